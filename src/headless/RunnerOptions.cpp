@@ -1,0 +1,100 @@
+#include "headless/RunnerOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace headless {
+namespace {
+
+bool parseInt(const std::string& s, long long lo, long long hi, long long& out) {
+    long long v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+bool parseDouble(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        double v = std::stod(s, &used);
+        if (used != s.size() || !std::isfinite(v)) return false;
+        out = v;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::vector<std::string> splitList(const std::string& s) {
+    std::vector<std::string> parts;
+    std::stringstream in(s);
+    std::string item;
+    while (std::getline(in, item, ','))
+        if (!item.empty()) parts.push_back(item);
+    return parts;
+}
+
+} // namespace
+
+ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
+    RunnerOptions o;
+    auto fail = [](std::string msg) { return ParseResult{std::nullopt, std::move(msg)}; };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        long long n = 0;
+        if (a == "--frames") {
+            if (!value(v) || !parseInt(v, 0, 100'000'000, n)) return fail("--frames needs a whole number >= 0");
+            o.frames = static_cast<int>(n);
+        } else if (a == "--dt") {
+            if (!value(v) || !parseDouble(v, o.dt) || o.dt <= 0 || o.dt > 1)
+                return fail("--dt needs a frame time in seconds, above 0 and at most 1");
+        } else if (a == "--seed") {
+            if (!value(v) || !parseInt(v, 0, (1ll << 62), n)) return fail("--seed needs a whole number >= 0");
+            o.seed = static_cast<unsigned long long>(n);
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
+        } else if (a == "--atlas-sheet") {
+            if (!value(o.atlasSheetDir) || o.atlasSheetDir.empty()) return fail("--atlas-sheet needs a folder");
+        } else if (a == "--world") {
+            if (!value(v) || !parseInt(v, 1, 10, n)) return fail("--world needs a world from 1 to 10");
+            o.world = static_cast<int>(n);
+        } else if (a == "--slot") {
+            if (!value(v) || !parseInt(v, 1, 7, n)) return fail("--slot needs a level slot from 1 to 7");
+            o.slot = static_cast<int>(n);
+        } else if (a == "--wave") {
+            if (!value(v) || !parseInt(v, 1, 1000, n)) return fail("--wave needs a wave number from 1");
+            o.wave = static_cast<int>(n);
+        } else if (a == "--difficulty") {
+            if (!value(v) || (v != "Normal" && v != "Hard" && v != "Heavenly"))
+                return fail("--difficulty needs Normal, Hard or Heavenly");
+            o.difficulty = v;
+        } else if (a == "--players") {
+            if (!value(v) || !parseInt(v, 1, 4, n)) return fail("--players needs a number from 1 to 4");
+            o.players = static_cast<int>(n);
+        } else if (a == "--characters") {
+            if (!value(v) || splitList(v).empty()) return fail("--characters needs a comma-separated list");
+            o.characters = splitList(v);
+        } else if (a == "--cheats") {
+            if (!value(v)) return fail("--cheats needs a comma-separated list");
+            o.cheats = splitList(v);
+        } else if (a == "--input") {
+            if (!value(o.inputFile) || o.inputFile.empty()) return fail("--input needs a file name");
+        } else if (a == "--report") {
+            if (!value(o.reportFile) || o.reportFile.empty()) return fail("--report needs a file name");
+        } else {
+            return fail("unknown option '" + a + "'");
+        }
+    }
+    if ((o.world == 0) != (o.slot == 0)) return fail("--world and --slot go together");
+    return ParseResult{o, {}};
+}
+
+} // namespace headless

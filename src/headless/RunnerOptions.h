@@ -1,0 +1,35 @@
+#pragma once
+// Command line of the headless runner. Kept stable: tests and reviews drive the game through it.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace headless {
+
+struct RunnerOptions {
+    int frames = 1;
+    double dt = 1.0 / 60.0;
+    unsigned long long seed = 1;
+    std::string screenshot;
+    std::string atlasSheetDir;
+    // Straight-into-a-level options.
+    int world = 0;
+    int slot = 0;
+    int wave = 1;
+    std::string difficulty = "Normal";
+    int players = 1;
+    std::vector<std::string> characters;
+    std::vector<std::string> cheats;
+    std::string inputFile;
+    std::string reportFile;
+};
+
+struct ParseResult {
+    std::optional<RunnerOptions> options; // set when the command line is sound
+    std::string error;                    // what is wrong otherwise
+};
+
+// Parses argv (without the program name). Unknown options and bad values give an error.
+ParseResult parseRunnerOptions(const std::vector<std::string>& args);
+
+} // namespace headless

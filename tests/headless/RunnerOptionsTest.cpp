@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "headless/RunnerOptions.h"
+
+using headless::parseRunnerOptions;
+
+TEST(RunnerOptions, ReadsValues) {
+    auto r = parseRunnerOptions({"--frames", "120", "--dt", "0.02", "--seed", "7", "--world", "3", "--slot", "5",
+                                 "--characters", "Brodin,Imri", "--cheats", "invincibility"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->frames, 120);
+    EXPECT_DOUBLE_EQ(r.options->dt, 0.02);
+    EXPECT_EQ(r.options->seed, 7u);
+    EXPECT_EQ(r.options->world, 3);
+    EXPECT_EQ(r.options->slot, 5);
+    EXPECT_EQ(r.options->characters.size(), 2u);
+    EXPECT_EQ(r.options->cheats.at(0), "invincibility");
+}
+
+TEST(RunnerOptions, RejectsBadCommandLines) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},          {"--frames"},         {"--frames", "-1"}, {"--frames", "1x"},
+        {"--dt", "0"},        {"--dt", "nan"},      {"--world", "11", "--slot", "1"},
+        {"--world", "2"},     {"--difficulty", "Easy"}, {"--players", "5"},
+    };
+    for (const auto& args : bad) {
+        auto r = parseRunnerOptions(args);
+        EXPECT_FALSE(r.options) << args.at(0);
+        EXPECT_FALSE(r.error.empty());
+    }
+}

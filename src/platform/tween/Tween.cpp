@@ -1,0 +1,239 @@
+#include "platform/tween/Tween.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/tween/Juggler.h"
+
+namespace pf {
+
+namespace {
+void requireTime(double seconds, const char* what) {
+    if (!(seconds >= 0.0)) throw std::invalid_argument(std::string("tween ") + what + " must be 0 or more");
+}
+} // namespace
+
+// ---- TweenProps ----
+
+TweenProps::TweenProps(std::initializer_list<std::pair<std::string_view, float>> values) {
+    for (const auto& [name, value] : values) set(name, value);
+}
+
+TweenProps::Value& TweenProps::add() {
+    if (count_ == kMaxValues) throw std::length_error("too many tween properties");
+    return values_[count_++];
+}
+
+TweenProps& TweenProps::set(std::string_view name, float value) {
+    if (float* existing = find(name)) {
+        *existing = value;
+        return *this;
+    }
+    Value& v = add();
+    v = Value{name, value, {}};
+    return *this;
+}
+
+TweenProps& TweenProps::set(TweenProperty property, float value) {
+    for (std::size_t i = 0; i < count_; ++i) {
+        Value& v = values_[i];
+        if (v.property.get == property.get && v.property.set == property.set && v.property.get) {
+            v.value = value;
+            return *this;
+        }
+    }
+    Value& v = add();
+    v = Value{{}, value, property};
+    return *this;
+}
+
+float* TweenProps::find(std::string_view name) {
+    for (std::size_t i = 0; i < count_; ++i)
+        if (!values_[i].property.get && values_[i].name == name) return &values_[i].value;
+    return nullptr;
+}
+
+// ---- Tween: configuration ----
+
+Tween::Slot* Tween::findSlot(TweenProperty property) {
+    for (std::size_t i = 0; i < slotCount_ && i < kInlineSlots; ++i)
+        if (slots_[i].property.get == property.get && slots_[i].property.set == property.set) return &slots_[i];
+    for (Slot& s : moreSlots_)
+        if (s.property.get == property.get && s.property.set == property.set) return &s;
+    return nullptr;
+}
+
+Tween& Tween::to(std::string_view property, float end) {
+    Tweenable* t = target();
+    if (!t) {
+        if (state_ == State::Live) throw std::invalid_argument("a delayed call has no properties to tween");
+        return *this; // cut off already: nothing will run
+    }
+    std::optional<TweenProperty> found = t->findTweenProperty(property);
+    if (!found || !found->get || !found->set)
+        throw std::invalid_argument("the target has no tweenable property \"" + std::string(property) + "\"");
+    return to(*found, end);
+}
+
+Tween& Tween::to(TweenProperty property, float end) {
+    if (!property.get || !property.set) throw std::invalid_argument("tween property without getter or setter");
+    if (state_ != State::Live || !target()) return *this;
+    Slot* slot = findSlot(property);
+    if (!slot) {
+        if (slotCount_ < kInlineSlots) {
+            slot = &slots_[slotCount_++];
+        } else {
+            moreSlots_.emplace_back();
+            slot = &moreSlots_.back();
+        }
+        slot->property = property;
+        // Made after the start (from a callback): starts from where the value is now.
+        slot->start = started_ ? property.get(*target()) : 0.0f;
+    }
+    slot->end = end;
+    return *this;
+}
+
+Tween& Tween::transition(std::string_view name) { return transition(Transitions::get(name)); }
+
+Tween& Tween::transition(TransitionFn fn) {
+    transition_ = fn ? fn : &Transitions::linear;
+    return *this;
+}
+
+Tween& Tween::delay(double seconds) {
+    requireTime(seconds, "delay");
+    if (!started_) currentTime_ = currentTime_ + delay_ - seconds;
+    delay_ = seconds;
+    return *this;
+}
+
+Tween& Tween::repeatCount(int count) {
+    if (count < 0) throw std::invalid_argument("tween repeat count must be 0 (forever) or more");
+    repeatCount_ = count;
+    return *this;
+}
+
+Tween& Tween::repeatDelay(double seconds) {
+    requireTime(seconds, "repeat delay");
+    repeatDelay_ = seconds;
+    return *this;
+}
+
+Tween& Tween::reverse(bool on) {
+    reverse_ = on;
+    return *this;
+}
+
+Tween& Tween::onStart(Callback cb) {
+    onStart_ = std::move(cb);
+    return *this;
+}
+Tween& Tween::onUpdate(Callback cb) {
+    onUpdate_ = std::move(cb);
+    return *this;
+}
+Tween& Tween::onRepeat(Callback cb) {
+    onRepeat_ = std::move(cb);
+    return *this;
+}
+Tween& Tween::onComplete(Callback cb) {
+    onComplete_ = std::move(cb);
+    return *this;
+}
+
+// ---- Tween: life in the pool ----
+
+void Tween::begin(Juggler& owner, Tweenable* target, double time) {
+    owner_ = &owner;
+    state_ = State::Live;
+    totalTime_ = time;
+    link(target);
+}
+
+void Tween::clear() {
+    unlink();
+    ++generation_;
+    state_ = State::Free;
+    started_ = reverse_ = complete_ = false;
+    slotCount_ = 0;
+    repeatCount_ = 1;
+    cycle_ = 0;
+    progress_ = 0.0f;
+    transition_ = &Transitions::linear;
+    totalTime_ = currentTime_ = delay_ = repeatDelay_ = 0.0;
+    moreSlots_.clear();
+    // Captured state may run destructors that call back into a juggler; the tween is free by now.
+    onStart_.reset();
+    onUpdate_.reset();
+    onRepeat_.reset();
+    onComplete_.reset();
+}
+
+void Tween::onTargetGone() {
+    if (owner_) owner_->retire(*this);
+}
+
+bool Tween::fire(Callback& cb) {
+    cb();
+    return state_ == State::Live;
+}
+
+void Tween::apply() {
+    float ratio = totalTime_ > 0.0 ? static_cast<float>(currentTime_ / totalTime_) : 1.0f;
+    if (reverse_ && (cycle_ & 1)) ratio = 1.0f - ratio;
+    const float eased = transition_(ratio);
+    progress_ = eased;
+    if (slotCount_ == 0) return;
+    Tweenable& t = *target();
+    auto set = [&](const Slot& s) {
+        float v = eased == 1.0f ? s.end : eased == 0.0f ? s.start : s.start + (s.end - s.start) * eased;
+        s.property.set(t, v);
+    };
+    const std::size_t inlineCount = slotCount_ < kInlineSlots ? slotCount_ : kInlineSlots;
+    for (std::size_t i = 0; i < inlineCount; ++i) set(slots_[i]);
+    for (const Slot& s : moreSlots_) set(s);
+}
+
+void Tween::advance(double dt) {
+    double t = currentTime_ + dt;
+    for (;;) {
+        if (t < 0.0) { // a delay or a repeat delay is still running
+            currentTime_ = t;
+            return;
+        }
+        if (!started_) {
+            started_ = true;
+            if (slotCount_) {
+                Tweenable& target = *this->target();
+                const std::size_t inlineCount = slotCount_ < kInlineSlots ? slotCount_ : kInlineSlots;
+                for (std::size_t i = 0; i < inlineCount; ++i) slots_[i].start = slots_[i].property.get(target);
+                for (Slot& s : moreSlots_) s.start = s.property.get(target);
+            }
+            if (onStart_ && !fire(onStart_)) return;
+        }
+        const bool legEnds = t >= totalTime_;
+        currentTime_ = legEnds ? totalTime_ : t;
+        apply();
+        if (onUpdate_ && !fire(onUpdate_)) return;
+        if (!legEnds) return;
+
+        const double carry = t - totalTime_;
+        if (repeatCount_ == 1) {
+            complete_ = true;
+            owner_->retire(*this);
+            if (onComplete_) onComplete_();
+            return;
+        }
+        if (repeatCount_ > 1) --repeatCount_;
+        ++cycle_;
+        currentTime_ = -repeatDelay_;
+        if (onRepeat_ && !fire(onRepeat_)) return;
+        if (carry <= 0.0) return;
+        // An endless leg of no length would loop here for ever: one such leg per advance.
+        if (totalTime_ <= 0.0 && repeatDelay_ <= 0.0) return;
+        t = currentTime_ + carry;
+    }
+}
+
+} // namespace pf

@@ -81,6 +81,30 @@ void Juggler::release(Tween& tween) {
     free_.push_back(&tween);
 }
 
+TweenCallbacks* Juggler::acquireCallbacks() {
+    if (!freeCallbacks_) {
+        callbackBlocks_.push_back(std::make_unique<TweenCallbacks[]>(kBlockSize));
+        TweenCallbacks* block = callbackBlocks_.back().get();
+        for (std::size_t i = kBlockSize; i-- > 0;) {
+            block[i].nextFree = freeCallbacks_;
+            freeCallbacks_ = &block[i];
+        }
+    }
+    TweenCallbacks* c = freeCallbacks_;
+    freeCallbacks_ = c->nextFree;
+    c->nextFree = nullptr;
+    return c;
+}
+
+void Juggler::releaseCallbacks(TweenCallbacks* c) {
+    c->onStart.reset();
+    c->onUpdate.reset();
+    c->onRepeat.reset();
+    c->onComplete.reset();
+    c->nextFree = freeCallbacks_;
+    freeCallbacks_ = c;
+}
+
 void Juggler::advanceTime(double seconds) {
     if (advancing_) return;
     advancing_ = true;

@@ -57,9 +57,13 @@ private:
     Tween& make(Tweenable* target, double time);
     void retire(Tween& tween);
     void release(Tween& tween);
+    TweenCallbacks* acquireCallbacks();
+    void releaseCallbacks(TweenCallbacks* callbacks);
 
     std::vector<std::unique_ptr<Tween[]>> blocks_;
     std::vector<Tween*> free_;
+    std::vector<std::unique_ptr<TweenCallbacks[]>> callbackBlocks_;
+    TweenCallbacks* freeCallbacks_ = nullptr;
     std::vector<Tween*> active_;
     std::size_t live_ = 0;
     bool advancing_ = false;

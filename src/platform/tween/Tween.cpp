@@ -58,8 +58,9 @@ float* TweenProps::find(std::string_view name) {
 Tween::Slot* Tween::findSlot(TweenProperty property) {
     for (std::size_t i = 0; i < slotCount_ && i < kInlineSlots; ++i)
         if (slots_[i].property.get == property.get && slots_[i].property.set == property.set) return &slots_[i];
-    for (Slot& s : moreSlots_)
-        if (s.property.get == property.get && s.property.set == property.set) return &s;
+    if (moreSlots_)
+        for (Slot& s : *moreSlots_)
+            if (s.property.get == property.get && s.property.set == property.set) return &s;
     return nullptr;
 }
 
@@ -83,8 +84,8 @@ Tween& Tween::to(TweenProperty property, float end) {
         if (slotCount_ < kInlineSlots) {
             slot = &slots_[slotCount_++];
         } else {
-            moreSlots_.emplace_back();
-            slot = &moreSlots_.back();
+            if (!moreSlots_) moreSlots_ = std::make_unique<std::vector<Slot>>();
+            slot = &moreSlots_->emplace_back();
         }
         slot->property = property;
         // Made after the start (from a callback): starts from where the value is now.
@@ -125,20 +126,25 @@ Tween& Tween::reverse(bool on) {
     return *this;
 }
 
+Callback& Tween::callback(Callback TweenCallbacks::*which) {
+    if (!callbacks_) callbacks_ = owner_->acquireCallbacks();
+    return callbacks_->*which;
+}
+
 Tween& Tween::onStart(Callback cb) {
-    onStart_ = std::move(cb);
+    if (cb || callbacks_) callback(&TweenCallbacks::onStart) = std::move(cb);
     return *this;
 }
 Tween& Tween::onUpdate(Callback cb) {
-    onUpdate_ = std::move(cb);
+    if (cb || callbacks_) callback(&TweenCallbacks::onUpdate) = std::move(cb);
     return *this;
 }
 Tween& Tween::onRepeat(Callback cb) {
-    onRepeat_ = std::move(cb);
+    if (cb || callbacks_) callback(&TweenCallbacks::onRepeat) = std::move(cb);
     return *this;
 }
 Tween& Tween::onComplete(Callback cb) {
-    onComplete_ = std::move(cb);
+    if (cb || callbacks_) callback(&TweenCallbacks::onComplete) = std::move(cb);
     return *this;
 }
 
@@ -148,6 +154,7 @@ void Tween::begin(Juggler& owner, Tweenable* target, double time) {
     owner_ = &owner;
     state_ = State::Live;
     totalTime_ = time;
+    inverseTime_ = time > 0.0 ? 1.0 / time : 0.0;
     link(target);
 }
 
@@ -161,38 +168,48 @@ void Tween::clear() {
     cycle_ = 0;
     progress_ = 0.0f;
     transition_ = &Transitions::linear;
-    totalTime_ = currentTime_ = delay_ = repeatDelay_ = 0.0;
-    moreSlots_.clear();
-    // Captured state may run destructors that call back into a juggler; the tween is free by now.
-    onStart_.reset();
-    onUpdate_.reset();
-    onRepeat_.reset();
-    onComplete_.reset();
+    totalTime_ = inverseTime_ = currentTime_ = delay_ = repeatDelay_ = 0.0;
+    if (moreSlots_) moreSlots_->clear();
+    if (TweenCallbacks* c = callbacks_) {
+        // Captured state may run destructors that call back into a juggler; the tween is free by now.
+        callbacks_ = nullptr;
+        owner_->releaseCallbacks(c);
+    }
 }
 
 void Tween::onTargetGone() {
     if (owner_) owner_->retire(*this);
 }
 
-bool Tween::fire(Callback& cb) {
-    cb();
+bool Tween::fire(Callback TweenCallbacks::*which) {
+    if (!callbacks_ || !(callbacks_->*which)) return true;
+    (callbacks_->*which)();
     return state_ == State::Live;
 }
 
 void Tween::apply() {
-    float ratio = totalTime_ > 0.0 ? static_cast<float>(currentTime_ / totalTime_) : 1.0f;
+    // At the end of a leg the ratio is exactly 1, whatever the rounding of the inverse.
+    float ratio = currentTime_ >= totalTime_ ? 1.0f : static_cast<float>(currentTime_ * inverseTime_);
     if (reverse_ && (cycle_ & 1)) ratio = 1.0f - ratio;
     const float eased = transition_(ratio);
     progress_ = eased;
     if (slotCount_ == 0) return;
     Tweenable& t = *target();
-    auto set = [&](const Slot& s) {
-        float v = eased == 1.0f ? s.end : eased == 0.0f ? s.start : s.start + (s.end - s.start) * eased;
-        s.property.set(t, v);
-    };
     const std::size_t inlineCount = slotCount_ < kInlineSlots ? slotCount_ : kInlineSlots;
-    for (std::size_t i = 0; i < inlineCount; ++i) set(slots_[i]);
-    for (const Slot& s : moreSlots_) set(s);
+    if (eased == 0.0f || eased == 1.0f) { // land exactly on the start or end value
+        const bool atEnd = eased == 1.0f;
+        for (std::size_t i = 0; i < inlineCount; ++i)
+            slots_[i].property.set(t, atEnd ? slots_[i].end : slots_[i].start);
+        if (moreSlots_)
+            for (const Slot& s : *moreSlots_) s.property.set(t, atEnd ? s.end : s.start);
+        return;
+    }
+    for (std::size_t i = 0; i < inlineCount; ++i) {
+        const Slot& s = slots_[i];
+        s.property.set(t, s.start + (s.end - s.start) * eased);
+    }
+    if (moreSlots_)
+        for (const Slot& s : *moreSlots_) s.property.set(t, s.start + (s.end - s.start) * eased);
 }
 
 void Tween::advance(double dt) {
@@ -208,27 +225,28 @@ void Tween::advance(double dt) {
                 Tweenable& target = *this->target();
                 const std::size_t inlineCount = slotCount_ < kInlineSlots ? slotCount_ : kInlineSlots;
                 for (std::size_t i = 0; i < inlineCount; ++i) slots_[i].start = slots_[i].property.get(target);
-                for (Slot& s : moreSlots_) s.start = s.property.get(target);
+                if (moreSlots_)
+                    for (Slot& s : *moreSlots_) s.start = s.property.get(target);
             }
-            if (onStart_ && !fire(onStart_)) return;
+            if (!fire(&TweenCallbacks::onStart)) return;
         }
         const bool legEnds = t >= totalTime_;
         currentTime_ = legEnds ? totalTime_ : t;
         apply();
-        if (onUpdate_ && !fire(onUpdate_)) return;
+        if (!fire(&TweenCallbacks::onUpdate)) return;
         if (!legEnds) return;
 
         const double carry = t - totalTime_;
         if (repeatCount_ == 1) {
             complete_ = true;
             owner_->retire(*this);
-            if (onComplete_) onComplete_();
+            fire(&TweenCallbacks::onComplete);
             return;
         }
         if (repeatCount_ > 1) --repeatCount_;
         ++cycle_;
         currentTime_ = -repeatDelay_;
-        if (onRepeat_ && !fire(onRepeat_)) return;
+        if (!fire(&TweenCallbacks::onRepeat)) return;
         if (carry <= 0.0) return;
         // An endless leg of no length would loop here for ever: one such leg per advance.
         if (totalTime_ <= 0.0 && repeatDelay_ <= 0.0) return;

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -26,6 +27,12 @@ namespace pf {
 
 class Juggler;
 class Tween;
+
+// The callbacks of one tween, kept apart from it (most bullet tweens have none) in a pool of the juggler.
+struct TweenCallbacks {
+    Callback onStart, onUpdate, onRepeat, onComplete;
+    TweenCallbacks* nextFree = nullptr;
+};
 
 // A property of a game object's own field, without a name: tweenField<&Bullet::speed>(). Integer fields
 // cut the fraction when written.
@@ -140,13 +147,14 @@ private:
         float start = 0.0f;
         float end = 0.0f;
     };
-    static constexpr std::size_t kInlineSlots = 4;
+    static constexpr std::size_t kInlineSlots = 3;
 
     void begin(Juggler& owner, Tweenable* target, double time);
     void clear();
     void advance(double dt);
     void apply();
-    bool fire(Callback& cb);
+    bool fire(Callback TweenCallbacks::*which);
+    Callback& callback(Callback TweenCallbacks::*which);
     Slot* findSlot(TweenProperty property);
 
     // Hot fields first: advancing touches only these unless a callback is set.
@@ -162,12 +170,13 @@ private:
     float progress_ = 0.0f;
     TransitionFn transition_ = &Transitions::linear;
     double totalTime_ = 0.0;
+    double inverseTime_ = 0.0; // 1 / totalTime_, 0 for a tween of no length
     double currentTime_ = 0.0;
     double delay_ = 0.0;
     double repeatDelay_ = 0.0;
+    TweenCallbacks* callbacks_ = nullptr;
     std::array<Slot, kInlineSlots> slots_{};
-    std::vector<Slot> moreSlots_;
-    Callback onStart_, onUpdate_, onRepeat_, onComplete_;
+    std::unique_ptr<std::vector<Slot>> moreSlots_; // past the inline slots, which few tweens need
 };
 
 inline Tween* TweenHandle::get() const {

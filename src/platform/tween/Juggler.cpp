@@ -106,7 +106,8 @@ void Juggler::releaseCallbacks(TweenCallbacks* c) {
 }
 
 void Juggler::advanceTime(double seconds) {
-    if (advancing_) return;
+    // A negative or NaN frame time would leave every tween's clock broken for good: ignore it.
+    if (advancing_ || !(seconds >= 0.0)) return;
     advancing_ = true;
     elapsed_ += seconds;
     const std::size_t n = active_.size();

@@ -34,6 +34,7 @@ public:
     // The same, dropped with the target's tweens: by removeTweens(target), or when the target dies.
     Tween& delayCall(Tweenable& target, Callback callback, double delay);
 
+    // Moves everything on by `seconds` (0 still runs what is due now); a negative or NaN time is ignored.
     void advanceTime(double seconds);
 
     // Drops one tween or delayed call (a handle that is no longer alive is ignored). No callback runs.

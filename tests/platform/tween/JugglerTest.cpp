@@ -1,6 +1,7 @@
 // The clock around the tweens: removal, purge, dying targets, changes made from callbacks.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -179,6 +180,38 @@ TEST(Juggler, StaleHandleNeverReachesTheTweenThatReusedItsSlot) {
     pf::Juggler other;
     other.remove(fresh); // a handle of another clock is not ours to drop
     EXPECT_TRUE(fresh.alive());
+}
+
+TEST(Juggler, CapturedStateIsLetGoOnceATweenIsGone) {
+    auto token = std::make_shared<int>(0);
+    std::array<char, 200> big{}; // too big to sit inside the tween: goes to the heap
+    pf::Juggler juggler;
+    Dummy a, b;
+    juggler.tween(a, 1.0).to("x", 1).onComplete([token] { ++*token; });
+    juggler.tween(b, 1.0).to("x", 1).onUpdate([token, big] { *token += big[0]; });
+    EXPECT_EQ(token.use_count(), 3);
+    juggler.removeTweens(b);
+    juggler.advanceTime(1.0); // a completes; b was removed
+    EXPECT_EQ(*token, 1);
+    EXPECT_EQ(token.use_count(), 1);
+}
+
+TEST(Juggler, FadeThatDisposesItsTargetWhenDone) {
+    // The usual end of a fade: drop the object's other tweens, then destroy it, from the completion.
+    pf::Juggler juggler;
+    auto glow = std::make_unique<Dummy>();
+    int pulses = 0;
+    juggler.tween(*glow, 0.25).to("y", 1).repeatCount(0).onRepeat([&] { ++pulses; });
+    juggler.tween(*glow, 0.5).to("alpha", 0).onComplete([&] {
+        juggler.removeTweens(*glow);
+        glow.reset();
+    });
+    juggler.delayCall(*glow, [&] { ++pulses; }, 0.75);
+    juggler.advanceTime(0.5);
+    EXPECT_EQ(glow, nullptr);
+    EXPECT_TRUE(juggler.empty());
+    juggler.advanceTime(1.0);
+    EXPECT_EQ(pulses, 2);
 }
 
 TEST(Juggler, DestroyingTheJugglerCutsItsLinks) {

@@ -1,6 +1,7 @@
 // Timing of one tween: legs, repeats, reverse, delays, callbacks.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,11 @@ TEST(Tween, BadOptionsAreRefusedAndLeaveNothingBehind) {
     EXPECT_THROW(juggler.delayCall([] {}, -0.5), std::invalid_argument);
     EXPECT_THROW(juggler.tween(d, 1.0).repeatCount(-1), std::invalid_argument);
     EXPECT_EQ(juggler.size(), 1u); // only the last, whose repeat count was refused, is made
+    juggler.tween(d, 1.0).to("y", 4);
+    juggler.advanceTime(std::nan(""));
+    juggler.advanceTime(-1.0);
+    juggler.advanceTime(0.5);
+    EXPECT_FLOAT_EQ(d.y, 2); // the bad frame times changed nothing
     juggler.purge();
     EXPECT_FALSE(d.hasTweenLinks());
     juggler.advanceTime(1.0);

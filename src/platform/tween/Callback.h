@@ -9,18 +9,16 @@
 
 namespace pf {
 
-template <class Signature, std::size_t Capacity = 32>
-class InplaceFunction;
+template <class Signature, std::size_t Capacity = 32> class InplaceFunction;
 
-template <class R, class... Args, std::size_t Capacity>
-class InplaceFunction<R(Args...), Capacity> {
+template <class R, class... Args, std::size_t Capacity> class InplaceFunction<R(Args...), Capacity> {
 public:
     InplaceFunction() = default;
     InplaceFunction(std::nullptr_t) {}
 
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, InplaceFunction> && std::is_invocable_r_v<R, F&, Args...>)
-    InplaceFunction(F&& f) {
+    requires(!std::is_same_v<std::decay_t<F>, InplaceFunction> && std::is_invocable_r_v<R, F&, Args...>)
+        InplaceFunction(F&& f) {
         using D = std::decay_t<F>;
         if constexpr (std::is_pointer_v<D> || std::is_member_pointer_v<D>) {
             if (f == nullptr) return;
@@ -66,20 +64,18 @@ private:
         void (*destroy)(void*) noexcept;
     };
 
-    template <class D>
-    static constexpr bool fitsInline() {
+    template <class D> static constexpr bool fitsInline() {
         return sizeof(D) <= Capacity && alignof(D) <= alignof(std::max_align_t) &&
                std::is_nothrow_move_constructible_v<D>;
     }
 
     template <class D>
-    static constexpr Ops inlineOps{
-        [](void* p, Args... args) -> R { return (*static_cast<D*>(p))(args...); },
-        [](void* dst, void* src) noexcept {
-            ::new (dst) D(std::move(*static_cast<D*>(src)));
-            static_cast<D*>(src)->~D();
-        },
-        [](void* p) noexcept { static_cast<D*>(p)->~D(); }};
+    static constexpr Ops inlineOps{[](void* p, Args... args) -> R { return (*static_cast<D*>(p))(args...); },
+                                   [](void* dst, void* src) noexcept {
+                                       ::new (dst) D(std::move(*static_cast<D*>(src)));
+                                       static_cast<D*>(src)->~D();
+                                   },
+                                   [](void* p) noexcept { static_cast<D*>(p)->~D(); }};
 
     template <class D>
     static constexpr Ops heapOps{

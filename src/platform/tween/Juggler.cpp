@@ -25,7 +25,8 @@ Tween& Juggler::make(Tweenable* target, double time) {
         blocks_.push_back(std::make_unique<Tween[]>(kBlockSize));
         Tween* block = blocks_.back().get();
         free_.reserve(free_.size() + kBlockSize);
-        for (std::size_t i = kBlockSize; i-- > 0;) free_.push_back(&block[i]);
+        for (std::size_t i = kBlockSize; i-- > 0;)
+            free_.push_back(&block[i]);
     }
     Tween* t = free_.back();
     free_.pop_back();
@@ -35,14 +36,18 @@ Tween& Juggler::make(Tweenable* target, double time) {
     return *t;
 }
 
-Tween& Juggler::tween(Tweenable& target, double time) { return make(&target, time); }
+Tween& Juggler::tween(Tweenable& target, double time) {
+    return make(&target, time);
+}
 
 Tween& Juggler::tween(Tweenable& target, double time, TweenProps props) {
     Tween& t = make(&target, time);
     try {
         for (const TweenProps::Value& v : props.values()) {
-            if (v.property.get) t.to(v.property, v.value);
-            else t.to(v.name, v.value);
+            if (v.property.get)
+                t.to(v.property, v.value);
+            else
+                t.to(v.name, v.value);
         }
         t.transition(props.transition).delay(props.delay).repeatCount(props.repeatCount);
         t.repeatDelay(props.repeatDelay).reverse(props.reverse);
@@ -120,17 +125,21 @@ void Juggler::advanceTime(double seconds) {
         for (; i < n; ++i) {
             Tween* t = active_[i];
             if (t->state_ == Tween::State::Live) t->advance(seconds);
-            if (t->state_ == Tween::State::Live) active_[kept++] = t;
-            else release(*t);
+            if (t->state_ == Tween::State::Live)
+                active_[kept++] = t;
+            else
+                release(*t);
         }
     } catch (...) {
         // Keep everything not yet looked at, so the clock stays whole for the next advance.
-        for (; i < active_.size(); ++i) active_[kept++] = active_[i];
+        for (; i < active_.size(); ++i)
+            active_[kept++] = active_[i];
         active_.resize(kept);
         advancing_ = false;
         throw;
     }
-    for (i = n; i < active_.size(); ++i) active_[kept++] = active_[i];
+    for (i = n; i < active_.size(); ++i)
+        active_[kept++] = active_[i];
     active_.resize(kept);
     advancing_ = false;
 }
@@ -155,11 +164,13 @@ bool Juggler::containsTweens(const Tweenable& target) const {
 }
 
 void Juggler::purge() {
-    for (Tween* t : active_) retire(*t);
+    for (Tween* t : active_)
+        retire(*t);
     if (advancing_) return; // released as the running advance meets them
     std::vector<Tween*> dropped;
     dropped.swap(active_);
-    for (Tween* t : dropped) release(*t);
+    for (Tween* t : dropped)
+        release(*t);
     // Keep the list's capacity for the next tweens; anything a released callback added is in active_.
     if (active_.empty()) {
         dropped.clear();

@@ -37,9 +37,13 @@ TransitionFn Transitions::get(std::string_view name) {
     throw std::invalid_argument("unknown easing curve \"" + std::string(name) + "\"");
 }
 
-float Transitions::linear(float t) { return t; }
+float Transitions::linear(float t) {
+    return t;
+}
 
-float Transitions::easeIn(float t) { return t * t * t; }
+float Transitions::easeIn(float t) {
+    return t * t * t;
+}
 
 float Transitions::easeOut(float t) {
     float u = 1.0f - t;
@@ -68,7 +72,9 @@ float Transitions::easeOutBounce(float t) {
     return s * t * t + 0.984375f;
 }
 
-float Transitions::easeIn2(float t) { return t * t; }
+float Transitions::easeIn2(float t) {
+    return t * t;
+}
 
 float Transitions::easeOut2(float t) {
     float u = 1.0f - t;

@@ -16,7 +16,8 @@ void requireTime(double seconds, const char* what) {
 // ---- TweenProps ----
 
 TweenProps::TweenProps(std::initializer_list<std::pair<std::string_view, float>> values) {
-    for (const auto& [name, value] : values) set(name, value);
+    for (const auto& [name, value] : values)
+        set(name, value);
 }
 
 TweenProps::Value& TweenProps::add() {
@@ -57,7 +58,8 @@ float* TweenProps::find(std::string_view name) {
 
 Tween::Slot* Tween::findSlot(TweenProperty property) {
     for (std::size_t i = 0; i < slotCount_ && i < kInlineSlots; ++i)
-        if (slots_[i].property.get == property.get && slots_[i].property.set == property.set) return &slots_[i];
+        if (slots_[i].property.get == property.get && slots_[i].property.set == property.set)
+            return &slots_[i];
     if (moreSlots_)
         for (Slot& s : *moreSlots_)
             if (s.property.get == property.get && s.property.set == property.set) return &s;
@@ -77,7 +79,8 @@ Tween& Tween::to(std::string_view property, float end) {
 }
 
 Tween& Tween::to(TweenProperty property, float end) {
-    if (!property.get || !property.set) throw std::invalid_argument("tween property without getter or setter");
+    if (!property.get || !property.set)
+        throw std::invalid_argument("tween property without getter or setter");
     if (state_ != State::Live || !target()) return *this;
     Slot* slot = findSlot(property);
     if (!slot) {
@@ -95,7 +98,9 @@ Tween& Tween::to(TweenProperty property, float end) {
     return *this;
 }
 
-Tween& Tween::transition(std::string_view name) { return transition(Transitions::get(name)); }
+Tween& Tween::transition(std::string_view name) {
+    return transition(Transitions::get(name));
+}
 
 Tween& Tween::transition(TransitionFn fn) {
     transition_ = fn ? fn : &Transitions::linear;
@@ -201,7 +206,8 @@ void Tween::apply() {
         for (std::size_t i = 0; i < inlineCount; ++i)
             slots_[i].property.set(t, atEnd ? slots_[i].end : slots_[i].start);
         if (moreSlots_)
-            for (const Slot& s : *moreSlots_) s.property.set(t, atEnd ? s.end : s.start);
+            for (const Slot& s : *moreSlots_)
+                s.property.set(t, atEnd ? s.end : s.start);
         return;
     }
     for (std::size_t i = 0; i < inlineCount; ++i) {
@@ -209,7 +215,8 @@ void Tween::apply() {
         s.property.set(t, s.start + (s.end - s.start) * eased);
     }
     if (moreSlots_)
-        for (const Slot& s : *moreSlots_) s.property.set(t, s.start + (s.end - s.start) * eased);
+        for (const Slot& s : *moreSlots_)
+            s.property.set(t, s.start + (s.end - s.start) * eased);
 }
 
 void Tween::advance(double dt) {
@@ -224,9 +231,11 @@ void Tween::advance(double dt) {
             if (slotCount_) {
                 Tweenable& target = *this->target();
                 const std::size_t inlineCount = slotCount_ < kInlineSlots ? slotCount_ : kInlineSlots;
-                for (std::size_t i = 0; i < inlineCount; ++i) slots_[i].start = slots_[i].property.get(target);
+                for (std::size_t i = 0; i < inlineCount; ++i)
+                    slots_[i].start = slots_[i].property.get(target);
                 if (moreSlots_)
-                    for (Slot& s : *moreSlots_) s.start = s.property.get(target);
+                    for (Slot& s : *moreSlots_)
+                        s.start = s.property.get(target);
             }
             if (!fire(&TweenCallbacks::onStart)) return;
         }

@@ -36,15 +36,14 @@ struct TweenCallbacks {
 
 // A property of a game object's own field, without a name: tweenField<&Bullet::speed>(). Integer fields
 // cut the fraction when written.
-template <auto Member>
-TweenProperty tweenField();
+template <auto Member> TweenProperty tweenField();
 
 // A property through captureless getter and setter lambdas on the target's own class:
 // tweenAccessor<Shot>([](Shot& s) { return s.tempNum; }, [](Shot& s, float v) { s.tempNum = int(v); }).
 template <class Obj, class Get, class Set>
-    requires std::is_empty_v<Get> && std::is_empty_v<Set> && std::default_initializable<Get> &&
-             std::default_initializable<Set> && std::is_base_of_v<Tweenable, Obj>
-TweenProperty tweenAccessor(Get, Set);
+requires std::is_empty_v<Get> && std::is_empty_v<Set> && std::default_initializable<Get> &&
+    std::default_initializable<Set> && std::is_base_of_v<Tweenable, Obj>
+        TweenProperty tweenAccessor(Get, Set);
 
 // The options of a tween gathered in one value, so helpers can inspect and change them (clamp a target x)
 // before the tween is made: juggler.tween(target, seconds, std::move(props)).
@@ -185,17 +184,14 @@ inline Tween* TweenHandle::get() const {
 }
 
 namespace detail {
-template <class T>
-struct MemberTraits;
-template <class C, class V>
-struct MemberTraits<V C::*> {
+template <class T> struct MemberTraits;
+template <class C, class V> struct MemberTraits<V C::*> {
     using Class = C;
     using Value = V;
 };
 } // namespace detail
 
-template <auto Member>
-TweenProperty tweenField() {
+template <auto Member> TweenProperty tweenField() {
     using Traits = detail::MemberTraits<decltype(Member)>;
     using Class = typename Traits::Class;
     using Value = typename Traits::Value;
@@ -206,9 +202,9 @@ TweenProperty tweenField() {
 }
 
 template <class Obj, class Get, class Set>
-    requires std::is_empty_v<Get> && std::is_empty_v<Set> && std::default_initializable<Get> &&
-             std::default_initializable<Set> && std::is_base_of_v<Tweenable, Obj>
-TweenProperty tweenAccessor(Get, Set) {
+requires std::is_empty_v<Get> && std::is_empty_v<Set> && std::default_initializable<Get> &&
+    std::default_initializable<Set> && std::is_base_of_v<Tweenable, Obj>
+        TweenProperty tweenAccessor(Get, Set) {
     return {[](Tweenable& o) -> float { return static_cast<float>(Get{}(static_cast<Obj&>(o))); },
             [](Tweenable& o, float v) { Set{}(static_cast<Obj&>(o), v); }};
 }

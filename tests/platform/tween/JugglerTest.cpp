@@ -16,7 +16,8 @@ TEST(Juggler, RemoveTweensDropsEveryTweenAndDelayedCallOfThatTargetOnly) {
     int calls = 0;
     juggler.tween(foe, 1.0).to("x", 10).onComplete([&] { ++calls; });
     juggler.tween(foe, 1.0).to("y", 10).repeatCount(0);
-    juggler.delayCall(foe, [&] { ++calls; }, 0.5);
+    juggler.delayCall(
+        foe, [&] { ++calls; }, 0.5);
     juggler.tween(bystander, 1.0).to("x", 10);
     int unbound = 0;
     juggler.delayCall([&] { ++unbound; }, 0.5);
@@ -43,7 +44,8 @@ TEST(Juggler, PurgeDropsEverythingWithoutCallbacksAndTheClockGoesOn) {
     pf::Juggler juggler;
     std::vector<Dummy> many(600); // more than one pool block
     int calls = 0;
-    for (Dummy& d : many) juggler.tween(d, 1.0).to("x", 10).onComplete([&] { ++calls; });
+    for (Dummy& d : many)
+        juggler.tween(d, 1.0).to("x", 10).onComplete([&] { ++calls; });
     juggler.delayCall([&] { ++calls; }, 0.75);
     juggler.advanceTime(0.5);
     juggler.purge();
@@ -76,7 +78,8 @@ TEST(Juggler, TargetDestroyedOrTornDownMidTweenIsNeverTouchedAgain) {
             if (how == How::DestroyedInItsOwnUpdate && updates == 2) d.reset();
         });
         pf::TweenHandle h = t.handle();
-        juggler.delayCall(*d, [&] { ++completes; }, 0.75);
+        juggler.delayCall(
+            *d, [&] { ++completes; }, 0.75);
         juggler.tween(*d, 0.5).delay(0.5).to("y", 3).onStart([&] { ++completes; });
         juggler.advanceTime(0.25);
 
@@ -102,17 +105,20 @@ TEST(Juggler, ChangesMadeFromCallbacksDuringAnAdvance) {
     pf::TweenHandle bHandle, cHandle;
     // c runs before a, b after it; a removes both from its first update.
     cHandle = juggler.tween(c, 1.0).to("x", 10).onUpdate([&] { ++cUpdates; }).handle();
-    juggler.tween(a, 0.5).to("x", 10).onUpdate([&] {
-        juggler.remove(bHandle);
-        juggler.remove(cHandle);
-        // Made now: starts with the next advance, not this one.
-        juggler.tween(fresh, 1.0).to("x", 10);
-    }).onComplete([&] { ++aCompletes; });
+    juggler.tween(a, 0.5)
+        .to("x", 10)
+        .onUpdate([&] {
+            juggler.remove(bHandle);
+            juggler.remove(cHandle);
+            // Made now: starts with the next advance, not this one.
+            juggler.tween(fresh, 1.0).to("x", 10);
+        })
+        .onComplete([&] { ++aCompletes; });
     bHandle = juggler.tween(b, 1.0).to("x", 10).onUpdate([&] { ++bUpdates; }).handle();
 
     juggler.advanceTime(0.25);
-    EXPECT_EQ(cUpdates, 1);  // ran before the removal
-    EXPECT_EQ(bUpdates, 0);  // removed before its turn: never runs
+    EXPECT_EQ(cUpdates, 1); // ran before the removal
+    EXPECT_EQ(bUpdates, 0); // removed before its turn: never runs
     EXPECT_FLOAT_EQ(b.x, 0);
     EXPECT_FLOAT_EQ(fresh.x, 0);
     juggler.advanceTime(0.25);
@@ -128,9 +134,11 @@ TEST(Juggler, CallbackThatPurgesOrRemovesItsOwnTween) {
     Dummy d, e;
     int completes = 0;
     pf::TweenHandle self;
-    self = juggler.tween(d, 1.0).to("x", 10).onUpdate([&] { juggler.remove(self); }).onComplete([&] {
-        ++completes;
-    }).handle();
+    self = juggler.tween(d, 1.0)
+               .to("x", 10)
+               .onUpdate([&] { juggler.remove(self); })
+               .onComplete([&] { ++completes; })
+               .handle();
     juggler.advanceTime(2.0);
     EXPECT_FLOAT_EQ(d.x, 10); // this update happened; the completion never does
     EXPECT_EQ(completes, 0);
@@ -151,10 +159,12 @@ TEST(Juggler, CallbackThatPurgesOrRemovesItsOwnTween) {
 TEST(Juggler, DelayedCallsFireOnceAndChainOnTheNextAdvance) {
     pf::Juggler juggler;
     std::vector<int> log;
-    juggler.delayCall([&] {
-        log.push_back(1);
-        juggler.delayCall([&] { log.push_back(2); }, 0.0); // zero-length: next advance, not this one
-    }, 0.5);
+    juggler.delayCall(
+        [&] {
+            log.push_back(1);
+            juggler.delayCall([&] { log.push_back(2); }, 0.0); // zero-length: next advance, not this one
+        },
+        0.5);
     juggler.advanceTime(0.25);
     EXPECT_TRUE(log.empty());
     juggler.advanceTime(0.25);
@@ -206,7 +216,8 @@ TEST(Juggler, FadeThatDisposesItsTargetWhenDone) {
         juggler.removeTweens(*glow);
         glow.reset();
     });
-    juggler.delayCall(*glow, [&] { ++pulses; }, 0.75);
+    juggler.delayCall(
+        *glow, [&] { ++pulses; }, 0.75);
     juggler.advanceTime(0.5);
     EXPECT_EQ(glow, nullptr);
     EXPECT_TRUE(juggler.empty());
@@ -219,7 +230,8 @@ TEST(Juggler, DestroyingTheJugglerCutsItsLinks) {
     {
         pf::Juggler juggler;
         juggler.tween(d, 1.0).to("x", 1);
-        juggler.delayCall(d, [] {}, 1.0);
+        juggler.delayCall(
+            d, [] {}, 1.0);
         EXPECT_TRUE(d.hasTweenLinks());
     }
     EXPECT_FALSE(d.hasTweenLinks());

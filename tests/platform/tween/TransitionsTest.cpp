@@ -13,18 +13,12 @@ TEST(Transitions, EveryCurveStartsAtZeroEndsAtOneAndHasItsShape) {
         float expected;
     };
     const Case cases[] = {
-        {Transitions::LINEAR, 0.5f, 0.5f},
-        {Transitions::EASE_IN, 0.5f, 0.125f},
-        {Transitions::EASE_OUT, 0.5f, 0.875f},
-        {Transitions::EASE_IN_OUT, 0.25f, 0.0625f},
-        {Transitions::EASE_IN_OUT, 0.5f, 0.5f},
-        {Transitions::EASE_OUT_BOUNCE, 0.5f, 0.765625f},
-        {Transitions::EASE_IN_2, 0.5f, 0.25f},
-        {Transitions::EASE_OUT_2, 0.5f, 0.75f},
-        {Transitions::EASE_IN_OUT_2, 0.25f, 0.125f},
-        {Transitions::EASE_IN_OUT_2, 0.75f, 0.875f},
-        {Transitions::WAVE, 0.25f, 0.14644661f},
-        {Transitions::WAVE, 0.5f, 0.5f},
+        {Transitions::LINEAR, 0.5f, 0.5f},           {Transitions::EASE_IN, 0.5f, 0.125f},
+        {Transitions::EASE_OUT, 0.5f, 0.875f},       {Transitions::EASE_IN_OUT, 0.25f, 0.0625f},
+        {Transitions::EASE_IN_OUT, 0.5f, 0.5f},      {Transitions::EASE_OUT_BOUNCE, 0.5f, 0.765625f},
+        {Transitions::EASE_IN_2, 0.5f, 0.25f},       {Transitions::EASE_OUT_2, 0.5f, 0.75f},
+        {Transitions::EASE_IN_OUT_2, 0.25f, 0.125f}, {Transitions::EASE_IN_OUT_2, 0.75f, 0.875f},
+        {Transitions::WAVE, 0.25f, 0.14644661f},     {Transitions::WAVE, 0.5f, 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name));

@@ -39,8 +39,20 @@ TEST(Tween, RepeatReverseAndRepeatDelayTable) {
     };
     const Case cases[] = {
         {"once", 1, false, 0.0, {{0.5, 5}, {1.0, 10}, {2.0, 10}}, 0, 1},
-        {"there and back", 2, true, 0.0, {{0.5, 5}, {1.0, 10}, {1.25, 7.5f}, {1.5, 5}, {2.0, 0}, {3.0, 0}}, 1, 1},
-        {"three times from the start", 3, false, 0.0, {{1.0, 10}, {1.25, 2.5f}, {2.5, 5}, {3.0, 10}, {4, 10}}, 2, 1},
+        {"there and back",
+         2,
+         true,
+         0.0,
+         {{0.5, 5}, {1.0, 10}, {1.25, 7.5f}, {1.5, 5}, {2.0, 0}, {3.0, 0}},
+         1,
+         1},
+        {"three times from the start",
+         3,
+         false,
+         0.0,
+         {{1.0, 10}, {1.25, 2.5f}, {2.5, 5}, {3.0, 10}, {4, 10}},
+         2,
+         1},
         {"forever reversing", 0, true, 0.0, {{0.5, 5}, {1.5, 5}, {2.0, 0}, {2.25, 2.5f}, {5.75, 2.5f}}, 6, 0},
         {"forever, restarting", 0, false, 0.0, {{0.25, 2.5f}, {1.25, 2.5f}, {5.5, 5}}, 6, 0},
         {"rest between legs",
@@ -119,7 +131,8 @@ TEST(Tween, CallbacksComeInOrderWithTheEndValueInPlace) {
     });
     juggler.delayCall([&] { log.push_back("call"); }, 0.5);
     juggler.advanceTime(1.0);
-    const std::vector<std::string> expected{"a update", "a complete x=3", "b start", "b complete x=4", "call"};
+    const std::vector<std::string> expected{"a update", "a complete x=3", "b start", "b complete x=4",
+                                            "call"};
     EXPECT_EQ(log, expected);
 }
 
@@ -150,7 +163,8 @@ TEST(Tween, SeveralPropertiesAndCustomFields) {
     Shot s;
     juggler.tween(s, 1.0)
         .to(pf::tweenField<&Shot::speed>(), 5.0f)
-        .to(pf::tweenAccessor<Shot>([](Shot& o) { return o.tempNum; }, [](Shot& o, float v) { o.tempNum = int(v); }),
+        .to(pf::tweenAccessor<Shot>([](Shot& o) { return o.tempNum; },
+                                    [](Shot& o, float v) { o.tempNum = int(v); }),
             280.0f)
         .transition(pf::Transitions::EASE_OUT_2);
     juggler.advanceTime(0.5);

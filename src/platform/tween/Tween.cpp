@@ -132,6 +132,7 @@ Tween& Tween::reverse(bool on) {
 }
 
 Callback& Tween::callback(Callback TweenCallbacks::*which) {
+    ++callbackEdits_;
     if (!callbacks_) callbacks_ = owner_->acquireCallbacks();
     return callbacks_->*which;
 }
@@ -188,7 +189,12 @@ void Tween::onTargetGone() {
 
 bool Tween::fire(Callback TweenCallbacks::*which) {
     if (!callbacks_ || !(callbacks_->*which)) return true;
-    (callbacks_->*which)();
+    // Run it from outside the tween, so a callback that sets a new callback of its own kind does not
+    // destroy itself while it runs; put it back unless it did.
+    Callback running = std::move(callbacks_->*which);
+    const std::uint8_t edits = callbackEdits_;
+    running();
+    if (callbacks_ && edits == callbackEdits_) callbacks_->*which = std::move(running);
     return state_ == State::Live;
 }
 

@@ -164,6 +164,7 @@ private:
     bool reverse_ = false;
     bool complete_ = false;
     std::uint8_t slotCount_ = 0;
+    std::uint8_t callbackEdits_ = 0;
     int repeatCount_ = 1;
     int cycle_ = 0;
     float progress_ = 0.0f;

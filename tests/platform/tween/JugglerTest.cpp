@@ -156,6 +156,23 @@ TEST(Juggler, CallbackThatPurgesOrRemovesItsOwnTween) {
     EXPECT_EQ(completes, 0);
 }
 
+TEST(Juggler, CallbackThatReplacesItself) {
+    pf::Juggler juggler;
+    Dummy d;
+    std::vector<int> log;
+    pf::TweenHandle h;
+    h = juggler.tween(d, 1.0)
+            .to("x", 1)
+            .onUpdate([&, big = std::array<int, 40>{7}] {
+                h.get()->onUpdate([&] { log.push_back(2); });
+                log.push_back(big[0]); // its own captures must still be there
+            })
+            .handle();
+    juggler.advanceTime(0.25);
+    juggler.advanceTime(0.25);
+    EXPECT_EQ(log, (std::vector<int>{7, 2}));
+}
+
 TEST(Juggler, DelayedCallsFireOnceAndChainOnTheNextAdvance) {
     pf::Juggler juggler;
     std::vector<int> log;

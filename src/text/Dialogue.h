@@ -1,7 +1,10 @@
 #pragma once
 // The level dialogue: the scenes played before and after each level, the tip scenes of the first
 // levels, the beginner tips and the habit counters that call them up. The lines live in
-// data/text/dialogue.json; the table loads it on first use.
+// data/text/dialogue.json; the table loads it on first use. The file holds "scenes" (key and lines, in
+// the order world, level, A before B), "tipLines" (the twelve tip lines), "tips" (the ten tip scenes as
+// lists of tip line names) and "beginnerTips"; every line has its constant name, its portrait value and
+// its six texts.
 #include <array>
 #include <optional>
 #include <string>

@@ -2,13 +2,7 @@
 
 #include <cstdio>
 
-namespace {
-
-// Stand-in for `scaleConstant` of `Graphics` (1.5 outside the constrained GPU mode) until that class
-// joins the tree; init reads it once, so later changes do not reach factories already built.
-double graphicsScaleConstant() { return 1.5; }
-
-} // namespace
+#include "core/Graphics.h"
 
 const std::array<std::pair<const char*, pf::ArmatureFactory*>, 15>& Bones::factories() {
     static const std::array<std::pair<const char*, pf::ArmatureFactory*>, 15> list = {{
@@ -24,7 +18,8 @@ const std::array<std::pair<const char*, pf::ArmatureFactory*>, 15>& Bones::facto
 void Bones::init() {
     const char* sets[15] = {TEXT,       BOSS1,    BOSS2,      BOSS3,       BOSS4,    FOES,      PLAYERS, BRODIN_BOMB,
                             IMRI_BOMB,  ZELV_BOMB, KESTOR_BOMB, TUMBIX_BOMB, DRY_BOMB, BUNNY_BOMB, SELVINE_BOMB};
-    const float scale = float(graphicsScaleConstant());
+    // Read once: a later change of the scale does not reach factories already built.
+    const float scale = float(Graphics::scaleConstant);
     for (size_t i = 0; i < factories().size(); ++i) {
         pf::ArmatureFactory& factory = *factories()[i].second;
         factory = pf::ArmatureFactory();

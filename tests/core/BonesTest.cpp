@@ -3,12 +3,15 @@
 #include <string>
 
 #include "core/Bones.h"
+#include "core/Graphics.h"
 
 namespace {
 
 TEST(Bones, InitBuildsEveryFactoryFromItsSetAtTheTextureScale) {
     Bones::reset();
+    Graphics::scaleConstant = 0.75; // constrained GPU mode
     Bones::init();
+    Graphics::scaleConstant = 1.5;  // too late for the factories already built
     EXPECT_TRUE(Bones::errors.empty());
     const char* order[] = {"text",     "bosses1",  "bosses2",    "bosses3",  "bosses4",
                            "foes",     "players",  "brodinBomb", "imriBomb", "zelvBomb",
@@ -19,7 +22,7 @@ TEST(Bones, InitBuildsEveryFactoryFromItsSetAtTheTextureScale) {
         const pf::ArmatureFactory& f = *Bones::factories()[i].second;
         ASSERT_TRUE(f.hasData());
         EXPECT_EQ(f.data()->factory, order[i]); // each field holds its own set
-        EXPECT_FLOAT_EQ(f.textureScale(), 1.5f);
+        EXPECT_FLOAT_EQ(f.textureScale(), 0.75f);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/armature/AnimationClock.h"
 #include "platform/armature/ArmatureEvent.h"
 #include "platform/armature/SkeletonData.h"
 
@@ -25,11 +26,11 @@ struct BonePose {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 };
 
-class Armature {
+class Armature : public Animatable {
 public:
     // `data` must outlive the armature (factories keep their data sets for the whole run).
     Armature(const ArmatureData& data, std::shared_ptr<const SkeletonData> owner);
-    virtual ~Armature();
+    ~Armature() override;
     Armature(const Armature&) = delete;
     Armature& operator=(const Armature&) = delete;
 
@@ -60,7 +61,7 @@ public:
     // at once either way.
     bool tweenEnabled = false;
 
-    void advanceTime(double seconds);
+    void advanceTime(double seconds) override;
 
     void addEventListener(ArmatureEventType type, Tweenable& owner, ArmatureCallback callback);
     void removeEventListeners(Tweenable& owner);

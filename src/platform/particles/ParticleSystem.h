@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/armature/AnimationClock.h"
 #include "platform/particles/ParticleConfig.h"
 #include "platform/tween/Tweenable.h"
 
@@ -28,12 +29,12 @@ struct Particle {
     float frameStart = 0; // 0..1: where in the texture frames this particle starts
 };
 
-class ParticleSystem {
+class ParticleSystem : public Animatable {
 public:
     static constexpr double forever = std::numeric_limits<double>::infinity();
 
     explicit ParticleSystem(const ParticleConfig& config, uint64_t seed = 1);
-    virtual ~ParticleSystem();
+    ~ParticleSystem() override;
     ParticleSystem(const ParticleSystem&) = delete;
     ParticleSystem& operator=(const ParticleSystem&) = delete;
 
@@ -54,7 +55,7 @@ public:
     float emitterX() const { return emitterX_; }
     float emitterY() const { return emitterY_; }
 
-    void advanceTime(double seconds);
+    void advanceTime(double seconds) override;
 
     int numParticles() const { return count_; }
     const Particle& particle(int i) const { return particles_[size_t(i)]; }

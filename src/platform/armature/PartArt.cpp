@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include <SDL_ttf.h>
 #include <cairo.h>
 
 #include "platform/assets/VectorClip.h"
@@ -25,6 +26,35 @@ void outline(cairo_t* cr, const PartDisplay& d, double scale) {
     cairo_set_line_width(cr, std::max(1.0, 1.5 * scale));
     setColor(cr, d.color, 0.55);
     cairo_stroke(cr);
+}
+
+// Text through SDL_ttf with the game's font (it covers every language), used as a mask in the
+// part's colour, fitted into the box.
+void drawText(cairo_t* cr, const PartDisplay& d, double w, double h) {
+    if (d.text.empty() || TTF_Init() != 0) return;
+    int size = std::max(6, int(h * 0.7));
+    if (TTF_Font* font = TTF_OpenFont(TORVASSE2_FONT_FILE, size)) {
+        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        if (SDL_Surface* raw = TTF_RenderUTF8_Blended(font, d.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            if (SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0)) {
+                // Only the alpha channel is read (as a mask), so straight alpha is fine here.
+                cairo_surface_t* mask = cairo_image_surface_create_for_data(
+                    static_cast<unsigned char*>(s->pixels), CAIRO_FORMAT_ARGB32, s->w, s->h, s->pitch);
+                double fit = std::min(1.0, std::min(w * 0.95 / std::max(1, s->w), h / std::max(1, s->h)));
+                cairo_save(cr);
+                cairo_translate(cr, (w - s->w * fit) / 2, (h - s->h * fit) / 2);
+                cairo_scale(cr, fit, fit);
+                setColor(cr, d.color);
+                cairo_mask_surface(cr, mask, 0, 0);
+                cairo_restore(cr);
+                cairo_surface_destroy(mask);
+                SDL_FreeSurface(s);
+            }
+            SDL_FreeSurface(raw);
+        }
+        TTF_CloseFont(font);
+    }
+    TTF_Quit();
 }
 
 void draw(cairo_t* cr, const PartDisplay& d, double scale) {
@@ -72,26 +102,9 @@ void draw(cairo_t* cr, const PartDisplay& d, double scale) {
         cairo_fill_preserve(cr);
         outline(cr, d, scale);
         break;
-    case PartDisplay::Shape::Text: {
-        cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-        double size = h * 0.7;
-        cairo_set_font_size(cr, size);
-        cairo_text_extents_t ext;
-        cairo_text_extents(cr, d.text.c_str(), &ext);
-        if (ext.width > w * 0.95 && ext.width > 0) {
-            size *= w * 0.95 / ext.width;
-            cairo_set_font_size(cr, size);
-            cairo_text_extents(cr, d.text.c_str(), &ext);
-        }
-        cairo_move_to(cr, (w - ext.width) / 2 - ext.x_bearing, (h - ext.height) / 2 - ext.y_bearing);
-        cairo_text_path(cr, d.text.c_str());
-        setColor(cr, d.color);
-        cairo_fill_preserve(cr);
-        cairo_set_line_width(cr, std::max(1.0, 0.8 * scale));
-        cairo_set_source_rgba(cr, 0, 0, 0, 0.6);
-        cairo_stroke(cr);
+    case PartDisplay::Shape::Text:
+        drawText(cr, d, w, h);
         break;
-    }
     }
 }
 

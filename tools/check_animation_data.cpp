@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/armature/SkeletonData.h"
 #include "platform/particles/ParticleConfig.h"
@@ -29,6 +30,21 @@ int main(int argc, char** argv) {
                 if (first && !arm.findAnimation(first)) {
                     std::fprintf(stderr, "%s: armature \"%s\" has no \"%s\"\n", p.c_str(), name.c_str(), first);
                     ++faults;
+                }
+                // Deaths and a boss's pause between patterns wait for these to complete.
+                // Halos are decoration that their boss builds and removes; they never die as foes.
+                bool halo = name.starts_with("!Armatures/!Bosses/Halo");
+                bool boss = name.starts_with("!Armatures/!Bosses/") && !halo;
+                std::vector<const char*> once;
+                if (name.starts_with("!Armatures/") && !halo) once.push_back("dead");
+                if (boss) once.push_back("hurt");
+                for (const char* anim : once) {
+                    const pf::AnimationData* a = arm.findAnimation(anim);
+                    if (!a || a->loop) {
+                        std::fprintf(stderr, "%s: armature \"%s\" needs a \"%s\" that completes\n", p.c_str(),
+                                     name.c_str(), anim);
+                        ++faults;
+                    }
                 }
             }
             if (data->factory != f) {

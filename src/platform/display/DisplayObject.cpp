@@ -22,14 +22,17 @@ void DisplayObject::setRotation(float r) {
         if (r > pi) r -= 2 * pi;
         else if (r <= -pi) r += 2 * pi;
     }
+    if (r == rotation_) return;
     rotation_ = r;
+    cos_ = std::cos(r);
+    sin_ = std::sin(r);
     localDirty_ = true;
 }
 
 void DisplayObject::updateLocal() const {
     float a = scaleX_, b = 0, c = 0, d = scaleY_;
     if (rotation_ != 0) {
-        float cs = std::cos(rotation_), sn = std::sin(rotation_);
+        float cs = cos_, sn = sin_;
         a = scaleX_ * cs;
         b = scaleX_ * sn;
         c = -scaleY_ * sn;
@@ -62,6 +65,27 @@ void DisplayObject::setHeight(float h) {
         actual = std::fabs(height() / scaleY_);
     }
     if (actual != 0) setScaleY(h / actual);
+}
+
+DisplayObject::Extras& DisplayObject::extras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
+const std::string& DisplayObject::name() const {
+    static const std::string none;
+    return extras_ ? extras_->name : none;
+}
+
+const std::shared_ptr<Filter>& DisplayObject::filter() const {
+    static const std::shared_ptr<Filter> none;
+    return extras_ ? extras_->filter : none;
+}
+
+void DisplayObject::setFilter(std::shared_ptr<Filter> f) {
+    if (!f && !extras_) return;
+    filtered_ = f != nullptr;
+    extras().filter = std::move(f);
 }
 
 DisplayObject& DisplayObject::root() {
@@ -123,27 +147,29 @@ DisplayObject* DisplayObject::hitTest(Point local) {
 }
 
 void DisplayObject::addEventListener(PointerEventType type, PointerListener listener) {
-    if (!listeners_) listeners_ = std::make_unique<std::vector<Listener>>();
-    listeners_->push_back(Listener{type, std::move(listener)});
+    extras().listeners.push_back(Listener{type, std::move(listener)});
 }
 
 void DisplayObject::removeEventListeners(PointerEventType type) {
-    if (!listeners_) return;
-    std::erase_if(*listeners_, [type](const Listener& l) { return l.type == type; });
+    if (!extras_) return;
+    std::erase_if(extras_->listeners, [type](const Listener& l) { return l.type == type; });
 }
 
-void DisplayObject::removeEventListeners() { listeners_.reset(); }
+void DisplayObject::removeEventListeners() {
+    if (extras_) extras_->listeners.clear();
+}
 
 bool DisplayObject::hasEventListener(PointerEventType type) const {
-    if (!listeners_) return false;
-    return std::any_of(listeners_->begin(), listeners_->end(), [type](const Listener& l) { return l.type == type; });
+    if (!extras_) return false;
+    const auto& ls = extras_->listeners;
+    return std::any_of(ls.begin(), ls.end(), [type](const Listener& l) { return l.type == type; });
 }
 
 void DisplayObject::dispatchHere(PointerEvent& e) {
-    if (!listeners_) return;
+    if (!extras_ || extras_->listeners.empty()) return;
     // Copy: a listener may add or remove listeners (or tear the object down, which the caller guards).
     std::vector<PointerListener> fns;
-    for (auto& l : *listeners_)
+    for (auto& l : extras_->listeners)
         if (l.type == e.type) fns.push_back(l.fn);
     e.currentTarget = this;
     for (auto& fn : fns) fn(e);
@@ -161,7 +187,7 @@ void DisplayObject::dispatchPointerEvent(PointerEvent& e) {
     e.target = this;
     std::vector<std::unique_ptr<Guard>> path;
     for (DisplayObject* o = this; o; o = o->parent_)
-        if (o->listeners_) path.push_back(std::make_unique<Guard>(o));
+        if (o->extras_ && !o->extras_->listeners.empty()) path.push_back(std::make_unique<Guard>(o));
     for (auto& g : path) {
         if (e.stopped) break;
         if (DisplayObject* o = g->get()) o->dispatchHere(e);
@@ -171,7 +197,7 @@ void DisplayObject::dispatchPointerEvent(PointerEvent& e) {
 void DisplayObject::dispose() {
     cancelTweens();
     removeEventListeners();
-    filter_.reset();
+    setFilter(nullptr);
 }
 
 std::optional<TweenProperty> DisplayObject::findTweenProperty(std::string_view name) {

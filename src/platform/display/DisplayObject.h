@@ -49,7 +49,8 @@ struct PointerEvent {
 
 using PointerListener = std::function<void(PointerEvent&)>;
 
-class DisplayObject : public Tweenable {
+// Aligned so the hot fields of each object share cache lines (layers hold tens of thousands).
+class alignas(64) DisplayObject : public Tweenable {
 public:
     // How the renderer draws the object: without a virtual call for the common kinds.
     enum class Kind : uint8_t { Container, Image, Quad, Custom };
@@ -86,12 +87,12 @@ public:
     void setTouchable(bool v) { touchable_ = v; }
     BlendMode blendMode() const { return blendMode_; }
     void setBlendMode(BlendMode m) { blendMode_ = m; }
-    const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& name() const;
+    void setName(std::string n) { extras().name = std::move(n); }
 
     // Filters hold only parameters and may be shared between objects.
-    const std::shared_ptr<Filter>& filter() const { return filter_; }
-    void setFilter(std::shared_ptr<Filter> f) { filter_ = std::move(f); }
+    const std::shared_ptr<Filter>& filter() const;
+    void setFilter(std::shared_ptr<Filter> f);
 
     // Size of the bounds in the parent's space. Setting rescales (a text field resizes its box instead).
     float width() const;
@@ -151,24 +152,34 @@ private:
     friend class BatchBuilder;
     void updateLocal() const;
     void dispatchHere(PointerEvent& e);
-
-    mutable Matrix local_;
-    float x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
-    mutable bool localDirty_ = false;
-    bool visible_ = true;
-    bool touchable_ = true;
-    bool owned_ = false;
-    Kind kind_;
-    BlendMode blendMode_ = BlendMode::Auto;
-    uint32_t indexInParent_ = 0;
-    Sprite* parent_ = nullptr;
-    std::shared_ptr<Filter> filter_;
-    std::string name_;
     struct Listener {
         PointerEventType type;
         PointerListener fn;
     };
-    std::unique_ptr<std::vector<Listener>> listeners_;
+    // Rarely set things live apart so the drawn fields stay in few cache lines.
+    struct Extras {
+        std::shared_ptr<Filter> filter;
+        std::string name;
+        std::vector<Listener> listeners;
+    };
+    Extras& extras();
+
+    // First cache line: what every frame's tree walk reads.
+    mutable Matrix local_;
+    float alpha_ = 1;
+    bool visible_ = true;
+    mutable bool localDirty_ = false;
+    Kind kind_;
+    BlendMode blendMode_ = BlendMode::Auto;
+    bool touchable_ = true;
+    bool owned_ = false;
+    bool filtered_ = false;
+    uint32_t indexInParent_ = 0;
+    Sprite* parent_ = nullptr;
+    // Second line: what rebuilding the transform reads.
+    float x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
+    float cos_ = 1, sin_ = 0; // of rotation_, kept so moving a rotated object needs no trig
+    std::unique_ptr<Extras> extras_;
 };
 
 } // namespace pf

@@ -55,7 +55,7 @@ void BatchBuilder::walk(const DisplayObject& o, const Matrix& pw, float pa, Blen
     float alpha = pa * o.alpha_;
     Matrix world = pw * o.transformationMatrix();
     BlendMode blend = o.blendMode_ == BlendMode::Auto ? pb : o.blendMode_;
-    if (o.filter_) filtered(o, world, alpha, blend);
+    if (o.filtered_) filtered(o, world, alpha, blend);
     else content(o, world, alpha, blend);
 }
 
@@ -63,8 +63,18 @@ void BatchBuilder::content(const DisplayObject& o, const Matrix& w, float alpha,
     switch (o.kind_) {
     case DisplayObject::Kind::Container: {
         const auto& kids = static_cast<const Sprite&>(o).children_;
-        for (const DisplayObject* c : kids)
-            if (c) walk(*c, w, alpha, blend);
+        const size_t n = kids.size();
+        for (size_t i = 0; i < n; ++i) {
+            // Fetch a few children ahead (their walked line and their content line), so big layers are not
+            // bound by one memory miss after another.
+            if (i + 6 < n) {
+                if (const DisplayObject* ahead = kids[i + 6]) {
+                    __builtin_prefetch(ahead);
+                    __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
+                }
+            }
+            if (const DisplayObject* c = kids[i]) walk(*c, w, alpha, blend);
+        }
         break;
     }
     case DisplayObject::Kind::Image: {
@@ -113,14 +123,14 @@ void BatchBuilder::filtered(const DisplayObject& o, const Matrix& world, float a
     if (x1 <= x0 || y1 <= y0) return;
     int w = x1 - x0, h = y1 - y0;
     float s = 1;
-    if (o.filter_->type() == Filter::Type::Pixelate)
-        s = 1.0f / (float(static_cast<const PixelateFilter&>(*o.filter_).pixelSize()) * pixelScales_.back());
+    if (o.filter()->type() == Filter::Type::Pixelate)
+        s = 1.0f / (float(static_cast<const PixelateFilter&>(*o.filter()).pixelSize()) * pixelScales_.back());
     int tw = std::max(1, int(std::ceil(float(w) * s))), th = std::max(1, int(std::ceil(float(h) * s)));
     float sx = float(tw) / float(w), sy = float(th) / float(h);
 
     DrawCommand beginCmd;
     beginCmd.type = DrawCommand::Type::BeginFilter;
-    beginCmd.filter = o.filter_;
+    beginCmd.filter = o.filter();
     beginCmd.x = x0;
     beginCmd.y = y0;
     beginCmd.w = w;

@@ -129,10 +129,12 @@ void Renderer::drawBatch(const BatchBuilder& b, const DrawCommand& c) {
         for (size_t q = have; q < want; ++q) {
             int v = int(q * 4);
             int* i = &indices_[q * 6];
+            // Split along the top-right to bottom-left diagonal: SDL's software renderer turns quads split
+            // the other way into plain copies, which lose the add and multiply blend modes.
             i[0] = v;
             i[1] = v + 1;
-            i[2] = v + 2;
-            i[3] = v;
+            i[2] = v + 3;
+            i[3] = v + 1;
             i[4] = v + 2;
             i[5] = v + 3;
         }

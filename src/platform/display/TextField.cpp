@@ -191,7 +191,7 @@ void TextField::emitQuads(BatchBuilder& b, const Matrix& world, float alpha, Ble
         if (ch.page < 0) continue;
         const TexturePtr& page = font_->pageTexture(ch.page);
         if (!page) continue;
-        b.addQuad(*page, blend, world, ch.x, ch.y, ch.x + ch.w, ch.y + ch.h, ch.u0, ch.v0, ch.u1, ch.v1, col);
+        b.addQuad(page, blend, world, ch.x, ch.y, ch.x + ch.w, ch.y + ch.h, ch.u0, ch.v0, ch.u1, ch.v1, col);
     }
 }
 

@@ -20,6 +20,7 @@ inline SDL_Color colorOf(uint32_t rgb, float alpha) {
 void BatchBuilder::begin(const Rect& clip, float pixelScale) {
     count_ = 0;
     commands_.clear();
+    keepAlive_.clear();
     lastBatch_ = -1;
     curTexture_ = nullptr;
     clips_.assign(1, clip);
@@ -155,9 +156,13 @@ void BatchBuilder::filtered(const DisplayObject& o, const Matrix& world, float a
     lastBatch_ = -1;
 }
 
-void BatchBuilder::addQuad(const Texture& root, BlendMode blend, const Matrix& m, float x0, float y0, float x1,
-                           float y1, float u0, float v0, float u1, float v1, SDL_Color color) {
-    SDL_Vertex* v = quadFor(&root, blend);
+void BatchBuilder::addQuad(const TexturePtr& texture, BlendMode blend, const Matrix& m, float x0, float y0,
+                           float x1, float y1, float u0, float v0, float u1, float v1, SDL_Color color) {
+    if (!texture) return;
+    const Texture* root = &texture->root();
+    if (root->disposed()) return;
+    if (keepAlive_.empty() || keepAlive_.back() != texture) keepAlive_.push_back(texture);
+    SDL_Vertex* v = quadFor(root, blend);
     Point p0 = m.apply(x0, y0), p1 = m.apply(x1, y0), p2 = m.apply(x1, y1), p3 = m.apply(x0, y1);
     v[0] = SDL_Vertex{{p0.x, p0.y}, color, {u0, v0}};
     v[1] = SDL_Vertex{{p1.x, p1.y}, color, {u1, v0}};

@@ -35,8 +35,9 @@ public:
     // Appends a tree drawn with `base` (root's parent space to target pixels).
     void add(const DisplayObject& root, const Matrix& base, float alpha = 1);
 
-    // One textured quad (corners in local space under `m`); for custom kinds such as text.
-    void addQuad(const Texture& root, BlendMode blend, const Matrix& m, float x0, float y0, float x1, float y1,
+    // One textured quad (corners in local space under `m`); for custom kinds such as text. The builder
+    // holds the texture until the next begin(), so a font page replaced later in the frame stays valid.
+    void addQuad(const TexturePtr& texture, BlendMode blend, const Matrix& m, float x0, float y0, float x1, float y1,
                  float u0, float v0, float u1, float v1, SDL_Color color);
 
     const SDL_Vertex* vertices() const { return vertices_.data(); }
@@ -65,6 +66,7 @@ private:
     long lastBatch_ = -1;
     const Texture* curTexture_ = nullptr;
     BlendMode curBlend_ = BlendMode::Normal;
+    std::vector<TexturePtr> keepAlive_;
     std::vector<Rect> clips_;
     std::vector<float> pixelScales_;
 };

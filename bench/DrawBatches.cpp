@@ -7,49 +7,50 @@
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/BatchBuilder.h"
-#include "platform/system/Random.h"
 
 using namespace pf;
 
-static void BM_DrawBatches(benchmark::State& state) {
+namespace {
+struct Bullet {
+    Sprite node; // used when bullets are entity containers holding their image
+    Image image;
+    float vx = 0, vy = 0, spin = 0;
+    DisplayObject& moved(bool entity) { return entity ? static_cast<DisplayObject&>(node) : image; }
+};
+
+// n bullets of one atlas with varied transforms; every frame all of them move and a quarter spin, so
+// every transform is rebuilt while the batches are built. The motion itself is game work and not timed.
+void run(benchmark::State& state, bool entity) {
     const int n = int(state.range(0));
     auto atlas = Texture::fromBitmap(Bitmap(512, 512, 0xFFFFFFFF));
     std::vector<TexturePtr> frames;
     for (int i = 0; i < 8; ++i) frames.push_back(Texture::fromTexture(atlas, Rect{float(i * 32), 0, 32, 32}));
-    // Bullets are entities (containers) holding their image, as in the game.
-    struct Bullet {
-        Sprite node;
-        Image image;
-        float vx, vy, spin;
-    };
-    std::vector<std::unique_ptr<Bullet>> bullets;
+    std::vector<Bullet> bullets(static_cast<size_t>(n)); // a preallocated pool, as in the game
     Sprite layer;
     layer.reserveChildren(size_t(n));
-    Random::seed(7);
     for (int i = 0; i < n; ++i) {
-        auto b = std::make_unique<Bullet>();
-        b->image.setTexture(frames[size_t(i % 8)]);
-        b->image.setPivot(16, 16);
-        if (!state.range(1)) b->node.addChild(b->image);
-        b->node.setPosition(float(i % 800), float((i / 800) * 12 % 600));
-        b->node.setRotation(float(i) * 0.01f);
-        b->node.setScale(0.5f + float(i % 5) * 0.1f);
-        b->node.setAlpha(0.5f + float(i % 2) * 0.5f);
-        b->vx = float(i % 7) * 0.1f;
-        b->vy = 1.0f + float(i % 3);
-        b->spin = (i % 4 == 0) ? 0.05f : 0.0f;
-        if (state.range(1)) layer.addChild(b->image); else layer.addChild(b->node);
-        bullets.push_back(std::move(b));
+        Bullet& b = bullets[size_t(i)];
+        b.image.setTexture(frames[size_t(i % 8)]);
+        b.image.setPivot(16, 16);
+        if (entity) b.node.addChild(b.image);
+        DisplayObject& o = b.moved(entity);
+        o.setPosition(float(i % 800), float((i / 800) * 12 % 600));
+        o.setRotation(float(i) * 0.01f);
+        o.setScale(0.5f + float(i % 5) * 0.1f);
+        o.setAlpha(0.5f + float(i % 2) * 0.5f);
+        b.vx = float(i % 7) * 0.1f;
+        b.vy = 1.0f + float(i % 3);
+        b.spin = (i % 4 == 0) ? 0.05f : 0.0f;
+        layer.addChild(o);
     }
     BatchBuilder builder;
     const Matrix base = Matrix::translation(140, 0);
     for (auto _ : state) {
-        // A frame's motion (game work, not timed): every bullet moves, a quarter of them spin, so every
-        // transform is rebuilt while drawing.
         state.PauseTiming();
         for (auto& b : bullets) {
-            b->node.setPosition(b->node.x() + b->vx, b->node.y() + b->vy);
-            if (b->spin != 0) b->node.setRotation(b->node.rotation() + b->spin);
+            DisplayObject& o = b.moved(entity);
+            o.setPosition(o.x() + b.vx, o.y() + b.vy);
+            if (b.spin != 0) o.setRotation(o.rotation() + b.spin);
         }
         state.ResumeTiming();
         builder.begin(Rect{0, 0, 1080, 600}, 1);
@@ -60,4 +61,12 @@ static void BM_DrawBatches(benchmark::State& state) {
     state.counters["batches"] = double(builder.batchCount());
     state.counters["vertices"] = double(builder.vertexCount());
 }
-BENCHMARK(BM_DrawBatches)->Args({40000, 0})->Args({40000, 1})->Args({2000, 1})->Unit(benchmark::kMillisecond);
+} // namespace
+
+// 40,000 images of one atlas.
+static void BM_DrawBatches(benchmark::State& state) { run(state, false); }
+BENCHMARK(BM_DrawBatches)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+// The same bullets as entity containers, each holding its image (one more node per bullet).
+static void BM_DrawBatchesEntities(benchmark::State& state) { run(state, true); }
+BENCHMARK(BM_DrawBatchesEntities)->Arg(40000)->Unit(benchmark::kMillisecond);

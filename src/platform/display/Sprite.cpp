@@ -71,6 +71,9 @@ void Sprite::insert(DisplayObject* child, int index, bool owned) {
     index = std::clamp(index, 0, n);
     child->parent_ = this;
     child->owned_ = owned;
+    // Full but holed: close the holes instead of growing, so a layer whose pooled objects come and go
+    // stays within the room reserved for it.
+    if (children_.size() == children_.capacity() && holes_ > 0) compact();
     if (index == n) {
         child->indexInParent_ = uint32_t(children_.size());
         children_.push_back(child);

@@ -61,6 +61,7 @@ public:
     void sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less);
     // Room for n children without reallocating (layers of pooled objects).
     void reserveChildren(size_t n) { children_.reserve(n); }
+    size_t childCapacity() const { return children_.capacity(); }
 
     // Visits the children in display order (holes skipped). Cheap; for the renderer and hit tests.
     template <class F> void forEachChild(F&& f) const {
@@ -89,6 +90,7 @@ private:
         ChildList(const ChildList&) = delete;
         ChildList& operator=(const ChildList&) = delete;
         size_t size() const { return size_; }
+        size_t capacity() const { return cap_; }
         bool empty() const { return size_ == 0; }
         DisplayObject*& operator[](size_t i) { return data_[i]; }
         DisplayObject* operator[](size_t i) const { return data_[i]; }

@@ -66,12 +66,26 @@ void BatchBuilder::content(const DisplayObject& o, const Matrix& w, float alpha,
         const auto& kids = static_cast<const Sprite&>(o).children_;
         const size_t n = kids.size();
         for (size_t i = 0; i < n; ++i) {
-            // Fetch a few children ahead (their walked line and their content line), so big layers are not
-            // bound by one memory miss after another.
-            if (i + 6 < n) {
-                if (const DisplayObject* ahead = kids[i + 6]) {
-                    __builtin_prefetch(ahead);
-                    __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 128);
+            // Big layers (bullets) would otherwise wait on one memory miss after another. Fetch the
+            // child eight ahead (its three lines: walked fields, transform, content), and for the one four
+            // ahead, whose lines have arrived by now, its first child (an entity's image).
+            if (i + 8 < n) {
+                if (const DisplayObject* ahead = kids[i + 8]) {
+                    const char* p = reinterpret_cast<const char*>(ahead);
+                    __builtin_prefetch(p);
+                    __builtin_prefetch(p + 64);
+                    __builtin_prefetch(p + 128);
+                }
+            }
+            if (i + 4 < n) {
+                const DisplayObject* near = kids[i + 4];
+                if (near && near->kind_ == DisplayObject::Kind::Container) {
+                    const auto& sub = static_cast<const Sprite*>(near)->children_;
+                    if (!sub.empty() && sub[0]) {
+                        const char* p = reinterpret_cast<const char*>(sub[0]);
+                        __builtin_prefetch(p);
+                        __builtin_prefetch(p + 128);
+                    }
                 }
             }
             if (const DisplayObject* c = kids[i]) walk(*c, w, alpha, blend);

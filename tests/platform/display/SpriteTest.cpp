@@ -153,6 +153,23 @@ TEST(Sprite, ManyRemovalsKeepOrderAndIndices) {
     EXPECT_EQ(seen, 1000);
 }
 
+TEST(Sprite, PooledObjectsComingAndGoingStayWithinTheReservedRoom) {
+    std::vector<std::unique_ptr<Quad>> pool;
+    for (int i = 0; i < 500; ++i) pool.push_back(std::make_unique<Quad>(1, 1));
+    Sprite layer;
+    layer.reserveChildren(500);
+    for (auto& q : pool) layer.addChild(*q);
+    const size_t room = layer.childCapacity();
+    // Ring-order reuse: the oldest leaves, a fresh one joins on top, many times over.
+    for (int round = 0; round < 5000; ++round) {
+        Quad& q = *pool[size_t((round * 7) % 500)];
+        q.removeFromParent();
+        layer.addChild(q);
+    }
+    EXPECT_EQ(layer.numChildren(), 500);
+    EXPECT_EQ(layer.childCapacity(), room);
+}
+
 TEST(DisplayObject, WidthAndHeightSettersRescale) {
     Quad q(10, 20);
     q.setWidth(30);

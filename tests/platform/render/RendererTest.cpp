@@ -72,6 +72,22 @@ TEST(Renderer, DrawsSubTexturesWithFramesTintsAndNestedTransforms) {
     EXPECT_EQ(rgb(b.at(62, 52)), 0xFF0000u);
 }
 
+TEST(Renderer, QuadVertexColours) {
+    Stage stage(40, 10, 0x000000);
+    auto& q = quad(stage.root(), 0, 0, 40, 10, 0xFFFFFF);
+    q.setVertexColor(0, 0xFF0000);
+    q.setVertexColor(2, 0xFF0000);
+    q.setVertexColor(1, 0x0000FF);
+    q.setVertexColor(3, 0x0000FF);
+    Bitmap b = Renderer::renderToBitmap(stage);
+    EXPECT_GT(ch(b.at(2, 5), 16), 200);  // red on the left
+    EXPECT_GT(ch(b.at(37, 5), 0), 200);  // blue on the right
+    EXPECT_NEAR(ch(b.at(20, 5), 16), 128, 20);
+    q.setColor(0x00FF00);
+    EXPECT_FALSE(q.hasVertexColors());
+    EXPECT_EQ(rgb(Renderer::renderToBitmap(stage).at(37, 5)), 0x00FF00u);
+}
+
 TEST(Renderer, AlphaMultipliesDownTheTree) {
     Stage stage(20, 20, 0x000000);
     auto& parent = stage.root().addChild(std::make_unique<Sprite>());

@@ -11,7 +11,11 @@ std::vector<Clip*>& playingClips() {
 }
 } // namespace
 
-Clip::Clip(int totalFrames) : totalFrames_(std::max(1, totalFrames)) {}
+Clip::Clip(int totalFrames) : totalFrames_(std::max(1, totalFrames)) { watchChildRemovals(); }
+
+void Clip::childRemoved(DisplayObject& child) {
+    std::erase_if(ranges_, [&](const Range& r) { return r.child == &child; });
+}
 
 Clip::~Clip() { setPlaying(false); }
 
@@ -74,6 +78,7 @@ void Clip::addFrameScript(int frame, std::function<void()> script) {
 }
 
 void Clip::setFrameRange(DisplayObject& child, int first, int last) {
+    if (child.parent() != this) return;
     std::erase_if(ranges_, [&](const Range& r) { return r.child == &child; });
     ranges_.push_back(Range{&child, first, last});
     child.setVisible(frame_ >= first && (last < 0 || frame_ <= last));
@@ -81,8 +86,6 @@ void Clip::setFrameRange(DisplayObject& child, int first, int last) {
 
 void Clip::enter(int frame) {
     frame_ = std::clamp(frame, 1, totalFrames_);
-    // Frame children no longer in this clip are forgotten.
-    std::erase_if(ranges_, [this](const Range& r) { return r.child->parent() != this; });
     for (const Range& r : ranges_) r.child->setVisible(frame_ >= r.first && (r.last < 0 || frame_ <= r.last));
     const int entered = frame_;
     onFrameEntered(entered);

@@ -66,6 +66,7 @@ public:
 protected:
     // Subclasses put a frame's content together here; runs before the frame's script.
     virtual void onFrameEntered(int /*frame*/) {}
+    void childRemoved(DisplayObject& child) override;
 
 private:
     void enter(int frame);

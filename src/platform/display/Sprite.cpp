@@ -95,6 +95,7 @@ void Sprite::unlink(DisplayObject& child) {
     }
     // Close holes once they make up half of a big list: amortised O(1) per removal.
     if (holes_ > 64 && holes_ * 2 > children_.size()) compact();
+    if (watchRemovals_) childRemoved(child);
 }
 
 DisplayObject* Sprite::getChildAt(int index) const {

@@ -73,6 +73,12 @@ public:
     DisplayObject* hitTest(Point local) override;
     void dispose() override;
 
+protected:
+    // Subclasses that keep pointers to their children hear about each child that leaves (removed,
+    // released, moved or destroyed) once they switch this on.
+    void watchChildRemovals() { watchRemovals_ = true; }
+    virtual void childRemoved(DisplayObject& /*child*/) {}
+
 private:
     friend class DisplayObject;
     friend class BatchBuilder;
@@ -119,6 +125,7 @@ private:
 
     mutable ChildList children_; // null entries are holes
     mutable size_t holes_ = 0;
+    bool watchRemovals_ = false;
 };
 
 } // namespace pf

@@ -84,6 +84,23 @@ TEST(Clip, ScriptsMayJumpAndDestroyClips) {
     EXPECT_EQ(thirds, 0);
 }
 
+TEST(Clip, FrameChildrenThatLeaveAreForgotten) {
+    Menu m;
+    m.titleText->removeFromParent(); // owned: deleted
+    {
+        Quad borrowed(1, 1);
+        m.addChild(borrowed);
+        m.setFrameRange(borrowed, 3, 3);
+    } // destroyed while in the clip
+    auto& moved = m.addFrameChild(std::make_unique<Quad>(1, 1), 2, 2);
+    Sprite elsewhere;
+    elsewhere.addChild(moved); // taken out of the clip: the clip no longer shows or hides it
+    moved.setVisible(true);
+    for (int f = 1; f <= 4; ++f) m.gotoAndStop(f);
+    EXPECT_TRUE(moved.visible());
+    EXPECT_EQ(m.numChildren(), 0);
+}
+
 TEST(Clip, NamedChildrenAndTouchGroups) {
     Menu m;
     auto& panel = m.addChild(std::make_unique<Sprite>());

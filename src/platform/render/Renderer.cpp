@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/display/Filter.h"
 
@@ -80,7 +81,16 @@ SDL_Texture* Renderer::textureFor(const Texture& root) {
     const Bitmap& bmp = root.bitmap();
     if (bmp.empty()) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bmp.width, bmp.height);
-    if (!t) return nullptr;
+    if (!t) {
+        // Said once per texture: it stays unuploaded and is tried again, so remember it was reported.
+        if (root.backendOwner != this) {
+            std::fprintf(stderr, "torvasse2: cannot upload a %dx%d texture: %s\n", bmp.width, bmp.height,
+                         SDL_GetError());
+            root.backendOwner = this;
+            root.backend.reset();
+        }
+        return nullptr;
+    }
     SDL_UpdateTexture(t, nullptr, bmp.pixels.data(), bmp.width * 4);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     auto u = std::make_shared<Uploaded>();
@@ -149,13 +159,24 @@ void Renderer::composite(const DrawCommand& c, SDL_Texture* picture) {
 }
 
 void Renderer::execute(const BatchBuilder& b) {
+    // Inside a filtered object that got no offscreen picture: its content is laid out for that picture,
+    // so it is left out rather than drawn in the wrong place.
+    int skipping = 0;
     for (const DrawCommand& c : b.commands()) {
+        if (skipping > 0) {
+            if (c.type == DrawCommand::Type::BeginFilter) ++skipping;
+            else if (c.type == DrawCommand::Type::EndFilter) --skipping;
+            continue;
+        }
         switch (c.type) {
         case DrawCommand::Type::Batch: drawBatch(b, c); break;
         case DrawCommand::Type::BeginFilter: {
             SDL_Texture* t = acquire(c.targetWidth, c.targetHeight, SDL_TEXTUREACCESS_TARGET);
+            if (!t) {
+                skipping = 1;
+                break;
+            }
             targetStack_.push_back(t);
-            if (!t) break; // no offscreen: the content draws unfiltered
             setTarget(t);
             SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
@@ -165,9 +186,7 @@ void Renderer::execute(const BatchBuilder& b) {
         case DrawCommand::Type::EndFilter: {
             SDL_Texture* t = targetStack_.back();
             targetStack_.pop_back();
-            if (!t) break;
-            SDL_Texture* below = nullptr;
-            for (auto it = targetStack_.rbegin(); it != targetStack_.rend() && !below; ++it) below = *it;
+            SDL_Texture* below = targetStack_.empty() ? nullptr : targetStack_.back();
             const bool matrix = c.filter->type() == Filter::Type::ColorMatrix;
             const bool gpu = !matrix && premultipliedMode_ != SDL_BLENDMODE_INVALID &&
                              (c.blend == BlendMode::Normal || c.blend == BlendMode::Add);

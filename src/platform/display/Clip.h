@@ -48,6 +48,9 @@ public:
     bool gotoAndPlay(std::string_view label);
     void nextFrame();
     void prevFrame();
+    // Enters the current frame again (its content hook and script run). A clip built in code calls it
+    // once it is set up, as a clip placed by the authoring tool starts on its first frame.
+    void refreshFrame() { enter(frame_); }
 
     // Named child, direct or deeper (the shallowest match first).
     DisplayObject* findByName(std::string_view name) const;

@@ -49,6 +49,9 @@ TEST(Clip, GotoByNumberAndLabelRunsFrameScripts) {
     EXPECT_EQ(m.currentFrame(), 1);
     EXPECT_EQ(scripts, (std::vector<int>{2, 3, 4, 1}));
     EXPECT_EQ(m.entered, scripts);
+    m.gotoAndStop(1); // already there: nothing runs again
+    m.refreshFrame(); // unless asked
+    EXPECT_EQ(scripts, (std::vector<int>{2, 3, 4, 1, 1}));
 }
 
 TEST(Clip, PlayingClipsAdvanceOnTheStageFrameAndWrap) {

@@ -26,6 +26,15 @@ void ColorMatrixFilter::concat(const std::array<float, 20>& o) {
     m_ = r;
 }
 
+bool ColorMatrixFilter::isBrightnessOnly(float* v) const {
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            if (m_[size_t(row * 5 + col)] != (row == col ? 1.0f : 0.0f)) return false;
+    if (m_[4] != m_[9] || m_[4] != m_[14] || m_[19] != 0) return false;
+    if (v) *v = m_[4];
+    return true;
+}
+
 uint32_t ColorMatrixFilter::apply(uint32_t argb) const {
     float in[4] = {float((argb >> 16) & 0xFF) / 255.0f, float((argb >> 8) & 0xFF) / 255.0f,
                    float(argb & 0xFF) / 255.0f, float(argb >> 24) / 255.0f};

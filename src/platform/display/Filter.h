@@ -41,6 +41,8 @@ public:
     // Applies `other` after the current matrix.
     void concat(const std::array<float, 20>& other);
     const std::array<float, 20>& matrix() const { return m_; }
+    // True when the matrix only adds one amount to red, green and blue (that amount goes to `v`).
+    bool isBrightnessOnly(float* v) const;
     // One straight-alpha 0xAARRGGBB pixel through the matrix.
     uint32_t apply(uint32_t argb) const;
 

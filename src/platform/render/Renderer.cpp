@@ -1,6 +1,7 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/display/Filter.h"
@@ -46,9 +47,26 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
     SDL_BlendMode premul = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_BlendMode premulAdd = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                                         SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    // Brightness on the GPU: a white quad drawn with these factors turns a premultiplied picture into its
+    // white silhouette (colour = alpha), which is then added to (or taken from) what lies below.
+    SDL_BlendMode silhouette = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO,
+                                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                                          SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    SDL_BlendMode darken = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE,
+                                                      SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ZERO,
+                                                      SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
     if (SDL_Texture* probe = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
         if (SDL_SetTextureBlendMode(probe, screen) == 0) screenMode_ = screen;
-        if (SDL_SetTextureBlendMode(probe, premul) == 0) premultipliedMode_ = premul;
+        if (SDL_SetTextureBlendMode(probe, premul) == 0 && SDL_SetTextureBlendMode(probe, premulAdd) == 0) {
+            premultipliedMode_ = premul;
+            premultipliedAdd_ = premulAdd;
+            if (SDL_SetRenderDrawBlendMode(sdl_, silhouette) == 0) silhouetteMode_ = silhouette;
+            lighten_ = premulAdd;
+            if (SDL_SetTextureBlendMode(probe, darken) == 0) darken_ = darken;
+        }
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
         SDL_DestroyTexture(probe);
     }
 }
@@ -188,18 +206,36 @@ void Renderer::execute(const BatchBuilder& b) {
             targetStack_.pop_back();
             SDL_Texture* below = targetStack_.empty() ? nullptr : targetStack_.back();
             const bool matrix = c.filter->type() == Filter::Type::ColorMatrix;
-            const bool gpu = !matrix && premultipliedMode_ != SDL_BLENDMODE_INVALID &&
-                             (c.blend == BlendMode::Normal || c.blend == BlendMode::Add);
+            float bright = 0;
+            const bool brightOnly =
+                matrix && static_cast<const ColorMatrixFilter&>(*c.filter).isBrightnessOnly(&bright);
+            const bool gpuBright = bright == 0 || (silhouetteMode_ != SDL_BLENDMODE_INVALID &&
+                                                   (bright > 0 || darken_ != SDL_BLENDMODE_INVALID));
+            const bool gpu = premultipliedMode_ != SDL_BLENDMODE_INVALID &&
+                             (c.blend == BlendMode::Normal || c.blend == BlendMode::Add) &&
+                             (!matrix || (brightOnly && gpuBright));
             uint8_t a = uint8_t(std::clamp(c.alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
             SDL_Texture* picture = t;
             if (gpu) {
-                SDL_SetTextureBlendMode(t, c.blend == BlendMode::Add
-                                               ? SDL_ComposeCustomBlendMode(
-                                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
-                                                     SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD)
-                                               : premultipliedMode_);
+                SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+                SDL_SetTextureBlendMode(t, c.blend == BlendMode::Add ? premultipliedAdd_ : premultipliedMode_);
                 SDL_SetTextureColorMod(t, a, a, a);
                 SDL_SetTextureAlphaMod(t, a);
+                setTarget(below);
+                composite(c, t);
+                if (bright != 0) {
+                    setTarget(t);
+                    SDL_SetRenderDrawBlendMode(sdl_, silhouetteMode_);
+                    SDL_SetRenderDrawColor(sdl_, 255, 255, 255, 255);
+                    SDL_RenderFillRect(sdl_, nullptr);
+                    setTarget(below);
+                    uint8_t m = uint8_t(std::clamp(std::fabs(bright) * c.alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+                    SDL_SetTextureBlendMode(t, bright > 0 ? lighten_ : darken_);
+                    SDL_SetTextureColorMod(t, m, m, m);
+                    SDL_SetTextureAlphaMod(t, 255);
+                    composite(c, t);
+                }
+                break;
             } else {
                 // Read the picture back, undo the premultiplication (and apply the matrix), draw it straight.
                 int w = c.targetWidth, h = c.targetHeight;

@@ -56,6 +56,9 @@ private:
     SDL_Rect clip_{};
     SDL_BlendMode screenMode_ = SDL_BLENDMODE_ADD;
     SDL_BlendMode premultipliedMode_ = SDL_BLENDMODE_INVALID;
+    SDL_BlendMode premultipliedAdd_ = SDL_BLENDMODE_INVALID;
+    SDL_BlendMode silhouetteMode_ = SDL_BLENDMODE_INVALID;
+    SDL_BlendMode lighten_ = SDL_BLENDMODE_INVALID, darken_ = SDL_BLENDMODE_INVALID;
     size_t lastBatches_ = 0;
     uint64_t frame_ = 0;
 };

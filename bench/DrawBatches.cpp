@@ -24,7 +24,8 @@ void run(benchmark::State& state, bool entity) {
     const int n = int(state.range(0));
     auto atlas = Texture::fromBitmap(Bitmap(512, 512, 0xFFFFFFFF));
     std::vector<TexturePtr> frames;
-    for (int i = 0; i < 8; ++i) frames.push_back(Texture::fromTexture(atlas, Rect{float(i * 32), 0, 32, 32}));
+    for (int i = 0; i < 8; ++i)
+        frames.push_back(Texture::fromTexture(atlas, Rect{float(i * 32), 0, 32, 32}));
     std::vector<Bullet> bullets(static_cast<size_t>(n)); // a preallocated pool, as in the game
     Sprite layer;
     layer.reserveChildren(size_t(n));
@@ -64,9 +65,13 @@ void run(benchmark::State& state, bool entity) {
 } // namespace
 
 // 40,000 images of one atlas.
-static void BM_DrawBatches(benchmark::State& state) { run(state, false); }
+static void BM_DrawBatches(benchmark::State& state) {
+    run(state, false);
+}
 BENCHMARK(BM_DrawBatches)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 // The same bullets as entity containers, each holding its image (one more node per bullet).
-static void BM_DrawBatchesEntities(benchmark::State& state) { run(state, true); }
+static void BM_DrawBatchesEntities(benchmark::State& state) {
+    run(state, true);
+}
 BENCHMARK(BM_DrawBatchesEntities)->Arg(40000)->Unit(benchmark::kMillisecond);

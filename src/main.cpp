@@ -12,8 +12,8 @@ int main(int, char**) {
         std::fprintf(stderr, "torvasse2: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Torvasse 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1080, 600,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow("Torvasse 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1080,
+                                          600, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::fprintf(stderr, "torvasse2: cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();
@@ -36,7 +36,9 @@ int main(int, char**) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 switch (e.type) {
-                case SDL_QUIT: running = false; break;
+                case SDL_QUIT:
+                    running = false;
+                    break;
                 case SDL_MOUSEMOTION:
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP: {
@@ -47,13 +49,18 @@ int main(int, char**) {
                     SDL_GetRendererOutputSize(sdl, &ow, &oh);
                     float mx = e.type == SDL_MOUSEMOTION ? float(e.motion.x) : float(e.button.x);
                     float my = e.type == SDL_MOUSEMOTION ? float(e.motion.y) : float(e.button.y);
-                    pf::Point p = renderer.viewport().toStage({mx * float(ow) / float(ww), my * float(oh) / float(wh)});
-                    if (e.type == SDL_MOUSEMOTION) stage.pointerMove(p.x, p.y);
-                    else if (e.type == SDL_MOUSEBUTTONDOWN) stage.pointerDown(p.x, p.y);
-                    else stage.pointerUp(p.x, p.y);
+                    pf::Point p =
+                        renderer.viewport().toStage({mx * float(ow) / float(ww), my * float(oh) / float(wh)});
+                    if (e.type == SDL_MOUSEMOTION)
+                        stage.pointerMove(p.x, p.y);
+                    else if (e.type == SDL_MOUSEBUTTONDOWN)
+                        stage.pointerDown(p.x, p.y);
+                    else
+                        stage.pointerUp(p.x, p.y);
                     break;
                 }
-                default: break;
+                default:
+                    break;
                 }
             }
             renderer.drawStage(stage); // refits to the window every frame, so resizing just works

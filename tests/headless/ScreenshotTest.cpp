@@ -2,10 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <filesystem>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/display/Bitmap.h"
 
@@ -18,7 +18,8 @@ int run(const std::string& args) {
 } // namespace
 
 TEST(HeadlessScreenshot, WritesTheStageAsPng) {
-    auto path = std::filesystem::temp_directory_path() / ("torvasse2-shot-" + std::to_string(::getpid()) + ".png");
+    auto path =
+        std::filesystem::temp_directory_path() / ("torvasse2-shot-" + std::to_string(::getpid()) + ".png");
     ASSERT_EQ(run("--frames 2 --screenshot " + path.string()), 0);
     auto shot = pf::Bitmap::loadPng(path.string());
     std::filesystem::remove(path);

@@ -66,8 +66,8 @@ void BitmapFont::FontCloser::operator()(_TTF_Font* f) const {
 
 BitmapFont::~BitmapFont() = default;
 
-std::shared_ptr<BitmapFont> BitmapFont::fromFile(const std::string& file, int faceIndex, int pixelSize, Style style,
-                                                 std::string* error) {
+std::shared_ptr<BitmapFont> BitmapFont::fromFile(const std::string& file, int faceIndex, int pixelSize,
+                                                 Style style, std::string* error) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         if (error) *error = std::string("cannot start the font rasteriser: ") + TTF_GetError();
         return nullptr;
@@ -84,7 +84,8 @@ std::shared_ptr<BitmapFont> BitmapFont::fromFile(const std::string& file, int fa
     TTF_SetFontStyle(f, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     font->lineHeight_ = float(TTF_FontLineSkip(f) + 2 * style.outline);
-    font->preload(" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~");
+    font->preload(
+        " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~");
     return font;
 }
 
@@ -102,8 +103,8 @@ bool BitmapFont::rasterise(char32_t c, Glyph& g) {
     if (o > 0) {
         TTF_SetFontOutline(f, o);
         uint32_t oc = style_.outlineColor;
-        SurfacePtr outline(TTF_RenderGlyph32_Blended(f, uint32_t(c),
-                                                     SDL_Color{uint8_t(oc >> 16), uint8_t(oc >> 8), uint8_t(oc), 255}));
+        SurfacePtr outline(TTF_RenderGlyph32_Blended(
+            f, uint32_t(c), SDL_Color{uint8_t(oc >> 16), uint8_t(oc >> 8), uint8_t(oc), 255}));
         TTF_SetFontOutline(f, 0);
         if (outline) {
             Bitmap under = toBitmap(outline.get());
@@ -139,7 +140,8 @@ bool BitmapFont::rasterise(char32_t c, Glyph& g) {
     }
     Page& page = pages_.back();
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) page.bitmap.at(cursorX_ + x, cursorY_ + y) = pic.at(x0 + x, y0 + y);
+        for (int x = 0; x < w; ++x)
+            page.bitmap.at(cursorX_ + x, cursorY_ + y) = pic.at(x0 + x, y0 + y);
     page.dirty = true;
     g.page = int(pages_.size()) - 1;
     g.rect = Rect{float(cursorX_), float(cursorY_), float(w), float(h)};
@@ -162,7 +164,8 @@ const BitmapFont::Glyph* BitmapFont::glyph(char32_t c) {
 }
 
 void BitmapFont::preload(std::string_view s) {
-    for (size_t i = 0; i < s.size();) glyph(decodeUtf8(s, i));
+    for (size_t i = 0; i < s.size();)
+        glyph(decodeUtf8(s, i));
 }
 
 const TexturePtr& BitmapFont::pageTexture(int i) {
@@ -177,8 +180,10 @@ const TexturePtr& BitmapFont::pageTexture(int i) {
 }
 
 void BitmapFont::registerFont(const std::string& name, std::shared_ptr<BitmapFont> font) {
-    if (font) registry()[name] = std::move(font);
-    else registry().erase(name);
+    if (font)
+        registry()[name] = std::move(font);
+    else
+        registry().erase(name);
 }
 
 std::shared_ptr<BitmapFont> BitmapFont::get(std::string_view name) {
@@ -199,10 +204,10 @@ bool BitmapFont::registerGameFonts(std::string* error) {
         int size;
         Style style;
     };
-    // Score: bold white with a dark edge, readable over any scenery; Score2: the same, larger and with a
-    // heavier edge, for the big values; font3 and the system font: plain.
+    // Score: bold white with a dark edge, readable over any scenery; Score2: regular weight, larger, with a
+    // heavy edge, for the values; font3 with a thin edge; the system font plain.
     const Def defs[] = {{"Score", 32, {true, 2, 0x000000}},
-                        {"Score2", 36, {true, 3, 0x201008}},
+                        {"Score2", 36, {false, 3, 0x201008}},
                         {"font3", 32, {false, 1, 0x000000}},
                         {SystemFontName, 32, {false, 0, 0}}};
     for (const Def& d : defs) {
@@ -213,6 +218,8 @@ bool BitmapFont::registerGameFonts(std::string* error) {
     return true;
 }
 
-void BitmapFont::reset() { registry().clear(); }
+void BitmapFont::reset() {
+    registry().clear();
+}
 
 } // namespace pf

@@ -19,7 +19,7 @@ class BitmapFont {
 public:
     struct Style {
         bool bold = false;
-        int outline = 0;               // pixels of dark outline around each glyph
+        int outline = 0; // pixels of dark outline around each glyph
         uint32_t outlineColor = 0x000000;
     };
     struct Glyph {
@@ -31,8 +31,8 @@ public:
     };
 
     // Opens face `faceIndex` of a font file at `pixelSize`. Null with `error` set when it cannot be read.
-    static std::shared_ptr<BitmapFont> fromFile(const std::string& file, int faceIndex, int pixelSize, Style style,
-                                                std::string* error = nullptr);
+    static std::shared_ptr<BitmapFont> fromFile(const std::string& file, int faceIndex, int pixelSize,
+                                                Style style, std::string* error = nullptr);
     ~BitmapFont();
     BitmapFont(const BitmapFont&) = delete;
     BitmapFont& operator=(const BitmapFont&) = delete;

@@ -11,13 +11,17 @@ std::vector<Clip*>& playingClips() {
 }
 } // namespace
 
-Clip::Clip(int totalFrames) : totalFrames_(std::max(1, totalFrames)) { watchChildRemovals(); }
+Clip::Clip(int totalFrames) : totalFrames_(std::max(1, totalFrames)) {
+    watchChildRemovals();
+}
 
 void Clip::childRemoved(DisplayObject& child) {
     std::erase_if(ranges_, [&](const Range& r) { return r.child == &child; });
 }
 
-Clip::~Clip() { setPlaying(false); }
+Clip::~Clip() {
+    setPlaying(false);
+}
 
 void Clip::setPlaying(bool on) {
     playing_ = on;
@@ -73,8 +77,10 @@ std::string Clip::currentLabel() const {
 }
 
 void Clip::addFrameScript(int frame, std::function<void()> script) {
-    if (script) scripts_[frame] = std::move(script);
-    else scripts_.erase(frame);
+    if (script)
+        scripts_[frame] = std::move(script);
+    else
+        scripts_.erase(frame);
 }
 
 void Clip::setFrameRange(DisplayObject& child, int first, int last) {
@@ -86,7 +92,8 @@ void Clip::setFrameRange(DisplayObject& child, int first, int last) {
 
 void Clip::enter(int frame) {
     frame_ = std::clamp(frame, 1, totalFrames_);
-    for (const Range& r : ranges_) r.child->setVisible(frame_ >= r.first && (r.last < 0 || frame_ <= r.last));
+    for (const Range& r : ranges_)
+        r.child->setVisible(frame_ >= r.first && (r.last < 0 || frame_ <= r.last));
     const int entered = frame_;
     onFrameEntered(entered);
     // The hook may have moved the play head; the script belongs to the frame still shown.
@@ -97,8 +104,12 @@ void Clip::enter(int frame) {
     }
 }
 
-void Clip::play() { setPlaying(true); }
-void Clip::stop() { setPlaying(false); }
+void Clip::play() {
+    setPlaying(true);
+}
+void Clip::stop() {
+    setPlaying(false);
+}
 
 void Clip::gotoAndStop(int frame) {
     setPlaying(false);

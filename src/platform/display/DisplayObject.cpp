@@ -19,8 +19,10 @@ void DisplayObject::setRotation(float r) {
     constexpr float pi = 3.14159265358979f;
     if (r > pi || r <= -pi) {
         r = std::fmod(r, 2 * pi);
-        if (r > pi) r -= 2 * pi;
-        else if (r <= -pi) r += 2 * pi;
+        if (r > pi)
+            r -= 2 * pi;
+        else if (r <= -pi)
+            r += 2 * pi;
     }
     if (r == rotation_) return;
     rotation_ = r;
@@ -42,8 +44,12 @@ void DisplayObject::updateLocal() const {
     localDirty_ = false;
 }
 
-float DisplayObject::width() const { return getBounds(parent_).width; }
-float DisplayObject::height() const { return getBounds(parent_).height; }
+float DisplayObject::width() const {
+    return getBounds(parent_).width;
+}
+float DisplayObject::height() const {
+    return getBounds(parent_).height;
+}
 
 void DisplayObject::setWidth(float w) {
     float actual;
@@ -90,13 +96,16 @@ void DisplayObject::setFilter(std::shared_ptr<Filter> f) {
 
 DisplayObject& DisplayObject::root() {
     DisplayObject* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return *o;
 }
 
 void DisplayObject::removeFromParent(bool dispose) {
-    if (parent_) parent_->removeChild(*this, dispose);
-    else if (dispose) this->dispose();
+    if (parent_)
+        parent_->removeChild(*this, dispose);
+    else if (dispose)
+        this->dispose();
 }
 
 std::unique_ptr<DisplayObject> DisplayObject::releaseFromParent() {
@@ -107,7 +116,8 @@ std::unique_ptr<DisplayObject> DisplayObject::releaseFromParent() {
 namespace {
 Matrix worldOf(const DisplayObject* o) {
     Matrix m = o->transformationMatrix();
-    for (const DisplayObject* p = o->parent(); p; p = p->parent()) m = p->transformationMatrix() * m;
+    for (const DisplayObject* p = o->parent(); p; p = p->parent())
+        m = p->transformationMatrix() * m;
     return m;
 }
 } // namespace
@@ -124,8 +134,12 @@ Rect DisplayObject::getBounds(const DisplayObject* target) const {
     return boundsIn(getTransformationMatrix(target));
 }
 
-Point DisplayObject::localToGlobal(Point p) const { return worldOf(this).apply(p); }
-Point DisplayObject::globalToLocal(Point p) const { return worldOf(this).inverted().apply(p); }
+Point DisplayObject::localToGlobal(Point p) const {
+    return worldOf(this).apply(p);
+}
+Point DisplayObject::globalToLocal(Point p) const {
+    return worldOf(this).inverted().apply(p);
+}
 
 Rect DisplayObject::boundsIn(const Matrix& m) const {
     Rect r = localRect();
@@ -172,7 +186,8 @@ void DisplayObject::dispatchHere(PointerEvent& e) {
     for (auto& l : extras_->listeners)
         if (l.type == e.type) fns.push_back(l.fn);
     e.currentTarget = this;
-    for (auto& fn : fns) fn(e);
+    for (auto& fn : fns)
+        fn(e);
 }
 
 namespace {
@@ -201,10 +216,11 @@ void DisplayObject::dispose() {
 }
 
 std::optional<TweenProperty> DisplayObject::findTweenProperty(std::string_view name) {
-#define PF_PROP(key, getter, setter)                                                                           \
-    if (name == key)                                                                                           \
-        return TweenProperty{[](Tweenable& t) { return static_cast<float>(static_cast<DisplayObject&>(t).getter()); }, \
-                             [](Tweenable& t, float v) { static_cast<DisplayObject&>(t).setter(v); }};
+#define PF_PROP(key, getter, setter)                                                                         \
+    if (name == key)                                                                                         \
+        return TweenProperty{                                                                                \
+            [](Tweenable& t) { return static_cast<float>(static_cast<DisplayObject&>(t).getter()); },        \
+            [](Tweenable& t, float v) { static_cast<DisplayObject&>(t).setter(v); }};
     PF_PROP("x", x, setX)
     PF_PROP("y", y, setY)
     PF_PROP("rotation", rotation, setRotation)

@@ -18,7 +18,8 @@ void ColorMatrixFilter::concat(const std::array<float, 20>& o) {
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 5; ++col) {
             float s = 0;
-            for (int k = 0; k < 4; ++k) s += o[size_t(row * 5 + k)] * m_[size_t(k * 5 + col)];
+            for (int k = 0; k < 4; ++k)
+                s += o[size_t(row * 5 + k)] * m_[size_t(k * 5 + col)];
             if (col == 4) s += o[size_t(row * 5 + 4)];
             r[size_t(row * 5 + col)] = s;
         }

@@ -12,8 +12,10 @@ void Image::setTexture(TexturePtr texture) {
     if (texture == texture_) return;
     bool sized = w_ > 0 || h_ > 0;
     texture_ = std::move(texture);
-    if (sized) updateGeometry();
-    else readjustSize();
+    if (sized)
+        updateGeometry();
+    else
+        readjustSize();
 }
 
 void Image::readjustSize() {

@@ -20,8 +20,8 @@ struct Matrix {
 
     // this applied after `inner`: (this * inner)(p) = this(inner(p)).
     Matrix operator*(const Matrix& m) const {
-        return Matrix{a * m.a + c * m.b,         b * m.a + d * m.b,         a * m.c + c * m.d,
-                      b * m.c + d * m.d,         a * m.tx + c * m.ty + tx,  b * m.tx + d * m.ty + ty};
+        return Matrix{a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+                      b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
     }
 
     Matrix inverted() const {

@@ -5,7 +5,8 @@
 namespace pf {
 
 MovieClip::MovieClip(std::vector<TexturePtr> frames, float fps)
-    : Image(frames.empty() ? nullptr : frames.front()), frames_(std::move(frames)), fps_(fps > 0 ? fps : 12) {}
+    : Image(frames.empty() ? nullptr : frames.front()), frames_(std::move(frames)), fps_(fps > 0 ? fps : 12) {
+}
 
 void MovieClip::addFrame(TexturePtr frame) {
     frames_.push_back(std::move(frame));

@@ -61,7 +61,8 @@ void Sprite::compact() const {
 }
 
 void Sprite::insert(DisplayObject* child, int index, bool owned) {
-    if (!child || child == this || (child->kind_ == Kind::Container && static_cast<Sprite*>(child)->contains(this)))
+    if (!child || child == this ||
+        (child->kind_ == Kind::Container && static_cast<Sprite*>(child)->contains(this)))
         return;
     if (child->parent_) {
         owned = owned || child->owned_;
@@ -152,8 +153,10 @@ bool Sprite::removeChild(DisplayObject& child, bool dispose) {
     if (child.parent_ != this) return false;
     bool owned = child.owned_;
     unlink(child);
-    if (owned) delete &child;
-    else if (dispose) child.dispose();
+    if (owned)
+        delete &child;
+    else if (dispose)
+        child.dispose();
     return true;
 }
 

@@ -2,7 +2,8 @@
 
 namespace pf {
 
-Stage::Stage(int width, int height, uint32_t color) : width_(width), height_(height), color_(color & 0xFFFFFFu) {}
+Stage::Stage(int width, int height, uint32_t color)
+    : width_(width), height_(height), color_(color & 0xFFFFFFu) {}
 
 DisplayObject* Stage::hitTest(Point p) {
     for (Sprite* layer : {&overlay_, &root_}) {
@@ -57,7 +58,8 @@ void Stage::pointerUp(float x, float y) {
     // children on the press still gets it.
     for (DisplayObject* common = pressed; common; common = common->parent()) {
         bool holds = false;
-        for (DisplayObject* o = hit; o && !holds; o = o->parent()) holds = o == common;
+        for (DisplayObject* o = hit; o && !holds; o = o->parent())
+            holds = o == common;
         if (holds) {
             send(common, PointerEventType::Click, x, y);
             return;

@@ -17,7 +17,10 @@ public:
     Sprite& overlay() { return overlay_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    void setSize(int w, int h) { width_ = w; height_ = h; }
+    void setSize(int w, int h) {
+        width_ = w;
+        height_ = h;
+    }
     uint32_t color() const { return color_; }
     void setColor(uint32_t rgb) { color_ = rgb & 0xFFFFFFu; }
 

@@ -10,8 +10,8 @@ namespace pf {
 
 TextField::TextField(float width, float height, std::string text, std::string fontName, float fontSize,
                      uint32_t color)
-    : DisplayObject(Kind::Custom), text_(std::move(text)), fontName_(std::move(fontName)), fontSize_(fontSize),
-      color_(color & 0xFFFFFFu), boxW_(width), boxH_(height) {}
+    : DisplayObject(Kind::Custom), text_(std::move(text)), fontName_(std::move(fontName)),
+      fontSize_(fontSize), color_(color & 0xFFFFFFu), boxW_(width), boxH_(height) {}
 
 void TextField::setText(std::string t) {
     if (t == text_) return;
@@ -120,8 +120,16 @@ bool TextField::layoutAt(BitmapFont& font, float size) const {
             lineStart = cut;
             breakAt = lineStart;
         }
-        Char ch{g->page, penX + g->xOffset * scale, g->yOffset * scale, g->rect.width * scale,
-                g->rect.height * scale, 0, 0, 0, 0, penX};
+        Char ch{g->page,
+                penX + g->xOffset * scale,
+                g->yOffset * scale,
+                g->rect.width * scale,
+                g->rect.height * scale,
+                0,
+                0,
+                0,
+                0,
+                penX};
         if (g->page >= 0) {
             const float ps = float(BitmapFont::PageSize);
             ch.u0 = g->rect.x / ps;
@@ -139,13 +147,18 @@ bool TextField::layoutAt(BitmapFont& font, float size) const {
     endLine(chars_.size(), penX);
 
     float textW = 0;
-    for (const Line& l : lines) textW = std::max(textW, l.width);
+    for (const Line& l : lines)
+        textW = std::max(textW, l.width);
     float textH = lineH * float(lines.size());
-    layoutW_ = autoSize_ == TextAutoSize::Horizontal || autoSize_ == TextAutoSize::Both ? std::ceil(textW) : boxW_;
-    layoutH_ = autoSize_ == TextAutoSize::Vertical || autoSize_ == TextAutoSize::Both ? std::ceil(textH) : boxH_;
+    layoutW_ =
+        autoSize_ == TextAutoSize::Horizontal || autoSize_ == TextAutoSize::Both ? std::ceil(textW) : boxW_;
+    layoutH_ =
+        autoSize_ == TextAutoSize::Vertical || autoSize_ == TextAutoSize::Both ? std::ceil(textH) : boxH_;
     if (textW > layoutW_ + 0.01f || textH > layoutH_ + 0.01f) fits = false;
 
-    float top = vAlign_ == VAlign::Top ? 0 : vAlign_ == VAlign::Bottom ? layoutH_ - textH : (layoutH_ - textH) / 2;
+    float top = vAlign_ == VAlign::Top      ? 0
+                : vAlign_ == VAlign::Bottom ? layoutH_ - textH
+                                            : (layoutH_ - textH) / 2;
     float minX = std::numeric_limits<float>::max(), minY = minX, maxX = -minX, maxY = -minX;
     for (size_t li = 0; li < lines.size(); ++li) {
         const Line& l = lines[li];
@@ -179,14 +192,16 @@ void TextField::layout() const {
     textBounds_ = Rect{};
     if (!font_ || fontSize_ <= 0) return;
     float size = fontSize_;
-    while (!layoutAt(*font_, size) && autoScale_ && size > 1) size -= 1;
+    while (!layoutAt(*font_, size) && autoScale_ && size > 1)
+        size -= 1;
     usedSize_ = size;
 }
 
 void TextField::emitQuads(BatchBuilder& b, const Matrix& world, float alpha, BlendMode blend) const {
     layout();
     if (!font_ || chars_.empty()) return;
-    SDL_Color col{uint8_t(color_ >> 16), uint8_t(color_ >> 8), uint8_t(color_), uint8_t(alpha * 255.0f + 0.5f)};
+    SDL_Color col{uint8_t(color_ >> 16), uint8_t(color_ >> 8), uint8_t(color_),
+                  uint8_t(alpha * 255.0f + 0.5f)};
     for (const Char& ch : chars_) {
         if (ch.page < 0) continue;
         const TexturePtr& page = font_->pageTexture(ch.page);

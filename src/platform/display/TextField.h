@@ -17,8 +17,8 @@ enum class TextAutoSize : uint8_t { None, Horizontal, Vertical, Both };
 
 class TextField : public DisplayObject {
 public:
-    TextField(float width, float height, std::string text = {}, std::string fontName = {}, float fontSize = 12,
-              uint32_t color = 0x000000);
+    TextField(float width, float height, std::string text = {}, std::string fontName = {},
+              float fontSize = 12, uint32_t color = 0x000000);
 
     const std::string& text() const { return text_; }
     void setText(std::string t);

@@ -36,7 +36,9 @@ size_t BatchBuilder::batchCount() const {
                                 [](const DrawCommand& c) { return c.type == DrawCommand::Type::Batch; }));
 }
 
-void BatchBuilder::grow() { vertices_.resize(std::max<size_t>(4096, vertices_.size() * 2)); }
+void BatchBuilder::grow() {
+    vertices_.resize(std::max<size_t>(4096, vertices_.size() * 2));
+}
 
 void BatchBuilder::startBatch(const Texture* root, BlendMode blend) {
     DrawCommand c;
@@ -56,8 +58,10 @@ void BatchBuilder::walk(const DisplayObject& o, const Matrix& pw, float pa, Blen
     float alpha = pa * o.alpha_;
     Matrix world = pw * o.transformationMatrix();
     BlendMode blend = o.blendMode_ == BlendMode::Auto ? pb : o.blendMode_;
-    if (o.filtered_) filtered(o, world, alpha, blend);
-    else content(o, world, alpha, blend);
+    if (o.filtered_)
+        filtered(o, world, alpha, blend);
+    else
+        content(o, world, alpha, blend);
 }
 
 void BatchBuilder::content(const DisplayObject& o, const Matrix& w, float alpha, BlendMode blend) {
@@ -102,7 +106,8 @@ void BatchBuilder::content(const DisplayObject& o, const Matrix& w, float alpha,
         SDL_Color col = colorOf(im.color(), alpha);
         SDL_Vertex* v = quadFor(root, blend);
         float ax0 = w.a * g.x0, ax1 = w.a * g.x1, bx0 = w.b * g.x0, bx1 = w.b * g.x1;
-        float cy0 = w.c * g.y0 + w.tx, cy1 = w.c * g.y1 + w.tx, dy0 = w.d * g.y0 + w.ty, dy1 = w.d * g.y1 + w.ty;
+        float cy0 = w.c * g.y0 + w.tx, cy1 = w.c * g.y1 + w.tx, dy0 = w.d * g.y0 + w.ty,
+              dy1 = w.d * g.y1 + w.ty;
         v[0] = SDL_Vertex{{ax0 + cy0, bx0 + dy0}, col, {g.u0, g.v0}};
         v[1] = SDL_Vertex{{ax1 + cy0, bx1 + dy0}, col, {g.u1, g.v0}};
         v[2] = SDL_Vertex{{ax1 + cy1, bx1 + dy1}, col, {g.u1, g.v1}};

@@ -37,8 +37,8 @@ public:
 
     // One textured quad (corners in local space under `m`); for custom kinds such as text. The builder
     // holds the texture until the next begin(), so a font page replaced later in the frame stays valid.
-    void addQuad(const TexturePtr& texture, BlendMode blend, const Matrix& m, float x0, float y0, float x1, float y1,
-                 float u0, float v0, float u1, float v1, SDL_Color color);
+    void addQuad(const TexturePtr& texture, BlendMode blend, const Matrix& m, float x0, float y0, float x1,
+                 float y1, float u0, float v0, float u1, float v1, SDL_Color color);
 
     const SDL_Vertex* vertices() const { return vertices_.data(); }
     uint32_t vertexCount() const { return count_; }

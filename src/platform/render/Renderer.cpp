@@ -40,24 +40,26 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
     // source term can take the alpha but the destination term cannot, so it is exact for opaque pixels and
     // a little darker on soft edges. The software renderer has no custom modes: there screen falls back
     // to add, the nearest it can do (brighter where both are bright).
-    SDL_BlendMode screen = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
-                                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                                      SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    SDL_BlendMode screen = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
     // Offscreen pictures hold premultiplied colour; drawing them back exactly needs (1, 1 - srcAlpha).
-    SDL_BlendMode premul = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    SDL_BlendMode premulAdd = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
-                                                         SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    SDL_BlendMode premul = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_BlendMode premulAdd =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
     // Brightness on the GPU: a white quad drawn with these factors turns a premultiplied picture into its
     // white silhouette (colour = alpha), which is then added to (or taken from) what lies below.
-    SDL_BlendMode silhouette = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO,
-                                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                                                          SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
-    SDL_BlendMode darken = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE,
-                                                      SDL_BLENDOPERATION_REV_SUBTRACT, SDL_BLENDFACTOR_ZERO,
-                                                      SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
-    if (SDL_Texture* probe = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+    SDL_BlendMode silhouette =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    SDL_BlendMode darken =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    if (SDL_Texture* probe =
+            SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
         if (SDL_SetTextureBlendMode(probe, screen) == 0) screenMode_ = screen;
         if (SDL_SetTextureBlendMode(probe, premul) == 0 && SDL_SetTextureBlendMode(probe, premulAdd) == 0) {
             premultipliedMode_ = premul;
@@ -84,11 +86,15 @@ Renderer::~Renderer() {
 
 SDL_BlendMode Renderer::sdlBlend(BlendMode m) const {
     switch (m) {
-    case BlendMode::Add: return SDL_BLENDMODE_ADD;
-    case BlendMode::Screen: return screenMode_;
+    case BlendMode::Add:
+        return SDL_BLENDMODE_ADD;
+    case BlendMode::Screen:
+        return screenMode_;
     // Straight-alpha multiply: s*d + d*(1 - sa), the usual multiply for opaque sources.
-    case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
-    default: return SDL_BLENDMODE_BLEND;
+    case BlendMode::Multiply:
+        return SDL_BLENDMODE_MUL;
+    default:
+        return SDL_BLENDMODE_BLEND;
     }
 }
 
@@ -98,7 +104,8 @@ SDL_Texture* Renderer::textureFor(const Texture& root) {
     }
     const Bitmap& bmp = root.bitmap();
     if (bmp.empty()) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bmp.width, bmp.height);
+    SDL_Texture* t =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bmp.width, bmp.height);
     if (!t) {
         // Said once per texture: it stays unuploaded and is tried again, so remember it was reported.
         if (root.backendOwner != this) {
@@ -168,7 +175,8 @@ void Renderer::drawBatch(const BatchBuilder& b, const DrawCommand& c) {
         }
     }
     SDL_SetTextureBlendMode(tex, sdlBlend(c.blend));
-    SDL_RenderGeometry(sdl_, tex, b.vertices() + c.firstVertex, int(c.vertexCount), indices_.data(), int(quads * 6));
+    SDL_RenderGeometry(sdl_, tex, b.vertices() + c.firstVertex, int(c.vertexCount), indices_.data(),
+                       int(quads * 6));
 }
 
 void Renderer::composite(const DrawCommand& c, SDL_Texture* picture) {
@@ -182,12 +190,16 @@ void Renderer::execute(const BatchBuilder& b) {
     int skipping = 0;
     for (const DrawCommand& c : b.commands()) {
         if (skipping > 0) {
-            if (c.type == DrawCommand::Type::BeginFilter) ++skipping;
-            else if (c.type == DrawCommand::Type::EndFilter) --skipping;
+            if (c.type == DrawCommand::Type::BeginFilter)
+                ++skipping;
+            else if (c.type == DrawCommand::Type::EndFilter)
+                --skipping;
             continue;
         }
         switch (c.type) {
-        case DrawCommand::Type::Batch: drawBatch(b, c); break;
+        case DrawCommand::Type::Batch:
+            drawBatch(b, c);
+            break;
         case DrawCommand::Type::BeginFilter: {
             SDL_Texture* t = acquire(c.targetWidth, c.targetHeight, SDL_TEXTUREACCESS_TARGET);
             if (!t) {
@@ -218,7 +230,8 @@ void Renderer::execute(const BatchBuilder& b) {
             SDL_Texture* picture = t;
             if (gpu) {
                 SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
-                SDL_SetTextureBlendMode(t, c.blend == BlendMode::Add ? premultipliedAdd_ : premultipliedMode_);
+                SDL_SetTextureBlendMode(t,
+                                        c.blend == BlendMode::Add ? premultipliedAdd_ : premultipliedMode_);
                 SDL_SetTextureColorMod(t, a, a, a);
                 SDL_SetTextureAlphaMod(t, a);
                 setTarget(below);
@@ -240,7 +253,8 @@ void Renderer::execute(const BatchBuilder& b) {
                 // Read the picture back, undo the premultiplication (and apply the matrix), draw it straight.
                 int w = c.targetWidth, h = c.targetHeight;
                 readback_.resize(size_t(w) * size_t(h));
-                if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, readback_.data(), w * 4) != 0) {
+                if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, readback_.data(), w * 4) !=
+                    0) {
                     setTarget(below);
                     break;
                 }
@@ -305,8 +319,10 @@ void Renderer::drawStage(Stage& stage) {
     lastBatches_ = builder_.batchCount();
     SDL_RenderSetClipRect(sdl_, nullptr);
 
-    for (auto& o : offscreens_) o->inUse = false;
-    std::erase_if(offscreens_, [this](const std::unique_ptr<Offscreen>& o) { return o->lastFrame + 120 < frame_; });
+    for (auto& o : offscreens_)
+        o->inUse = false;
+    std::erase_if(offscreens_,
+                  [this](const std::unique_ptr<Offscreen>& o) { return o->lastFrame + 120 < frame_; });
 }
 
 Bitmap Renderer::renderToBitmap(Stage& stage) {

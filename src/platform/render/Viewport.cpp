@@ -16,9 +16,17 @@ Viewport Viewport::fit(float sw, float sh, int ww, int wh) {
     return v;
 }
 
-int Viewport::left() const { return int(std::lround(offsetX)); }
-int Viewport::top() const { return int(std::lround(offsetY)); }
-int Viewport::right() const { return int(std::lround(offsetX + stageWidth * scale)); }
-int Viewport::bottom() const { return int(std::lround(offsetY + stageHeight * scale)); }
+int Viewport::left() const {
+    return int(std::lround(offsetX));
+}
+int Viewport::top() const {
+    return int(std::lround(offsetY));
+}
+int Viewport::right() const {
+    return int(std::lround(offsetX + stageWidth * scale));
+}
+int Viewport::bottom() const {
+    return int(std::lround(offsetY + stageHeight * scale));
+}
 
 } // namespace pf

@@ -12,7 +12,9 @@ struct Viewport {
     static Viewport fit(float stageWidth, float stageHeight, int windowWidth, int windowHeight);
     // Stage to window pixels.
     Matrix matrix() const { return Matrix{scale, 0, 0, scale, offsetX, offsetY}; }
-    Point toStage(Point window) const { return Point{(window.x - offsetX) / scale, (window.y - offsetY) / scale}; }
+    Point toStage(Point window) const {
+        return Point{(window.x - offsetX) / scale, (window.y - offsetY) / scale};
+    }
     Point toWindow(Point stage) const { return Point{stage.x * scale + offsetX, stage.y * scale + offsetY}; }
     // The stage's area in whole window pixels.
     int left() const;

@@ -27,7 +27,8 @@ struct Menu : Clip {
 TEST(Clip, GotoByNumberAndLabelRunsFrameScripts) {
     Menu m;
     std::vector<int> scripts;
-    for (int f = 1; f <= 4; ++f) m.addFrameScript(f, [&scripts, f] { scripts.push_back(f); });
+    for (int f = 1; f <= 4; ++f)
+        m.addFrameScript(f, [&scripts, f] { scripts.push_back(f); });
     EXPECT_EQ(m.currentFrame(), 1);
     EXPECT_FALSE(m.titleText->visible());
     EXPECT_TRUE(m.gotoAndStop("title"));
@@ -60,12 +61,14 @@ TEST(Clip, PlayingClipsAdvanceOnTheStageFrameAndWrap) {
     m.addFrameScript(3, [&] { scripts.push_back(3); });
     m.addFrameScript(1, [&] { scripts.push_back(1); });
     m.gotoAndPlay(2);
-    for (int i = 0; i < 4; ++i) Clip::tickAll(); // 3, 4, 1, 2
+    for (int i = 0; i < 4; ++i)
+        Clip::tickAll(); // 3, 4, 1, 2
     EXPECT_EQ(m.currentFrame(), 2);
     EXPECT_EQ(scripts, (std::vector<int>{3, 1}));
     // A script that stops the clip (a loading clip's last frame).
     m.addFrameScript(4, [&] { m.stop(); });
-    for (int i = 0; i < 5; ++i) Clip::tickAll();
+    for (int i = 0; i < 5; ++i)
+        Clip::tickAll();
     EXPECT_EQ(m.currentFrame(), 4);
     EXPECT_FALSE(m.isPlaying());
 }
@@ -99,7 +102,8 @@ TEST(Clip, FrameChildrenThatLeaveAreForgotten) {
     Sprite elsewhere;
     elsewhere.addChild(moved); // taken out of the clip: the clip no longer shows or hides it
     moved.setVisible(true);
-    for (int f = 1; f <= 4; ++f) m.gotoAndStop(f);
+    for (int f = 1; f <= 4; ++f)
+        m.gotoAndStop(f);
     EXPECT_TRUE(moved.visible());
     EXPECT_EQ(m.numChildren(), 0);
 }

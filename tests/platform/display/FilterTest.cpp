@@ -9,8 +9,10 @@ TEST(ColorMatrixFilter, BrightnessAddsToEachColourAndKeepsAlpha) {
         float v;
         uint32_t in, out;
     };
-    const Case cases[] = {{0.8f, 0xFF102030, 0xFFDCECFC}, {0.5f, 0x80FF0000, 0x80FF8080},
-                          {-0.25f, 0xFF808080, 0xFF404040}, {0.5f, 0x00000000, 0x00808080}};
+    const Case cases[] = {{0.8f, 0xFF102030, 0xFFDCECFC},
+                          {0.5f, 0x80FF0000, 0x80FF8080},
+                          {-0.25f, 0xFF808080, 0xFF404040},
+                          {0.5f, 0x00000000, 0x00808080}};
     for (const Case& c : cases) {
         ColorMatrixFilter f;
         f.adjustBrightness(c.v);
@@ -19,7 +21,8 @@ TEST(ColorMatrixFilter, BrightnessAddsToEachColourAndKeepsAlpha) {
         EXPECT_FLOAT_EQ(v, c.v);
         uint32_t got = f.apply(c.in);
         for (int s : {24, 16, 8, 0})
-            EXPECT_NEAR(int((got >> s) & 0xFF), int((c.out >> s) & 0xFF), 1) << std::hex << c.in << " " << got;
+            EXPECT_NEAR(int((got >> s) & 0xFF), int((c.out >> s) & 0xFF), 1)
+                << std::hex << c.in << " " << got;
     }
 }
 

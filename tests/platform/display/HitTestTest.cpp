@@ -51,8 +51,8 @@ TEST(PointerEvents, BubbleAndTrackOverOutAndClick) {
     auto& other = menu.addChild(std::make_unique<Quad>(20, 20));
     other.setX(50);
     const char* names[] = {"down", "up", "click", "over", "out", "move"};
-    for (auto t : {PointerEventType::Down, PointerEventType::Up, PointerEventType::Click, PointerEventType::Over,
-                   PointerEventType::Out}) {
+    for (auto t : {PointerEventType::Down, PointerEventType::Up, PointerEventType::Click,
+                   PointerEventType::Over, PointerEventType::Out}) {
         menu.addEventListener(t, [&log, &button, names, t](PointerEvent& e) {
             log.push_back(std::string(names[int(t)]) + (e.target == &button ? ":button" : ":other"));
         });

@@ -8,7 +8,8 @@ namespace {
 std::vector<TexturePtr> frames(int n) {
     auto atlas = Texture::fromBitmap(Bitmap(40, 10));
     std::vector<TexturePtr> out;
-    for (int i = 0; i < n; ++i) out.push_back(Texture::fromTexture(atlas, Rect{float(i * 10), 0, 10, 10}));
+    for (int i = 0; i < n; ++i)
+        out.push_back(Texture::fromTexture(atlas, Rect{float(i * 10), 0, 10, 10}));
     return out;
 }
 } // namespace

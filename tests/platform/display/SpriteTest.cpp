@@ -18,7 +18,8 @@ struct Probe : Quad {
 
 std::string names(const Sprite& s) {
     std::string out;
-    for (int i = 0; i < s.numChildren(); ++i) out += s.getChildAt(i)->name();
+    for (int i = 0; i < s.numChildren(); ++i)
+        out += s.getChildAt(i)->name();
     return out;
 }
 
@@ -139,13 +140,15 @@ TEST(Sprite, ManyRemovalsKeepOrderAndIndices) {
         pool.back()->setX(float(i));
         layer.addChild(*pool.back());
     }
-    for (int i = 0; i < 1000; i += 2) pool[size_t(i)]->removeFromParent();
+    for (int i = 0; i < 1000; i += 2)
+        pool[size_t(i)]->removeFromParent();
     EXPECT_EQ(layer.numChildren(), 500);
     for (int k = 0; k < 500; ++k) {
         ASSERT_EQ(layer.getChildAt(k), pool[size_t(2 * k + 1)].get());
         EXPECT_EQ(layer.getChildIndex(*pool[size_t(2 * k + 1)]), k);
     }
-    for (int i = 0; i < 1000; i += 2) layer.addChild(*pool[size_t(i)]);
+    for (int i = 0; i < 1000; i += 2)
+        layer.addChild(*pool[size_t(i)]);
     EXPECT_EQ(layer.numChildren(), 1000);
     EXPECT_EQ(layer.getChildAt(500), pool[0].get());
     int seen = 0;
@@ -155,10 +158,12 @@ TEST(Sprite, ManyRemovalsKeepOrderAndIndices) {
 
 TEST(Sprite, PooledObjectsComingAndGoingStayWithinTheReservedRoom) {
     std::vector<std::unique_ptr<Quad>> pool;
-    for (int i = 0; i < 500; ++i) pool.push_back(std::make_unique<Quad>(1, 1));
+    for (int i = 0; i < 500; ++i)
+        pool.push_back(std::make_unique<Quad>(1, 1));
     Sprite layer;
     layer.reserveChildren(500);
-    for (auto& q : pool) layer.addChild(*q);
+    for (auto& q : pool)
+        layer.addChild(*q);
     const size_t room = layer.childCapacity();
     // Ring-order reuse: the oldest leaves, a fresh one joins on top, many times over.
     for (int round = 0; round < 5000; ++round) {
@@ -226,7 +231,8 @@ TEST(DisplayObject, RotationIsKeptInHalfTurns) {
     struct Case {
         float in, out;
     };
-    for (Case c : {Case{0.5f, 0.5f}, Case{pi, pi}, Case{-pi, pi}, Case{1.5f * pi, -0.5f * pi}, Case{4.5f * pi, 0.5f * pi}, Case{-2.5f * pi, -0.5f * pi}}) {
+    for (Case c : {Case{0.5f, 0.5f}, Case{pi, pi}, Case{-pi, pi}, Case{1.5f * pi, -0.5f * pi},
+                   Case{4.5f * pi, 0.5f * pi}, Case{-2.5f * pi, -0.5f * pi}}) {
         Quad q(1, 1);
         q.setRotation(c.in);
         EXPECT_NEAR(q.rotation(), c.out, 1e-5) << c.in;
@@ -235,8 +241,8 @@ TEST(DisplayObject, RotationIsKeptInHalfTurns) {
 
 TEST(DisplayObject, TweenPropertiesReachTheFields) {
     Quad q(10, 10);
-    for (const char* name : {"x", "y", "rotation", "scaleX", "scaleY", "scale", "pivotX", "pivotY", "alpha",
-                             "width", "height"})
+    for (const char* name :
+         {"x", "y", "rotation", "scaleX", "scaleY", "scale", "pivotX", "pivotY", "alpha", "width", "height"})
         EXPECT_TRUE(q.findTweenProperty(name)) << name;
     EXPECT_FALSE(q.findTweenProperty("colour"));
     auto width = *q.findTweenProperty("width");

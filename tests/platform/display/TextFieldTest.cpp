@@ -42,8 +42,8 @@ TEST_F(TextFieldTest, RendersChineseAndAccentedLatinWhereTheGlyphsAre) {
         const char* text;
         const char* font;
     };
-    for (Case c : {Case{"你好世界", BitmapFont::SystemFontName}, Case{"ÉÀçñöü", "Score"}, Case{"Ärger", "font3"},
-                   Case{"分数", "Score2"}}) {
+    for (Case c : {Case{"你好世界", BitmapFont::SystemFontName}, Case{"ÉÀçñöü", "Score"},
+                   Case{"Ärger", "font3"}, Case{"分数", "Score2"}}) {
         SCOPED_TRACE(c.text);
         Stage stage(300, 60, 0x000000);
         auto& t = stage.root().addChild(std::make_unique<TextField>(300, 60, c.text, c.font, 30, 0xFFFFFF));
@@ -60,7 +60,7 @@ TEST_F(TextFieldTest, MissingGlyphsAreAddedOnFirstUse) {
     auto font = BitmapFont::get(BitmapFont::SystemFontName);
     const TexturePtr before = font->pageTexture(0);
     EXPECT_NE(font->glyph(U'龍'), nullptr);
-    EXPECT_NE(font->pageTexture(0), before); // the page was rebuilt with the new glyph
+    EXPECT_NE(font->pageTexture(0), before);        // the page was rebuilt with the new glyph
     EXPECT_EQ(font->glyph(U'\U0010FFFD'), nullptr); // not in the font: nothing, and no failure
 }
 
@@ -124,11 +124,13 @@ TEST(Utf8, DecodesAndReplacesMalformedBytes) {
         std::string in;
         std::u32string out;
     };
-    const Case cases[] = {{"Ab", U"Ab"},           {"é", U"é"},       {"微软", U"微软"},
-                          {"\xF0\x9F\x98\x80", U"\U0001F600"}, {"\xC3", U"\uFFFD"}, {"\xFFz", U"\uFFFDz"}};
+    const Case cases[] = {{"Ab", U"Ab"},       {"é", U"é"},
+                          {"微软", U"微软"},   {"\xF0\x9F\x98\x80", U"\U0001F600"},
+                          {"\xC3", U"\uFFFD"}, {"\xFFz", U"\uFFFDz"}};
     for (const Case& c : cases) {
         std::u32string got;
-        for (size_t i = 0; i < c.in.size();) got += decodeUtf8(c.in, i);
+        for (size_t i = 0; i < c.in.size();)
+            got += decodeUtf8(c.in, i);
         EXPECT_EQ(got, c.out) << c.in;
     }
 }

@@ -11,8 +11,12 @@
 using namespace pf;
 
 namespace {
-uint32_t rgb(uint32_t px) { return px & 0xFFFFFF; }
-int ch(uint32_t px, int shift) { return int((px >> shift) & 0xFF); }
+uint32_t rgb(uint32_t px) {
+    return px & 0xFFFFFF;
+}
+int ch(uint32_t px, int shift) {
+    return int((px >> shift) & 0xFF);
+}
 // Channel values within a small tolerance (blending rounds).
 void expectNear(uint32_t px, uint32_t want, int tol = 3) {
     for (int s : {16, 8, 0})
@@ -29,7 +33,8 @@ Quad& quad(Sprite& parent, float x, float y, float w, float h, uint32_t color) {
 TexturePtr twoColours() {
     Bitmap b(8, 4);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 8; ++x) b.at(x, y) = x < 4 ? 0xFFFF0000u : 0xFF0000FFu;
+        for (int x = 0; x < 8; ++x)
+            b.at(x, y) = x < 4 ? 0xFFFF0000u : 0xFF0000FFu;
     return Texture::fromBitmap(std::move(b));
 }
 } // namespace
@@ -80,8 +85,8 @@ TEST(Renderer, QuadVertexColours) {
     q.setVertexColor(1, 0x0000FF);
     q.setVertexColor(3, 0x0000FF);
     Bitmap b = Renderer::renderToBitmap(stage);
-    EXPECT_GT(ch(b.at(2, 5), 16), 200);  // red on the left
-    EXPECT_GT(ch(b.at(37, 5), 0), 200);  // blue on the right
+    EXPECT_GT(ch(b.at(2, 5), 16), 200); // red on the left
+    EXPECT_GT(ch(b.at(37, 5), 0), 200); // blue on the right
     EXPECT_NEAR(ch(b.at(20, 5), 16), 128, 20);
     q.setColor(0x00FF00);
     EXPECT_FALSE(q.hasVertexColors());
@@ -169,8 +174,8 @@ TEST(Renderer, LetterboxFitting) {
     const Case cases[] = {
         {1080, 600, 1080, 600, 1, 0, 0},
         {1080, 600, 1920, 1080, 1920.0f / 1080, 0, (1080 - 600 * 1920.0f / 1080) / 2},
-        {1080, 600, 2160, 600, 1, 540, 0},  // wide window: bars left and right
-        {800, 600, 800, 800, 1, 0, 100},    // tall window: bars top and bottom
+        {1080, 600, 2160, 600, 1, 540, 0}, // wide window: bars left and right
+        {800, 600, 800, 800, 1, 0, 100},   // tall window: bars top and bottom
         {800, 600, 400, 300, 0.5f, 0, 0},
     };
     for (const Case& c : cases) {
@@ -197,7 +202,9 @@ TEST(Renderer, DrawStageLetterboxesIntoTheOutput) {
         SDL_RenderFlush(sdl);
         EXPECT_FLOAT_EQ(r.viewport().scale, 2);
         EXPECT_FLOAT_EQ(r.viewport().offsetX, 50);
-        auto px = [&](int x, int y) { return rgb(static_cast<uint32_t*>(surface->pixels)[y * surface->w + x]); };
+        auto px = [&](int x, int y) {
+            return rgb(static_cast<uint32_t*>(surface->pixels)[y * surface->w + x]);
+        };
         EXPECT_EQ(px(20, 50), 0x000000u);  // left bar
         EXPECT_EQ(px(100, 50), 0x00FF00u); // stage
         EXPECT_EQ(px(245, 10), 0xFF0000u); // the quad, scaled
@@ -213,12 +220,13 @@ TEST(Renderer, BatchesRunsOfOneTextureAndBlendMode) {
     auto b = Texture::fromTexture(atlas, Rect{4, 0, 4, 4});
     auto other = twoColours();
     Sprite root;
-    for (int i = 0; i < 3; ++i) root.addChild(std::make_unique<Image>(i % 2 ? a : b)); // one atlas: 1 batch
-    root.addChild(std::make_unique<Quad>(2, 2));                                        // white pixel: 2
+    for (int i = 0; i < 3; ++i)
+        root.addChild(std::make_unique<Image>(i % 2 ? a : b)); // one atlas: 1 batch
+    root.addChild(std::make_unique<Quad>(2, 2));               // white pixel: 2
     root.addChild(std::make_unique<Quad>(2, 2));
-    root.addChild(std::make_unique<Image>(a));                                          // atlas again: 3
-    root.addChild(std::make_unique<Image>(a)).setBlendMode(BlendMode::Add);             // blend: 4
-    root.addChild(std::make_unique<Image>(other));                                      // texture: 5
+    root.addChild(std::make_unique<Image>(a));                              // atlas again: 3
+    root.addChild(std::make_unique<Image>(a)).setBlendMode(BlendMode::Add); // blend: 4
+    root.addChild(std::make_unique<Image>(other));                          // texture: 5
     auto& hidden = root.addChild(std::make_unique<Sprite>());
     hidden.addChild(std::make_unique<Image>(b));
     hidden.setVisible(false); // costs nothing

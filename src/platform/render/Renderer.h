@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
@@ -50,6 +51,9 @@ private:
     Viewport viewport_;
     std::vector<int> indices_;
     std::vector<std::weak_ptr<void>> uploads_;
+    // Copies of textures whose backend slot another live renderer holds (a screenshot taken while the
+    // window draws), by texture id; freed with this renderer.
+    std::unordered_map<uint64_t, SDL_Texture*> side_;
     std::vector<std::unique_ptr<Offscreen>> offscreens_;
     std::vector<SDL_Texture*> targetStack_;
     std::vector<uint32_t> readback_;

@@ -75,6 +75,7 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
 
 Renderer::~Renderer() {
     offscreens_.clear();
+    for (auto& [id, t] : side_) SDL_DestroyTexture(t);
     for (auto& w : uploads_) {
         if (auto p = w.lock()) {
             auto* u = static_cast<Uploaded*>(p.get());
@@ -104,6 +105,11 @@ SDL_Texture* Renderer::textureFor(const Texture& root) {
     }
     const Bitmap& bmp = root.bitmap();
     if (bmp.empty()) return nullptr;
+    const bool takenElsewhere = root.backend && root.backendOwner != this &&
+                                static_cast<Uploaded*>(root.backend.get())->tex != nullptr;
+    if (takenElsewhere) {
+        if (auto it = side_.find(root.id()); it != side_.end()) return it->second;
+    }
     SDL_Texture* t =
         SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bmp.width, bmp.height);
     if (!t) {
@@ -118,6 +124,10 @@ SDL_Texture* Renderer::textureFor(const Texture& root) {
     }
     SDL_UpdateTexture(t, nullptr, bmp.pixels.data(), bmp.width * 4);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    if (takenElsewhere) {
+        side_[root.id()] = t;
+        return t;
+    }
     auto u = std::make_shared<Uploaded>();
     u->tex = t;
     root.backend = u;

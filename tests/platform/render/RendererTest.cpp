@@ -257,3 +257,22 @@ TEST(Renderer, UploadsTexturesOnceAndReleasesThemWithTheTexture) {
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
 }
+
+TEST(Renderer, ScreenshotsLeaveTheWindowsUploadsAlone) {
+    Stage stage(10, 10);
+    auto tex = twoColours();
+    stage.root().addChild(std::make_unique<Image>(tex));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    {
+        Renderer window(sdl);
+        window.drawStage(stage);
+        auto uploaded = tex->backend;
+        Bitmap shot = Renderer::renderToBitmap(stage); // its own renderer, its own copy
+        EXPECT_EQ(rgb(shot.at(1, 1)), 0xFF0000u);
+        EXPECT_EQ(tex->backend, uploaded);
+        EXPECT_EQ(tex->backendOwner, &window);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+}

@@ -77,11 +77,9 @@ bool TextField::layoutAt(BitmapFont& font, float size) const {
     const bool wrap = autoSize_ != TextAutoSize::Horizontal && autoSize_ != TextAutoSize::Both;
     const float maxW = wrap ? boxW_ : std::numeric_limits<float>::infinity();
 
-    struct Line {
-        size_t first, last; // chars_ range
-        float width;
-    };
-    std::vector<Line> lines;
+    // Reused: values such as the score change text every frame.
+    auto& lines = lines_;
+    lines.clear();
     size_t lineStart = 0;
     float penX = 0;
     // Where the current line may break: the char index after the last space, and the pen there.

@@ -78,6 +78,11 @@ private:
     mutable bool dirty_ = true;
     mutable std::shared_ptr<BitmapFont> font_;
     mutable std::vector<Char> chars_;
+    struct Line {
+        size_t first, last; // chars_ range
+        float width;
+    };
+    mutable std::vector<Line> lines_;
     mutable float usedSize_ = 0;
     mutable float layoutW_ = 0, layoutH_ = 0; // box after auto-sizing
     mutable Rect textBounds_;

@@ -74,7 +74,16 @@ void LocalStore::read() {
             return;
         }
     }
-    // Keep the unreadable file for the player or a maintainer to look at.
+    setAside("could not be read");
+}
+
+void LocalStore::setAside(const std::string& why) {
+    data_ = nlohmann::json::object();
+    if (!persistent_) return;
+    std::filesystem::path path = file();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    // Keep the file for the player or a maintainer to look at.
     std::filesystem::path aside = path;
     aside += ".broken-" + dateStamp();
     for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
@@ -85,12 +94,12 @@ void LocalStore::read() {
     if (ec) {
         // It cannot even be moved: leave it alone and never write over it.
         persistent_ = false;
-        Notices::post("The saved data in " + path.string() +
-                      " could not be read and is left as it is; the game starts with default settings and "
-                      "will not save this session.");
+        Notices::post("The saved data in " + path.string() + " " + why +
+                      " and is left as it is; the game starts with default settings and will not save this "
+                      "session.");
         return;
     }
-    Notices::post("The saved data in " + path.string() + " could not be read; it was kept as " + aside.string() +
+    Notices::post("The saved data in " + path.string() + " " + why + "; it was kept as " + aside.string() +
                   " and the game starts with default settings.");
 }
 

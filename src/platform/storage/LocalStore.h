@@ -22,6 +22,10 @@ public:
     // Writes the store atomically. False when it could not be written; the data stays in memory.
     bool flush();
 
+    // Moves the file aside under a dated name (the caller found its content unusable), empties the store and
+    // tells the player why. Without a file it only empties the store.
+    void setAside(const std::string& why);
+
     const std::string& name() const { return name_; }
     std::filesystem::path file() const;
 

@@ -298,13 +298,14 @@ void applyFlagsFromEnd(const std::array<Options::FlagRef, N>& rows, const std::v
 }
 
 void apply(const Snapshot& snap) {
-    for (const auto& [ref, value] : snap.settings) {
+    for (const auto& setting : snap.settings) {
+        const Value& value = setting.second;
         std::visit(
-            [&](auto* field) {
+            [&value](auto* field) {
                 using T = std::remove_pointer_t<decltype(field)>;
                 *field = std::get<T>(value);
             },
-            ref);
+            setting.first);
     }
     for (auto [field, count] : snap.counters) *field = count;
     for (const auto& [i, record] : snap.levels) SaveData::levelProgress[static_cast<size_t>(i)] = record;

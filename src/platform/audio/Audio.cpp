@@ -91,11 +91,16 @@ std::vector<int16_t> synthesiseSound(int id) {
     double phase = 0;
     uint32_t noise = 0x9e3779b9u ^ static_cast<uint32_t>(id);
     double held = 0;
+    // Pitch sweep and decay as per-sample factors: no exponentials in the loop.
+    double f = freq;
+    const double sweepStep = std::exp2(sweep / static_cast<double>(n));
+    double envelope = 1;
+    const double decayStep = std::exp(-4.0 / static_cast<double>(n));
+    const double attackSamples = 0.004 * Audio::RATE;
     for (size_t i = 0; i < n; ++i) {
-        double t = static_cast<double>(i) / static_cast<double>(n);
-        double f = freq * std::exp2(sweep * t);
         phase += f / Audio::RATE;
         phase -= std::floor(phase);
+        f *= sweepStep;
         double v;
         switch (shape) {
         case 0: v = std::sin(pi2 * phase); break;
@@ -108,12 +113,12 @@ std::vector<int16_t> synthesiseSound(int id) {
                 noise ^= noise << 5;
                 held = (noise & 0xffff) / 32768.0 - 1;
             }
-            v = 0.5 * held + 0.5 * std::sin(pi2 * phase);
+            v = 0.5 * held + 0.5 * (phase < 0.5 ? 1 : -1);
             break;
         }
-        double attack = std::min(1.0, static_cast<double>(i) / (0.004 * Audio::RATE));
-        double envelope = attack * std::exp(-4.0 * t);
-        out[i] = toSample(0.5 * v * envelope);
+        double attack = std::min(1.0, static_cast<double>(i) / attackSamples);
+        out[i] = toSample(0.5 * v * attack * envelope);
+        envelope *= decayStep;
     }
     return out;
 }
@@ -137,13 +142,15 @@ std::vector<int16_t> synthesiseTrack(const std::string& key) {
         int degree = static_cast<int>((h >> ((k * 3) % 24)) % 8);
         double leadFreq = root * 2 * std::exp2(scale[degree] / 12.0);
         double bassFreq = root * std::exp2(scale[(k / 8) % 4 * 2 % 8] / 12.0) / 2;
+        double pluck = 1;
+        const double pluckStep = std::exp(-3.0 / static_cast<double>(perNote));
         for (size_t i = 0; i < perNote; ++i) {
-            double t = static_cast<double>(i) / static_cast<double>(perNote);
             lead += leadFreq / Audio::RATE;
             bass += bassFreq / Audio::RATE;
             lead -= std::floor(lead);
             bass -= std::floor(bass);
-            double v = 0.25 * (lead < 0.5 ? 1 : -1) * std::exp(-3.0 * t) + 0.35 * std::sin(pi2 * bass);
+            double v = 0.25 * (lead < 0.5 ? 1 : -1) * pluck + 0.35 * std::sin(pi2 * bass);
+            pluck *= pluckStep;
             out[static_cast<size_t>(k) * perNote + i] = toSample(0.6 * v);
         }
     }

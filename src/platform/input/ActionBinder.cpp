@@ -169,8 +169,9 @@ void ActionBinder::handleEvent(const SDL_Event& e) {
         if (!device) break;
         SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(device));
         const char* name = SDL_GameControllerName(device);
+        bool known = slotOf(id) >= 0;
         int s = connect(id, name ? name : "");
-        if (s < 0) {
+        if (s < 0 || known) { // unknown to the table, no slot left, or reported twice
             SDL_GameControllerClose(device);
             break;
         }

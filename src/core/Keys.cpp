@@ -64,6 +64,8 @@ void Keys::init() {
         b.bindControl("cancel" + n, Control::ActionLeft, i);
     }
     pf::Input::setBinder(binder.get());
+    // Controllers already plugged in arrive as events once the controller layer runs.
+    if (!pf::Input::initControllers()) pf::Notices::post(std::string("Controllers are not available: ") + SDL_GetError());
 }
 
 bool Keys::keyboardApplies(const std::string& kind) { return kind == Options::KEYBOARD || Options::players == 1; }

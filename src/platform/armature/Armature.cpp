@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/armature/PartArt.h"
+#include "platform/render/BatchBuilder.h"
+
 namespace pf {
 
 struct Armature::Listener : TargetLink {
@@ -11,6 +14,37 @@ struct Armature::Listener : TargetLink {
     ArmatureCallback callback;
     bool dead = false;
     void onTargetGone() override { dead = true; }
+};
+
+// Draws the bones' pictures under their poses.
+class Armature::Body : public DisplayObject {
+public:
+    explicit Body(const Armature& owner) : DisplayObject(Kind::Custom), owner_(owner) { setTouchable(false); }
+
+    void emitQuads(BatchBuilder& b, const Matrix& world, float alpha, BlendMode blend) const override {
+        const auto& poses = owner_.poses_;
+        for (size_t i = 0; i < poses.size(); ++i) {
+            const BonePicture& pic = owner_.pictures_[i];
+            const BonePose& p = poses[i];
+            float a = alpha * p.alpha;
+            if (!pic.texture || a <= 0) continue;
+            const Texture& t = *pic.texture;
+            const Bitmap& bmp = t.bitmap();
+            if (bmp.width <= 0 || bmp.height <= 0) continue;
+            const Rect& r = t.region();
+            Matrix m = world * Matrix{p.a, p.b, p.c, p.d, p.tx, p.ty};
+            float hw = pic.width / 2, hh = pic.height / 2;
+            auto alpha8 = Uint8(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f);
+            b.addQuad(pic.texture, blend, m, -hw, -hh, hw, hh, r.x / float(bmp.width), r.y / float(bmp.height),
+                      (r.x + r.width) / float(bmp.width), (r.y + r.height) / float(bmp.height),
+                      SDL_Color{255, 255, 255, alpha8});
+        }
+    }
+
+    Rect boundsIn(const Matrix& world) const override { return owner_.boundsIn(world); }
+
+private:
+    const Armature& owner_;
 };
 
 namespace {
@@ -42,7 +76,49 @@ Armature::Armature(const ArmatureData& data, std::shared_ptr<const SkeletonData>
     poses_.resize(data.bones.size());
     displays_.reserve(data.bones.size());
     for (const BoneData& b : data.bones) displays_.push_back(b.display);
+    pictures_.resize(data.bones.size());
+    body_ = &addChild(std::make_unique<Body>(*this));
     updatePoses();
+}
+
+void Armature::setPictures(std::vector<BonePicture> pictures, float textureScale) {
+    if (pictures.size() == pictures_.size()) pictures_ = std::move(pictures);
+    textureScale_ = textureScale;
+}
+
+bool Armature::setBonePicture(std::string_view bone, BonePicture picture) {
+    int i = data_->findBone(bone);
+    if (i < 0) {
+        lastError_ = "armature \"" + data_->name + "\" has no bone \"" + std::string(bone) + "\"";
+        return false;
+    }
+    pictures_[size_t(i)] = std::move(picture);
+    boneDisplayChanged(i);
+    return true;
+}
+
+Rect Armature::boundsIn(const Matrix& m) const {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    for (size_t i = 0; i < poses_.size(); ++i) {
+        const BonePose& p = poses_[i];
+        const BonePicture& pic = pictures_[i];
+        Matrix w = m * Matrix{p.a, p.b, p.c, p.d, p.tx, p.ty};
+        float hw = pic.width / 2, hh = pic.height / 2;
+        for (Point c : {w.apply(-hw, -hh), w.apply(hw, -hh), w.apply(hw, hh), w.apply(-hw, hh)}) {
+            if (!any) {
+                x0 = x1 = c.x;
+                y0 = y1 = c.y;
+                any = true;
+            }
+            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+        }
+    }
+    if (!any) {
+        Point o = m.apply(0, 0);
+        return Rect{o.x, o.y, 0, 0};
+    }
+    return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
 Armature::~Armature() { *alive_ = false; }
@@ -216,6 +292,8 @@ void Armature::dispose() {
         l->unlink();
     }
     if (dispatching_ == 0) compactListeners();
+    body_ = nullptr;
+    Sprite::dispose();
 }
 
 const BonePose* Armature::pose(std::string_view bone) const {
@@ -230,6 +308,8 @@ bool Armature::setBoneDisplay(std::string_view bone, const PartDisplay& display)
         return false;
     }
     displays_[size_t(i)] = display;
+    PartSheet sheet = drawPartSheet({&display}, textureScale_);
+    if (!sheet.parts.empty()) pictures_[size_t(i)] = BonePicture{sheet.parts[0], display.width, display.height};
     boneDisplayChanged(i);
     return true;
 }

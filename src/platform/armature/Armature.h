@@ -16,6 +16,7 @@
 #include "platform/armature/AnimationClock.h"
 #include "platform/armature/ArmatureEvent.h"
 #include "platform/armature/SkeletonData.h"
+#include "platform/display/Sprite.h"
 
 namespace pf {
 
@@ -26,7 +27,13 @@ struct BonePose {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 };
 
-class Armature : public Animatable {
+// A bone's picture: a texture region shown centred on the bone at width x height armature units.
+struct BonePicture {
+    TexturePtr texture;
+    float width = 0, height = 0;
+};
+
+class Armature : public Sprite, public Animatable {
 public:
     // `data` must outlive the armature (factories keep their data sets for the whole run).
     Armature(const ArmatureData& data, std::shared_ptr<const SkeletonData> owner);
@@ -34,7 +41,7 @@ public:
     Armature(const Armature&) = delete;
     Armature& operator=(const Armature&) = delete;
 
-    const std::string& name() const { return data_->name; }
+    const std::string& armatureName() const { return data_->name; }
     const ArmatureData& data() const { return *data_; }
     // True for the stand-in built for an armature name a factory does not hold.
     bool isPlaceholder() const { return placeholder_; }
@@ -68,11 +75,9 @@ public:
     void removeEventListeners(ArmatureEventType type);
     size_t numEventListeners() const;
 
-    bool isVisible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
-
     // Stops for good and drops every listener; a disposed armature no longer advances or plays.
-    void dispose();
+    // Also disposes the display (tweens cut, children gone).
+    void dispose() override;
     bool disposed() const { return disposed_; }
 
     const std::string& lastError() const { return lastError_; }
@@ -82,7 +87,17 @@ public:
     const BonePose* pose(std::string_view bone) const;
     // What a bone shows; a costume swap replaces it.
     const PartDisplay& boneDisplay(int bone) const { return displays_[size_t(bone)]; }
+    // Draws a new picture for it at the armature's texture scale.
     bool setBoneDisplay(std::string_view bone, const PartDisplay& display);
+    // Shows a ready picture (a factory's costume part) on the bone.
+    bool setBonePicture(std::string_view bone, BonePicture picture);
+    const BonePicture& bonePicture(int bone) const { return pictures_[size_t(bone)]; }
+
+    // Set by the factory: the pictures of the bones, in bone order, and their texture scale.
+    void setPictures(std::vector<BonePicture> pictures, float textureScale);
+    float textureScale() const { return textureScale_; }
+
+    Rect boundsIn(const Matrix& m) const override;
 
 protected:
     // Called after the poses changed (subclasses move their drawings).
@@ -106,7 +121,6 @@ private:
     bool playing_ = false;
     bool complete_ = false;
     bool fresh_ = false; // just started: the start point's events are still due
-    bool visible_ = true;
     bool disposed_ = false;
     bool placeholder_ = false;
     unsigned generation_ = 0;
@@ -114,6 +128,10 @@ private:
     std::vector<std::unique_ptr<Listener>> listeners_;
     std::vector<BonePose> poses_;
     std::vector<PartDisplay> displays_;
+    std::vector<BonePicture> pictures_;
+    float textureScale_ = 1;
+    class Body;
+    Body* body_ = nullptr; // owned child
     std::string lastError_;
     std::shared_ptr<bool> alive_;
 };

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/armature/PartArt.h"
+
 namespace pf {
 
 const ArmatureData& placeholderArmatureData() {
@@ -28,9 +30,42 @@ const ArmatureData& placeholderArmatureData() {
     return data;
 }
 
-void ArmatureFactory::parseData(std::shared_ptr<const SkeletonData> data) { data_ = std::move(data); }
+void ArmatureFactory::parseData(std::shared_ptr<const SkeletonData> data) {
+    data_ = std::move(data);
+    sheets_.clear();
+    namedPictures_.clear();
+}
 
-void ArmatureFactory::loadData(const std::string& path) { data_ = SkeletonData::load(path); }
+void ArmatureFactory::loadData(const std::string& path) { parseData(SkeletonData::load(path)); }
+
+const std::vector<BonePicture>& ArmatureFactory::picturesFor(const ArmatureData& data) const {
+    auto it = sheets_.find(&data);
+    if (it != sheets_.end()) return it->second;
+    std::vector<const PartDisplay*> displays;
+    for (const BoneData& b : data.bones) displays.push_back(&b.display);
+    PartSheet sheet = drawPartSheet(displays, textureScale_);
+    std::vector<BonePicture> pictures;
+    for (size_t i = 0; i < data.bones.size(); ++i)
+        pictures.push_back(BonePicture{i < sheet.parts.size() ? sheet.parts[i] : nullptr, data.bones[i].display.width,
+                                       data.bones[i].display.height});
+    return sheets_.emplace(&data, std::move(pictures)).first->second;
+}
+
+BonePicture ArmatureFactory::getPartPicture(std::string_view name) const {
+    if (!data_) return {};
+    if (namedPictures_.empty() && !data_->textures.empty()) {
+        std::vector<const PartDisplay*> displays;
+        for (const auto& [n, d] : data_->textures) displays.push_back(&d);
+        PartSheet sheet = drawPartSheet(displays, textureScale_);
+        size_t i = 0;
+        for (const auto& [n, d] : data_->textures) {
+            namedPictures_.emplace(n, BonePicture{i < sheet.parts.size() ? sheet.parts[i] : nullptr, d.width, d.height});
+            ++i;
+        }
+    }
+    auto it = namedPictures_.find(name);
+    return it == namedPictures_.end() ? BonePicture{} : it->second;
+}
 
 bool ArmatureFactory::hasArmature(std::string_view name) const {
     return data_ && data_->armatures.find(name) != data_->armatures.end();
@@ -45,7 +80,9 @@ std::vector<std::string> ArmatureFactory::armatureNames() const {
 
 std::unique_ptr<Armature> ArmatureFactory::make(const ArmatureData& data,
                                                 std::shared_ptr<const SkeletonData> owner) const {
-    return std::make_unique<Armature>(data, std::move(owner));
+    auto armature = std::make_unique<Armature>(data, std::move(owner));
+    armature->setPictures(picturesFor(data), textureScale_);
+    return armature;
 }
 
 std::unique_ptr<Armature> ArmatureFactory::buildArmature(std::string_view name, std::string* error) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Builds armatures by name from one skeleton data set. The texture scale is the pixel density of the
 // placeholder art drawn for the parts (texture pixels per armature unit); it does not change sizes.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,14 +36,22 @@ public:
 
     // A named part picture of the data set (costume parts), or null.
     const PartDisplay* getTextureDisplay(std::string_view name) const;
+    // The same drawn at the texture scale, ready for Armature::setBonePicture; no texture for an
+    // unknown name.
+    BonePicture getPartPicture(std::string_view name) const;
 
 protected:
     // Subclasses build display armatures.
     virtual std::unique_ptr<Armature> make(const ArmatureData& data, std::shared_ptr<const SkeletonData> owner) const;
 
 private:
+    const std::vector<BonePicture>& picturesFor(const ArmatureData& data) const;
+
     std::shared_ptr<const SkeletonData> data_;
     float textureScale_ = 1;
+    // Part sheets, drawn on first use and kept with the data.
+    mutable std::map<const ArmatureData*, std::vector<BonePicture>> sheets_;
+    mutable std::map<std::string, BonePicture, std::less<>> namedPictures_;
 };
 
 // Data of the stand-in armature (shared, immutable).

@@ -51,7 +51,8 @@ struct ParticleConfig {
 
     // Particles per second the system emits at.
     float effectiveEmissionRate() const;
-    // True when the blend function adds light (destination factor one).
+    // True when the blend function adds light (destination factor one). With a source factor of one
+    // as well, the particles' colour alpha does not dim them.
     bool additive() const { return blendDestination == 1; }
 
     // Throws ParticleConfigError naming `source` and the element at fault.

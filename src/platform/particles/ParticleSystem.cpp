@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <cairo.h>
+
+#include "platform/assets/VectorClip.h"
+#include "platform/render/BatchBuilder.h"
+
 namespace pf {
 
 struct ParticleSystem::Listener : TargetLink {
@@ -12,13 +17,88 @@ struct ParticleSystem::Listener : TargetLink {
 };
 
 ParticleSystem::ParticleSystem(const ParticleConfig& config, uint64_t seed)
-    : config_(config), rng_(seed ? seed : 1), alive_(std::make_shared<bool>(true)) {
+    : DisplayObject(Kind::Custom), config_(config), rng_(seed ? seed : 1), alive_(std::make_shared<bool>(true)) {
     emitterX_ = config.sourceX;
     emitterY_ = config.sourceY;
     setCapacity(config.maxParticles);
 }
 
 ParticleSystem::~ParticleSystem() { *alive_ = false; }
+
+const TexturePtr& ParticleSystem::defaultTexture() {
+    static const TexturePtr dot = [] {
+        CairoCanvas canvas(32, 32);
+        if (canvas.ok()) {
+            cairo_pattern_t* glow = cairo_pattern_create_radial(16, 16, 0, 16, 16, 16);
+            cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 1);
+            cairo_pattern_add_color_stop_rgba(glow, 0.45, 1, 1, 1, 0.8);
+            cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 1, 0);
+            cairo_set_source(canvas.cr(), glow);
+            cairo_paint(canvas.cr());
+            cairo_pattern_destroy(glow);
+            cairo_surface_flush(canvas.surface());
+        }
+        return Texture::fromBitmap(canvas.toBitmap());
+    }();
+    return dot;
+}
+
+void ParticleSystem::setTexture(TexturePtr texture) {
+    frames_.clear();
+    if (texture) frames_.push_back(std::move(texture));
+}
+
+void ParticleSystem::setFrames(std::vector<TexturePtr> frames) {
+    std::erase(frames, nullptr);
+    frames_ = std::move(frames);
+}
+
+void ParticleSystem::emitQuads(BatchBuilder& b, const Matrix& world, float alpha, BlendMode blend) const {
+    if (config_.additive()) blend = BlendMode::Add;
+    // A source factor of one (the usual glow: one, one) adds the colour whatever its alpha, as
+    // premultiplied drawing does; the effect colours carry alpha 0 and must still show.
+    const bool ignoreColorAlpha = config_.additive() && config_.blendSource == 1;
+    const size_t nFrames = frames_.empty() ? 1 : frames_.size();
+    for (int i = 0; i < count_; ++i) {
+        const Particle& p = particles_[size_t(i)];
+        float a = (ignoreColorAlpha ? 1.0f : std::clamp(p.color.a, 0.0f, 1.0f)) * alpha;
+        if (a <= 0 || p.size <= 0) continue;
+        size_t frame = 0;
+        if (nFrames > 1) {
+            double f = p.frameStart * double(nFrames) + p.currentTime * config_.animation.frameRate;
+            frame = config_.animation.loop ? size_t(f) % nFrames : std::min(size_t(f), nFrames - 1);
+        }
+        const TexturePtr& tex = frames_.empty() ? defaultTexture() : frames_[frame];
+        const Texture& t = *tex;
+        const Bitmap& bmp = t.bitmap();
+        if (bmp.width <= 0 || bmp.height <= 0 || t.width() <= 0) continue;
+        const Rect& r = t.region();
+        float hw = p.size / 2, hh = p.size * t.height() / t.width() / 2;
+        float cs = std::cos(p.rotation), sn = std::sin(p.rotation);
+        Matrix m = world * Matrix{cs, sn, -sn, cs, p.x, p.y};
+        auto c8 = [](float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        b.addQuad(tex, blend, m, -hw, -hh, hw, hh, r.x / float(bmp.width), r.y / float(bmp.height),
+                  (r.x + r.width) / float(bmp.width), (r.y + r.height) / float(bmp.height),
+                  SDL_Color{c8(p.color.r), c8(p.color.g), c8(p.color.b), c8(a)});
+    }
+}
+
+Rect ParticleSystem::boundsIn(const Matrix& m) const {
+    if (count_ == 0) {
+        Point o = m.apply(emitterX_, emitterY_);
+        return Rect{o.x, o.y, 0, 0};
+    }
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int i = 0; i < count_; ++i) {
+        const Particle& p = particles_[size_t(i)];
+        float h = p.size / 2;
+        for (Point c : {m.apply(p.x - h, p.y - h), m.apply(p.x + h, p.y - h), m.apply(p.x + h, p.y + h),
+                        m.apply(p.x - h, p.y + h)}) {
+            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+        }
+    }
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
 
 void ParticleSystem::setCapacity(int maxParticles) {
     capacity_ = std::max(0, maxParticles);
@@ -199,6 +279,7 @@ void ParticleSystem::dispose() {
         l->dead = true;
         l->unlink();
     }
+    DisplayObject::dispose();
 }
 
 } // namespace pf

@@ -5,6 +5,11 @@
 // The emitter moves with setEmitterPosition; particles already out stay where they are going.
 // Randomness comes from the system's own generator: particles are decoration, and drawing them from
 // the game's generator would make the game's random sequence depend on the particle settings.
+//
+// On screen the system is one display object drawing a quad per particle with one texture (or frames
+// of one atlas), so all of its particles go in one batch. Particle positions are in the system's own
+// space; a burst system sits at (0, 0) of its layer and moves only its emitter. An additive blend
+// function in the configuration draws with the add blend mode.
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -12,6 +17,7 @@
 #include <vector>
 
 #include "platform/armature/AnimationClock.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/particles/ParticleConfig.h"
 #include "platform/tween/Tweenable.h"
 
@@ -29,7 +35,7 @@ struct Particle {
     float frameStart = 0; // 0..1: where in the texture frames this particle starts
 };
 
-class ParticleSystem : public Animatable {
+class ParticleSystem : public DisplayObject, public Animatable {
 public:
     static constexpr double forever = std::numeric_limits<double>::infinity();
 
@@ -65,8 +71,17 @@ public:
     void addCompleteListener(Tweenable& owner, std::function<void()> callback);
     void removeCompleteListeners(Tweenable& owner);
 
-    // Stops for good: no more emission or advancing.
-    void dispose();
+    // The particle picture; without one a soft round dot is used. Frames (of one atlas) animate at the
+    // configuration's frame rate, each particle starting on a random frame when the configuration says so.
+    void setTexture(TexturePtr texture);
+    void setFrames(std::vector<TexturePtr> frames);
+    const TexturePtr& texture() const { return frames_.empty() ? defaultTexture() : frames_.front(); }
+
+    void emitQuads(BatchBuilder& b, const Matrix& world, float alpha, BlendMode blend) const override;
+    Rect boundsIn(const Matrix& m) const override;
+
+    // Stops for good: no more emission or advancing; also disposes the display.
+    void dispose() override;
     bool disposed() const { return disposed_; }
 
     void setSeed(uint64_t seed) { rng_ = seed ? seed : 1; }
@@ -80,8 +95,10 @@ private:
     float random01();
     void spawn(Particle& p);
     void advanceParticle(Particle& p, float dt);
+    static const TexturePtr& defaultTexture();
 
     ParticleConfig config_;
+    std::vector<TexturePtr> frames_;
     std::vector<Particle> particles_;
     int capacity_ = 0;
     int count_ = 0;

@@ -1,0 +1,160 @@
+// Compiled once the level, the entity base, bullets, items and players are in the tree.
+#if __has_include("core/Level.h") && __has_include("core/Entity.h") && __has_include("combat/Bullet.h") && \
+    __has_include("combat/Item.h") && __has_include("combat/Player.h")
+#include "combat/Boss.h"
+
+#include "combat/Bullet.h"
+#include "combat/Player.h"
+#include "core/Effects.h"
+#include "core/Game.h"
+#include "core/HUD.h"
+#include "core/Level.h"
+#include "core/Main.h"
+#include "core/Options.h"
+#include "menus/MainMenu.h"
+#include "platform/armature/Armature.h"
+#include "platform/armature/ArmatureEvent.h"
+#include "platform/system/Random.h"
+#include "platform/tween/Juggler.h"
+#include "platform/tween/Transitions.h"
+
+Boss::Boss() = default;
+
+void Boss::initBoss() {
+    boned = true;
+    patterns = 11;
+    patternTime = 200;
+    HP = INFINITE_HP;
+    lifespan = 1000;
+    waiting = true;
+    patternNumber = FoeRules::bossStartPhase(Options::startWave);
+    if (Level* level = Level::instance; level && level->hud) level->hud->createBossBar();
+}
+
+void Boss::update() {
+    if (armatureVisible) {
+        armatureVisible = false;
+        if (armatureSprite) armatureSprite->setVisible(true);
+    }
+    Foe::update();
+}
+
+bool Boss::initPattern(int offset) {
+    Level* level = Level::instance;
+    if (level) {
+        level->forceClearBullets = false;
+        level->timeOutable = true;
+    }
+    if (patternInit) return false;
+    patternInit = true;
+    HP = FoeRules::phaseHP(patternHP, offset);
+    if (level && level->hud) level->hud->bossMaxHP = HP;
+    Game::setTime(patternTime);
+    refreshBossBar();
+    if (level) level->perfect = !(level->isBombActive() || level->isRedActive());
+    if (Game::isBonus && Game::gameover) {
+        HP = 0;
+        lifespan = 0;
+        if (level) level->perfect = false;
+    }
+    return true;
+}
+
+void Boss::flyHome() {
+    pf::Juggler* clock = Game::gameJuggler.get();
+    if (!clock) return;
+    clock->removeTweens(*this);
+    clock->tween(*this, 1)
+        .to("x", float(Level::width / 2))
+        .to("y", float(initY))
+        .transition(pf::Transitions::EASE_IN_OUT);
+}
+
+void Boss::nextPattern() {
+    Level* level = Level::instance;
+    Options::enemySpeedMultiplier = 1;
+    Options::setEnemySpeed();
+    HP = INFINITE_HP;
+    if (hurtSound != 0) Main::playSound(hurtSound);
+    if (hurtSound2 != 0) Main::playSound(hurtSound2);
+    giveItem(nullptr);
+    bossCoins();
+    dropItem2();
+    waiting = true;
+    if (level) {
+        level->initWave();
+        level->clearBullets(60, true, level->forceClearBullets);
+    }
+    ++patternNumber;
+    if (level) level->wave = patternNumber + 1;
+    patternInit = false;
+    active = false;
+    lifespan = 100;
+    xSwaySpeed = ySwaySpeed = xSwayDistance = ySwayDistance = 0;
+    flyHome();
+    displayScore();
+    if (armature) {
+        armature->setTimeScale(1);
+        if (patternNumber <= patterns) armature->play("hurt");
+    }
+}
+
+void Boss::onDeath() {
+    flyHome();
+    if (Level* level = Level::instance) level->clearBullets();
+    Options::enemySpeedMultiplier = 1;
+    Options::setEnemySpeed();
+}
+
+void Boss::onComplete(const pf::ArmatureEvent& event) {
+    onComplete2();
+    if (event.name == "dead") {
+        Level* level = Level::instance;
+        if (level)
+            for (Player* player : level->players)
+                if (player) player->superArmor = 999999;
+        Game::gameover = true;
+        if (Game::gameJuggler)
+            Game::gameJuggler->delayCall(
+                *this,
+                [this] {
+                    MainMenu::levelComplete = true;
+                    if (Level* l = Level::instance) l->createText("LevelComplete");
+                    kill(); // frees the boss: nothing may follow
+                },
+                2.2);
+        setParticleOrigin(x() + partX, y() + partY);
+        if (dieSound != 0) Main::playSound(dieSound);
+        particle.size *= 1.3;
+        createParticle();
+        deathBlast();
+        giveItem(nullptr);
+        Effects::screenShake(10);
+        if (armature) armature->stop();
+        if (armatureSprite) armatureSprite->setVisible(false);
+    } else if (event.name == "hurt") {
+        if (armature) armature->stop();
+        active = true;
+    }
+}
+
+void Boss::deathBurst(const DeathBurst& burst) {
+    Bullet::setOrigin(x(), y() + burst.originDY);
+    auto ring = [](int count, const ProjectileType* type, double base, double spread) {
+        if (!type) return;
+        for (int n = 0; n < count; ++n) {
+            const double angle = pf::Random::next() * 360;
+            const double speed = base + pf::Random::next() * spread;
+            Bullet::create(angle, speed, *type);
+        }
+    };
+    if (isHell()) ring(400, burst.hell, 0.5, 6);
+    if (isHard()) ring(400, burst.hard, 4, 5);
+    ring(600, burst.base, 3, 14);
+    deathWave(burst.ring, 2.8, 1.2);
+    deathWave(burst.ring, 1.8, 0.8);
+    bulletWave(burst.flash, 12);
+    Effects::screenShake(10);
+}
+
+#endif

@@ -1,0 +1,65 @@
+#pragma once
+// Base of the boss kinds: one long-lived foe that plays a fixed sequence of phases, each played as one
+// wave of the level (its own hit points, time limit, perfect flag and drops), immune between phases, with
+// a scripted final death ending the level.
+//
+// A boss kind's constructor: graphic, radius, collisionRadius; initBoss(); particle, plat, scale,
+// patternHP, score, sounds, initY, armX, armY, partX, partY, bossFactory; init(params); then its own
+// listeners and first animation. Its pattern() holds one block per phase number:
+//
+//     if (patternNumber == 3) {
+//         patternTime = 30;
+//         if (initPattern(-200)) { /* set-up: speed, tweens, animations, counters */ }
+//         /* volleys on p */
+//     }
+//
+// and it fills deathBlast() (deathBurst() below carries the common form).
+#include <string_view>
+
+#include "combat/Foe.h"
+
+class Boss : public Foe {
+public:
+    // The usual final burst: bullets of three types by difficulty, two rings, a flash.
+    struct DeathBurst {
+        const ProjectileType* hell = nullptr; // 400 on "Heavenly", speed 0.5 + 0..6
+        const ProjectileType* hard = nullptr; // 400 on the upper two, speed 4 + 0..5
+        const ProjectileType* base = nullptr; // 600 always, speed 3 + 0..14
+        std::string_view ring = "Wave";
+        std::string_view flash = "WhiteDot";
+        double originDY = 0; // two kinds burst from below their centre
+    };
+
+    Boss();
+
+    bool patternInit = false;
+    double patternHP = 500;
+    double patternTime = 15;
+    double initY = 150;
+    int hurtSound = 0, hurtSound2 = 0;
+    // Set by the level's wave time-out: the armature is shown again at the next frame.
+    bool armatureVisible = false;
+
+    bool isBoss() const override { return true; }
+    void update() override;
+
+    void initBoss();
+    // True exactly once per phase, on its first tick, after setting the phase up.
+    bool initPattern(int offset = 0);
+    void nextPattern() override;
+    void onComplete(const pf::ArmatureEvent& event) override;
+
+protected:
+    double partX = 0, partY = 0;
+
+    void onDeath() override;
+    // The kind's final burst, run when "dead" completes.
+    virtual void deathBlast() {}
+    // Run first on every completed armature animation.
+    virtual void onComplete2() {}
+    bool usesBossFactory() const override { return true; }
+
+    void deathBurst(const DeathBurst& burst);
+    // Moves the boss home (field centre, initY) over one second, dropping its own tweens first.
+    void flyHome();
+};

@@ -1,0 +1,215 @@
+#pragma once
+// Base of every hostile entity: ordinary foe kinds, bosses (through Boss) and boss parts.
+//
+// A kind is a short class: its constructor sets the fields below (graphic, radius, HP, score, item,
+// items, particle, plat, sounds, period, collisionRadius, disableRing, scale, armX, armY), calls
+// init(params) last, then does what needs the armature. It overrides pattern() and onDeath(), rarely
+// onComplete(); the base does the rest: registration, formation entry, the pattern tick and its gate,
+// sway, blinking, contact, hits and the flash, time-outs, death with score and drops, removal.
+//
+// Lifetime: a foe is owned by the level's foe layer; kill() tears it down and frees it, so kill() is
+// the last thing anything does with a foe. References to other entities that may go first
+// (`parentEntity`, `container`) turn to null when their target is torn down.
+#include <array>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "combat/FoeRules.h"
+#include "combat/SpawnParams.h"
+#include "core/Entity.h"
+#include "platform/tween/Tweenable.h"
+
+namespace pf {
+class Image;
+class Sprite;
+} // namespace pf
+
+struct ProjectileType;
+
+// Nulls a pointer field when the entity it points at is torn down or destroyed. watch() (re)binds it to
+// whatever the field holds now.
+template <class T> class NullOnTeardown : public pf::TargetLink {
+public:
+    explicit NullOnTeardown(T*& field) : field_(field) {}
+    void watch() {
+        if (field_ == watched_ && (target() || !field_)) return;
+        watched_ = field_;
+        link(field_);
+    }
+
+protected:
+    void onTargetGone() override {
+        if (field_ == watched_) field_ = nullptr;
+        watched_ = nullptr;
+    }
+
+private:
+    T*& field_;
+    T* watched_ = nullptr;
+};
+
+class Foe : public Entity {
+public:
+    static constexpr double INFINITE_HP = std::numeric_limits<double>::infinity();
+
+    // A motion function run every frame with the foe and its list.
+    using SpecialFunction = void (*)(Foe&, std::vector<double>&);
+
+    // Platform request: image scaled 0.5 x size, `y` pixels below the foe, a shadow when `fly`.
+    struct Platform {
+        double size = 1;
+        double y = 0;
+        bool fly = false;
+    };
+
+    // ---- next-spawn settings, cleared by the next foe's init ----
+    static inline bool skipFormation = false;
+    static inline bool notBack = false;
+    // The formation service's slot taker (foe, delay, stay, entry and exit seconds). Unset, a foe stays
+    // where its creator put it (or at the manual point) and keeps only the timing of its slot.
+    static inline void (*takeSlot)(Foe&, double delay, double stay, double in, double out) = nullptr;
+
+    // Builds a foe kind; the level's foe layer owns it. Null when there is no level or its foe table is
+    // full (the foe is then refused and freed).
+    template <class K, class... Args> static K* spawn(Args&&... args) {
+        K* foe = new K(std::forward<Args>(args)...);
+        if (foe->parent() && foe->tableLevel) return foe;
+        if (foe->parent()) foe->removeFromParent(true);
+        else delete foe;
+        return nullptr;
+    }
+
+    Foe();
+    ~Foe() override;
+
+    // ---- fields kinds set ----
+    double HP = 5;
+    int dieSound = 0, dieSound2 = 0;
+    int hitSound = 0, hitSound2 = 0;
+    std::optional<std::array<double, 2>> shootPoint;
+    std::string graphic;
+    double space = 20;
+    int period = 0;
+    bool timeOutable = false;
+    double collisionRadius = -1;
+    bool superArmor = false;
+    bool onScreen = true;
+    bool bulletMode = false;
+    pf::Image* pointer = nullptr;
+    pf::Sprite* platform = nullptr;
+    std::optional<Platform> plat;
+    double lifespan = 0;
+    bool active = false;
+    bool shooting = false;
+    int p = 0;
+    bool disableRing = true;
+    double activationTime = -1;
+    bool waiting = false;
+    bool onScreen2 = false;
+    int damageFlash = 0;
+    double xSwaySpeed = 0, ySwaySpeed = 0, xSwayDistance = 0, ySwayDistance = 0;
+    Foe* container = nullptr;
+    bool frozen = false;
+    int patterns = 0;
+    int patternNumber = 0;
+
+    // Still counted in the level's foeCount (the level's table keeps it).
+    bool countedInLevel = false;
+
+    // ---- set-up ----
+    void init(SpawnParams& params);
+    void init(SpawnParams&& params) { init(params); }
+    void activate();
+    void deactivate();
+    Foe& activateAt(double seconds);
+    Foe& sendToBack();
+    Foe& setSpecialFunction(SpecialFunction function, std::vector<double> list = {});
+    void putInside(Foe* containerFoe, bool freeze);
+    // The record init completed (the kind may read it afterwards).
+    const SpawnParams& spawnParams() const { return params_; }
+
+    // ---- what the level and the others call ----
+    void timePattern() override;
+    void update() override;
+    virtual void hit(double damage);
+    void hitPlayer();
+    virtual void timeOut();
+    virtual void die(bool silent = false);
+    void kill() override;
+    void bossCoins();
+    void initBulletMode();
+    void animate() override;
+    void targetNearestPlayer();
+    double getAngleToPlayer(const Player* target = nullptr, bool ignored = false) const override;
+    void bulletExplosion(int count, const ProjectileType& type, bool fromHere = true);
+    virtual bool isBoss() const { return false; }
+    // The special function running, if any.
+    SpecialFunction specialFunction() const { return special_; }
+    // The two rings (null when not built).
+    pf::Image* targetRing() const { return ring1_; }
+    pf::Image* dangerRing() const { return ring2_; }
+
+    // ---- class-level ----
+    static bool isNormal();
+    static bool isHard();
+    static bool isHell();
+    static void makeSound(int id);
+    static void hurtAllFoes(double damage);
+    // Special functions: [radius, degrees per step, start angle, die with parent, ramp steps?] and [dx, dy].
+    static void orbit(Foe& foe, std::vector<double>& list);
+    static void contain(Foe& foe, std::vector<double>& list);
+    // The drop settings of the options, as the rolls read them.
+    static DropSwitches dropSwitches();
+    // The item type of a power-up (null for none).
+    static const ItemType* itemFor(PowerUp kind);
+    // Clears the next-spawn settings (tests only).
+    static void reset();
+
+protected:
+    // ---- hooks ----
+    virtual void updateSpecials() {}
+    virtual void init2() {}
+    virtual void onDeath() {}
+    virtual void onHit() {}
+    virtual void pattern() {}
+    virtual void nextPattern() {}
+    // Whether the pattern tick runs whatever the foe's state (the worm segments).
+    virtual bool ticksAlways() const { return false; }
+    // Whether the firing zone is ignored (the larger meteors).
+    virtual bool alwaysInsideField() const { return false; }
+
+    void startCharging(double size = 0.5, std::optional<unsigned> colour = std::nullopt, double dx = 0, double dy = 0);
+    void stopCharging();
+    void deathAnimation();
+    // Places both rings at the foe; a boss also refreshes the HUD boss bar.
+    void placeRings();
+    void refreshBossBar();
+    bool immune() const { return HP == INFINITE_HP || superArmor; }
+    // The parent when it is still there.
+    Entity* liveParent();
+
+private:
+    void buildPointer();
+    void buildPlatform();
+    void buildRings();
+    void enterFormation();
+    void rollBonus();
+    void removePointer();
+    void removePlatform();
+    void removeRings();
+    void clearFlash();
+    void setFlash();
+    void moveToFadeLayer();
+
+    SpawnParams params_;
+    SpecialFunction special_ = nullptr;
+    std::vector<double> specialList_;
+    pf::Image* ring1_ = nullptr;
+    pf::Image* ring2_ = nullptr;
+    double chargeDX_ = 0, chargeDY_ = 0;
+    NullOnTeardown<Entity> parentWatch_{parentEntity};
+    NullOnTeardown<Foe> containerWatch_{container};
+};

@@ -1,0 +1,208 @@
+// Compiled once the level, the entity base, bullets, items and players are in the tree.
+#if __has_include("core/Level.h") && __has_include("core/Entity.h") && __has_include("combat/Bullet.h") && \
+    __has_include("combat/Item.h") && __has_include("combat/Player.h") && __has_include("support/TestWorld.h")
+// The boss phase machine on a running level with a twelve-phase test boss.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/FoeFixture.h"
+#include "core/Main.h"
+#include "core/HUD.h"
+
+class BossTest : public FoeTest {
+protected:
+    void SetUp() override {
+        FoeTest::SetUp();
+        playersAway();
+        Formations::setManual(400, 150);
+    }
+    TwelveBoss& spawnBoss() {
+        TwelveBoss* boss = Foe::spawn<TwelveBoss>(SpawnParams{.inTime = 3, .outTime = 3});
+        EXPECT_NE(boss, nullptr);
+        return *boss;
+    }
+    // Frames until the boss has set up `count` phases (or a limit).
+    void runUntilSetups(TwelveBoss& boss, std::size_t count, int limit = 400) {
+        while (boss.setups.size() < count && limit-- > 0) frame();
+    }
+    // Ends the running phase by damage and plays the transition out.
+    void endPhase(TwelveBoss& boss) {
+        boss.hit(boss.HP);
+        complete(boss, "hurt");
+    }
+    bool captionShown(const std::string& name) {
+        return std::find(Level::captionsShown.begin(), Level::captionsShown.end(), name) != Level::captionsShown.end();
+    }
+};
+
+TEST_F(BossTest, ArrivesImmuneAndWaitingWithBothRings) {
+    TwelveBoss& boss = spawnBoss();
+    EXPECT_TRUE(std::isinf(boss.HP)); // no 1.33 factor, no hit points before its first phase
+    EXPECT_TRUE(boss.waiting);
+    EXPECT_EQ(boss.patterns, 11);
+    EXPECT_EQ(boss.patternNumber, 0);
+    EXPECT_NE(boss.targetRing(), nullptr);
+    EXPECT_NE(boss.dangerRing(), nullptr);
+    ASSERT_NE(boss.pointer, nullptr);
+    EXPECT_FALSE(boss.pointer->visible());
+    runUntilSetups(boss, 1);
+    ASSERT_EQ(boss.setups.size(), 1u);
+    EXPECT_NEAR(boss.HP, 1298, 1e-9);
+    EXPECT_FALSE(boss.waiting);
+}
+
+TEST_F(BossTest, PhaseSequenceDrivesTheWaveCounterThroughToLevelComplete) {
+    TwelveBoss& boss = spawnBoss();
+    const int counted = lv().foeCount;
+    runUntilSetups(boss, 1);
+    for (int n = 0; n < 8; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_EQ(boss.patternNumber, n);
+        endPhase(boss);
+        EXPECT_EQ(boss.patternNumber, n + 1);
+        EXPECT_EQ(lv().wave, n + 2);
+        EXPECT_TRUE(std::isinf(boss.HP));
+        EXPECT_FALSE(boss.dead);
+        runUntilSetups(boss, std::size_t(n + 2));
+        ASSERT_EQ(boss.setups.back(), n + 1);
+        EXPECT_EQ(lv().foeCount, counted); // the boss is never counted out
+    }
+    EXPECT_NEAR(boss.setupHP[1], 59, 1e-9);
+    // Phase 8 is the last without bonus: the boss dies for good.
+    boss.hit(boss.HP);
+    EXPECT_TRUE(boss.dead);
+    EXPECT_TRUE(lv().bossDead);
+    EXPECT_FALSE(Game::gameover);
+    EXPECT_LT(player().superArmor, 999999); // not yet: only when "dead" completes
+    complete(boss, "dead");
+    EXPECT_TRUE(Game::gameover);
+    EXPECT_EQ(player().superArmor, 999999);
+    EXPECT_EQ(boss.blasts, 1);
+    EXPECT_FALSE(captionShown("LevelComplete"));
+    Game::gameJuggler->advanceTime(2.1);
+    EXPECT_FALSE(captionShown("LevelComplete"));
+    Game::gameJuggler->advanceTime(0.2);
+    EXPECT_TRUE(captionShown("LevelComplete"));
+    EXPECT_TRUE(MainMenu::levelComplete);
+    EXPECT_EQ(foesInTable(), 0);
+    EXPECT_EQ(std::vector<int>(boss.setups.begin(), boss.setups.end()), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST_F(BossTest, InitPatternAnswersTrueOncePerPhase) {
+    TwelveBoss& boss = spawnBoss();
+    runUntilSetups(boss, 1);
+    frames(20);
+    EXPECT_EQ(boss.setups.size(), 1u);
+    EXPECT_GT(boss.ticks[0], 1);
+    EXPECT_FALSE(boss.initPattern(500));
+    EXPECT_NEAR(boss.HP, 1298, 1e-9);
+}
+
+TEST_F(BossTest, ABombOrTheRedWindowHoldsTheNextPhase) {
+    TwelveBoss& boss = spawnBoss();
+    runUntilSetups(boss, 1);
+    boss.hit(boss.HP);
+    complete(boss, "hurt");
+    player().bombActive = true;
+    frames(60);
+    EXPECT_TRUE(boss.waiting);
+    EXPECT_EQ(boss.setups.size(), 1u);
+    player().bombActive = false;
+    player().redActive = true;
+    frames(60);
+    EXPECT_TRUE(boss.waiting);
+    player().redActive = false;
+    runUntilSetups(boss, 2);
+    EXPECT_FALSE(boss.waiting);
+    EXPECT_EQ(boss.setups.size(), 2u);
+}
+
+TEST_F(BossTest, TheHurtAnimationReleasesTheTransition) {
+    TwelveBoss& boss = spawnBoss();
+    runUntilSetups(boss, 1);
+    boss.hit(boss.HP);
+    EXPECT_FALSE(boss.active);
+    frames(40);
+    EXPECT_EQ(boss.setups.size(), 1u); // inactive: no ticks
+    // A hit in the transition takes nothing but plays the hit sound.
+    Main::soundsPlayed.clear();
+    boss.hit(50);
+    EXPECT_TRUE(std::isinf(boss.HP));
+    EXPECT_NE(std::find(Main::soundsPlayed.begin(), Main::soundsPlayed.end(), 11), Main::soundsPlayed.end());
+    complete(boss, "hurt");
+    EXPECT_TRUE(boss.active);
+    runUntilSetups(boss, 2);
+    EXPECT_EQ(boss.setups.size(), 2u);
+}
+
+TEST_F(BossTest, BonusLevelsExtendTheFightAndALateStartShortensIt) {
+    struct Row {
+        int bonus, startWave;
+        bool allBonus;
+        int firstPhase, lastPhase;
+    };
+    const Row rows[] = {{0, 1, false, 0, 8}, {1, 1, false, 0, 9}, {3, 1, false, 0, 11},
+                        {0, 5, false, 3, 8}, {0, 10, false, 8, 8}, {0, 11, false, 9, 9}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.startWave * 10 + r.bonus);
+        Game::bonus = r.bonus;
+        Options::startWave = r.startWave;
+        Options::allBonus = r.allBonus;
+        TwelveBoss& boss = spawnBoss();
+        EXPECT_EQ(boss.patternNumber, r.firstPhase);
+        int phases = 0;
+        while (!boss.dead && phases < 20) {
+            runUntilSetups(boss, boss.setups.size() + 1);
+            ASSERT_FALSE(boss.setups.empty());
+            const int phase = boss.patternNumber;
+            boss.hit(boss.HP);
+            ++phases;
+            if (boss.dead) EXPECT_EQ(phase, r.lastPhase);
+            else complete(boss, "hurt");
+        }
+        EXPECT_TRUE(boss.dead);
+        boss.kill();
+        Game::bonus = 0;
+        Options::startWave = 1;
+    }
+}
+
+TEST_F(BossTest, TheWaveClockEndsAPhaseWithoutThePerfectBonus) {
+    TwelveBoss& boss = spawnBoss();
+    runUntilSetups(boss, 1);
+    const int perfects = Game::perfects;
+    Game::time = 0; // the wave clock runs out
+    frames(3);
+    EXPECT_EQ(boss.patternNumber, 1);
+    EXPECT_EQ(Game::perfects, perfects);
+    EXPECT_EQ(std::count(Level::captionsShown.begin(), Level::captionsShown.end(), "TimeOut"), 1);
+}
+
+TEST_F(BossTest, BossCoinsByWorld) {
+    // Counts drops by kind: a shower in world 3 is 6 + 5 + 4 coins and 3 green gems, and one more gem
+    // since no power-up option is on.
+    struct Row {
+        int world, green, blue;
+    };
+    for (const Row& r : {Row{1, 2, 0}, Row{3, 4, 0}, Row{7, 8, 0}, Row{8, 7, 2}, Row{10, 7, 6}}) {
+        SCOPED_TRACE(r.world);
+        Options::startWorld = r.world;
+        TwelveBoss& boss = spawnBoss();
+        std::size_t before = lv().itemIndex;
+        (void)before;
+        std::map<const ItemType*, int> got;
+        Item::spawned = [&](const ItemType& type) { ++got[&type]; };
+        boss.bossCoins();
+        Item::spawned = nullptr;
+        EXPECT_EQ(got[&Item::COPPER_COIN], 6);
+        EXPECT_EQ(got[&Item::SILVER_COIN], 5);
+        EXPECT_EQ(got[&Item::GOLD_COIN], 4);
+        EXPECT_EQ(got[&Item::RUPEE_GREEN], r.green);
+        EXPECT_EQ(got[&Item::RUPEE_BLUE], r.blue);
+        boss.kill();
+    }
+}
+
+#endif

@@ -71,6 +71,14 @@ Foe::~Foe() {
     if (tableLevel) tableLevel->removeFoe(*this);
 }
 
+bool Foe::registerInLevel() {
+    if (tableLevel) return true;
+    Level* level = Level::instance;
+    if (!level || !level->addFoe(*this)) return false;
+    countedInLevel = score > 0;
+    return true;
+}
+
 void Foe::reset() {
     skipFormation = false;
     notBack = false;

@@ -118,6 +118,8 @@ public:
 
     // Still counted in the level's foeCount (the level's table keeps it).
     bool countedInLevel = false;
+    // Takes a table slot for a foe built without init (the level's own test doubles).
+    bool registerInLevel();
 
     // ---- set-up ----
     void init(SpawnParams& params);

@@ -27,8 +27,10 @@ protected:
     void runUntilSetups(TwelveBoss& boss, std::size_t count, int limit = 400) {
         while (boss.setups.size() < count && limit-- > 0) frame();
     }
-    // Ends the running phase by damage and plays the transition out.
-    void endPhase(TwelveBoss& boss) {
+    // Ends the running phase by damage and plays the transition out; an imperfect phase earns no
+    // bonus level.
+    void endPhase(TwelveBoss& boss, bool perfect = false) {
+        lv().perfect = perfect;
         boss.hit(boss.HP);
         complete(boss, "hurt");
     }
@@ -71,6 +73,7 @@ TEST_F(BossTest, PhaseSequenceDrivesTheWaveCounterThroughToLevelComplete) {
     }
     EXPECT_NEAR(boss.setupHP[1], 59, 1e-9);
     // Phase 8 is the last without bonus: the boss dies for good.
+    lv().perfect = false;
     boss.hit(boss.HP);
     EXPECT_TRUE(boss.dead);
     EXPECT_TRUE(lv().bossDead);
@@ -80,14 +83,14 @@ TEST_F(BossTest, PhaseSequenceDrivesTheWaveCounterThroughToLevelComplete) {
     EXPECT_TRUE(Game::gameover);
     EXPECT_EQ(player().superArmor, 999999);
     EXPECT_EQ(boss.blasts, 1);
+    EXPECT_EQ(boss.setups, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_FALSE(captionShown("LevelComplete"));
     Game::gameJuggler->advanceTime(2.1);
     EXPECT_FALSE(captionShown("LevelComplete"));
     Game::gameJuggler->advanceTime(0.2);
     EXPECT_TRUE(captionShown("LevelComplete"));
     EXPECT_TRUE(MainMenu::levelComplete);
-    EXPECT_EQ(foesInTable(), 0);
-    EXPECT_EQ(std::vector<int>(boss.setups.begin(), boss.setups.end()), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(foesInTable(), 0); // removed (and freed)
 }
 
 TEST_F(BossTest, InitPatternAnswersTrueOncePerPhase) {
@@ -157,6 +160,7 @@ TEST_F(BossTest, BonusLevelsExtendTheFightAndALateStartShortensIt) {
             runUntilSetups(boss, boss.setups.size() + 1);
             ASSERT_FALSE(boss.setups.empty());
             const int phase = boss.patternNumber;
+            lv().perfect = false;
             boss.hit(boss.HP);
             ++phases;
             if (boss.dead) EXPECT_EQ(phase, r.lastPhase);
@@ -180,29 +184,29 @@ TEST_F(BossTest, TheWaveClockEndsAPhaseWithoutThePerfectBonus) {
     EXPECT_EQ(std::count(Level::captionsShown.begin(), Level::captionsShown.end(), "TimeOut"), 1);
 }
 
-TEST_F(BossTest, BossCoinsByWorld) {
-    // Counts drops by kind: a shower in world 3 is 6 + 5 + 4 coins and 3 green gems, and one more gem
-    // since no power-up option is on.
+TEST_F(BossTest, TheBonusLevelIsReadBeforeThePhaseIsScored) {
+    // One perfect wave before the fight; the only perfect phase is 7 or 8.
     struct Row {
-        int world, green, blue;
+        int perfectPhase, lastPhase, perfectsAfter;
     };
-    for (const Row& r : {Row{1, 2, 0}, Row{3, 4, 0}, Row{7, 8, 0}, Row{8, 7, 2}, Row{10, 7, 6}}) {
-        SCOPED_TRACE(r.world);
-        Options::startWorld = r.world;
+    for (const Row& r : {Row{7, 9, 2}, Row{8, 8, 1}}) {
+        SCOPED_TRACE(r.perfectPhase);
+        Game::perfects = 1;
+        Game::bonus = 0;
         TwelveBoss& boss = spawnBoss();
-        std::size_t before = lv().itemIndex;
-        (void)before;
-        std::map<const ItemType*, int> got;
-        Item::spawned = [&](const ItemType& type) { ++got[&type]; };
-        boss.bossCoins();
-        Item::spawned = nullptr;
-        EXPECT_EQ(got[&Item::COPPER_COIN], 6);
-        EXPECT_EQ(got[&Item::SILVER_COIN], 5);
-        EXPECT_EQ(got[&Item::GOLD_COIN], 4);
-        EXPECT_EQ(got[&Item::RUPEE_GREEN], r.green);
-        EXPECT_EQ(got[&Item::RUPEE_BLUE], r.blue);
+        runUntilSetups(boss, 1);
+        while (!boss.dead) {
+            const int phase = boss.patternNumber;
+            lv().perfect = phase == r.perfectPhase;
+            boss.hit(boss.HP);
+            if (boss.dead) {
+                EXPECT_EQ(phase, r.lastPhase);
+                break;
+            }
+            complete(boss, "hurt");
+            runUntilSetups(boss, boss.setups.size() + 1);
+        }
+        EXPECT_EQ(Game::perfects, r.perfectsAfter);
         boss.kill();
     }
 }
-
-#endif

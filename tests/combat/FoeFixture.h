@@ -111,6 +111,7 @@ protected:
         Foe::reset();
         start();
         passDialogue();
+        Game::time = 999; // no wave clock running out under the tests' feet
         Formations::setManual(400, 200);
         Waves::shooting = true;
     }

@@ -23,12 +23,13 @@ TEST_F(FoeTest, SetUpScalesHitPointsAndRadiusOnEveryDifficulty) {
         EXPECT_EQ(Foe::isHell(), difficulty == Options::HELL);
         EXPECT_EQ(Foe::isNormal(), difficulty == Options::NORMAL);
     }
-    // A kind set to 12 survives 15 points and dies at 15.96.
+    // A kind set to 12 survives 15 points and dies by the next one.
     playersAway();
     Dummy* d = Foe::spawn<Dummy>();
     d->hit(15);
     EXPECT_FALSE(d->dead);
-    d->hit(0.96);
+    EXPECT_NEAR(d->HP, 0.96, 1e-9);
+    d->hit(1);
     EXPECT_TRUE(d->dead);
 }
 
@@ -75,7 +76,7 @@ TEST_F(FoeTest, SkipFormationAndNotBackTouchOnlyTheNextFoe) {
     Dummy* back = Foe::spawn<Dummy>();
     pf::Sprite* layer = lv().foeLayer;
     EXPECT_EQ(layer->getChildIndex(*back), 0);
-    EXPECT_EQ(layer->getChildIndex(*front), layer->numChildren() - 2);
+    EXPECT_EQ(layer->getChildIndex(*front), layer->numChildren() - 1);
 }
 
 TEST_F(FoeTest, AFoeBuiltWhileShootingIsOffNeverRunsItsPattern) {

@@ -210,3 +210,4 @@ TEST_F(BossTest, TheBonusLevelIsReadBeforeThePhaseIsScored) {
         boss.kill();
     }
 }
+#endif

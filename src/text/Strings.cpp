@@ -1,0 +1,3 @@
+#include "text/Strings.h"
+
+void Strings::initCostumesDescs() { ++costumeDescsBuilt; }

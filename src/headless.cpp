@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "headless/AtlasSheet.h"
 #include "headless/RunnerOptions.h"
 #include "platform/system/Random.h"
 
@@ -14,11 +15,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto& o = *parsed.options;
-    if (!o.screenshot.empty() || !o.atlasSheetDir.empty() || o.world != 0 || !o.inputFile.empty() ||
+    if (!o.screenshot.empty() || o.world != 0 || !o.inputFile.empty() ||
         !o.reportFile.empty() || !o.cheats.empty()) {
         std::fprintf(stderr, "torvasse2-headless: this build cannot do that yet\n");
         return 2;
     }
     pf::Random::seed(o.seed);
+    if (!o.atlasSheetDir.empty()) {
+        std::string error;
+        if (!headless::writeAtlasSheets(o.atlasSheetDir, error)) {
+            std::fprintf(stderr, "torvasse2-headless: %s\n", error.c_str());
+            return 1;
+        }
+    }
     return 0;
 }

@@ -27,6 +27,8 @@ public:
     void link(Tweenable* target);
     void unlink();
     Tweenable* target() const { return target_; }
+    // The next link to the same target (for walking a target's links; see Tweenable::firstTweenLink).
+    TargetLink* nextLinkOfTarget() const { return next_; }
 
 protected:
     // Called once when the target goes away; target() is already null.
@@ -50,6 +52,8 @@ public:
     // Cuts every link to this object (tweens, delayed calls), each told through onTargetGone.
     void cancelTweens();
     bool hasTweenLinks() const { return links_ != nullptr; }
+    // First of the links to this object, most recent first; walk on with TargetLink::nextLinkOfTarget.
+    TargetLink* firstTweenLink() const { return links_; }
 
     // Resolves a property by name ("x", "alpha", ...). Subclasses extend it and fall back to the base.
     virtual std::optional<TweenProperty> findTweenProperty(std::string_view name);

@@ -1,11 +1,13 @@
 #include "core/Game.h"
 
 #include <cmath>
+#include <exception>
 
 #include "combat/Player.h"
 #include "core/BGM.h"
 #include "core/Background.h"
 #include "core/Bones.h"
+#include "core/GameAssets.h"
 #include "core/Keys.h"
 #include "core/Level.h"
 #include "core/Main.h"
@@ -16,11 +18,17 @@
 #include "menus/MainMenu.h"
 #include "platform/scene/GpuScene.h"
 #include "platform/tween/Juggler.h"
+#include "platform/tween/Transitions.h"
 
 Game::Game() {
     setName("game");
     gameover = false;
-    // Atlases 1 and 2 come from the asset builder once it is in; until then they stay unset.
+    try {
+        Main::textures = GameAssets::buildAtlas(1).atlas;
+        Main::textures2 = GameAssets::buildAtlas(2).atlas;
+    } catch (const std::exception&) {
+        // A broken dropped-in atlas leaves it unset; look-ups then find nothing.
+    }
     Background::init();
     instance = this;
     createClocks();
@@ -40,8 +48,14 @@ void Game::createClocks() {
 }
 
 void Game::createSpritesheets() {
-    // Atlases 3 and 4 are built by the run-time atlas builder once it is in; a failure there sets
-    // Main::rendererFailed.
+    try {
+        auto atlas3 = GameAssets::buildAtlas(3);
+        auto atlas4 = GameAssets::buildAtlas(4);
+        Main::textures3 = atlas3.atlas;
+        Main::textures4 = atlas4.atlas;
+    } catch (const std::exception&) {
+        Main::rendererFailed = true;
+    }
 }
 
 void Game::init() {
@@ -106,7 +120,7 @@ void Game::pause(bool menu, bool force) {
             Main::mainBackground->setVisible(true);
             Main::mainBackground->setAlpha(0);
             if (Main::menuJuggler)
-                Main::menuJuggler->tween(*Main::mainBackground, 0.3).to("alpha", 1).transition("easeOut");
+                Main::menuJuggler->tween(*Main::mainBackground, 0.3).to("alpha", 1).transition(pf::Transitions::EASE_OUT);
             else
                 Main::mainBackground->setAlpha(1);
         }

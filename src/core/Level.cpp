@@ -547,6 +547,7 @@ void Level::clearBullets(double disableSteps, bool killScoreless, bool force) {
 void Level::createText(const std::string& name) {
     if (name == "BossIncoming" && Options::startWave != 1) return;
     if (name != "TimeOut") lastText = name;
+    captionsShown.push_back(name);
 
     auto caption = std::make_unique<Caption>(name);
     caption->setPosition(Level::width / 2.0f, Level::height / 2.0f);

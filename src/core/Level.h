@@ -34,6 +34,8 @@ public:
     static inline double actualPassedTime = 0;
     // The step: passedTime x 60 (1 at 60 frames per second).
     static inline double inbetweenTime = 1;
+    // Every caption created, in order, over the whole application run (the headless report reads it).
+    static inline std::vector<std::string> captionsShown;
 
     Level();
     Level(const Level&) = delete;

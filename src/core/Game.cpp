@@ -20,6 +20,9 @@
 #include "platform/tween/Juggler.h"
 #include "platform/tween/Transitions.h"
 
+std::unique_ptr<Level> Game::ownedLevel_;
+std::unique_ptr<Level> Game::retiredLevel_;
+
 Game::Game() {
     setName("game");
     gameover = false;

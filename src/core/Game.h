@@ -5,10 +5,8 @@
 #include <memory>
 
 #include "platform/display/Sprite.h"
+#include "platform/tween/Juggler.h"
 
-namespace pf {
-class Juggler;
-}
 class Level;
 
 class Game : public pf::Sprite {
@@ -76,6 +74,6 @@ public:
     static void reset();
 
 private:
-    static inline std::unique_ptr<Level> ownedLevel_;
-    static inline std::unique_ptr<Level> retiredLevel_;
+    static std::unique_ptr<Level> ownedLevel_;
+    static std::unique_ptr<Level> retiredLevel_;
 };

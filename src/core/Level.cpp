@@ -236,9 +236,10 @@ void Level::removeFoe(Foe& foe) {
 }
 
 void Level::addBullet(Bullet& bullet) {
-    if (bulletIndex >= bullets.size())
-        bullets.push_back(&bullet);
-    else {
+    if (bulletIndex >= bullets.size()) {
+        bullets.resize(bulletIndex + 1, nullptr);
+        bullets[bulletIndex] = &bullet;
+    } else {
         // The older bullet keeps flying but leaves the table.
         if (Bullet* old = bullets[bulletIndex]) {
             old->tableIndex = -1;

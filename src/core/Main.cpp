@@ -77,6 +77,12 @@ void Main::killMinigame() {
     minigame_ = nullptr;
 }
 
+void Main::removeLauncher() {
+    LaunchMenu* launcher = launchMenu;
+    launchMenu = nullptr;
+    if (launcher) launcher->removeFromParent();
+}
+
 std::string Main::setScaleMode() { return "noBorder"; }
 
 void Main::init2() {

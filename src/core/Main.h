@@ -9,10 +9,9 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextureAtlas.h"
 
-namespace pf {
-class GpuScene;
-class Juggler;
-}
+#include "platform/scene/GpuScene.h"
+#include "platform/tween/Juggler.h"
+
 class MainMenu;
 class LaunchMenu;
 class VerifyTool;
@@ -68,6 +67,8 @@ public:
     void init3();
     void startMovie();
     void killMinigame();
+    // Takes the launcher off the document and deletes it (its start button's last act).
+    void removeLauncher();
     std::string setScaleMode();
     void startGame();
 

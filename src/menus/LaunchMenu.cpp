@@ -9,9 +9,9 @@ void LaunchMenu::start() {
     if (started_) return;
     started_ = true;
     Main::introDone = false;
-    removeFromParent();
-    if (Main::instance) {
-        Main::instance->killMinigame();
-        Main::instance->startMovie();
+    if (Main* app = Main::instance) {
+        app->killMinigame();
+        app->startMovie();
+        app->removeLauncher(); // deletes this launcher: nothing may follow
     }
 }

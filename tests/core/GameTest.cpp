@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TestWorld.h"
+#include "core/SaveData.h"
 
 TEST_F(WorldTest, RunStartSetsMultiplierBombsAndBonusByDifficultyAndSlot) {
     struct Case {

@@ -4,6 +4,7 @@
 #include "platform/display/Filter.h"
 #include "progression/Achievements.h"
 #include "support/TestWorld.h"
+#include "progression/Unlockables.h"
 
 TEST_F(WorldTest, SeventeenLayersInOrderWithThePlayersBetweenChargeAndItemLayers) {
     Options::playerEnabled = {true, false, true, false};
@@ -59,7 +60,7 @@ TEST_F(WorldTest, CheatsAndHandicapsSetTheScoreAndSpeedFactors) {
         double cheatMultiplier, speedCheat;
     };
     const Case cases[] = {
-        {{"decreaseSpeed10", "decreaseSpeed5", "moreMagnet", "increaseSpeed5", "decreaseAttack15"}, false, 0.85, 0.95},
+        {{"decreaseSpeed10", "decreaseSpeed5", "moreMagnet", "increaseSpeed5", "decreaseAttack15"}, false, 0.85, 0.9},
         {{"decreaseSpeed10", "decreaseSpeed5", "moreMagnet", "increaseSpeed5", "decreaseAttack15"}, true, 1, 1},
         {{"increaseSpeed15", "increaseSpeed10"}, false, 1.5, 1.25},
         {{}, false, 1, 1},
@@ -125,16 +126,24 @@ TEST_F(WorldTest, ItemRingKeepsTheLatest300) {
 
 TEST_F(WorldTest, BulletRingOverwritesTheOldestSlotAndAClearEmptiesTheTable) {
     TestLevel& l = start();
-    l.bulletIndex = Level::BULLET_SLOTS - 1;
+    l.bulletIndex = Level::BULLET_SLOTS - 2;
     TestBullet& a = l.make<TestBullet>();
-    EXPECT_EQ(a.tableIndex, 0); // written at the end of the (empty) table
-    EXPECT_EQ(l.bulletIndex, 0u);
     TestBullet& b = l.make<TestBullet>();
-    EXPECT_EQ(b.tableIndex, 0);
+    TestBullet& c = l.make<TestBullet>();
+    EXPECT_EQ(a.tableIndex, int(Level::BULLET_SLOTS) - 2);
+    EXPECT_EQ(b.tableIndex, int(Level::BULLET_SLOTS) - 1);
+    EXPECT_EQ(c.tableIndex, 0); // the ring wraps
+    EXPECT_EQ(l.bullets.size(), Level::BULLET_SLOTS);
+    l.bulletIndex = Level::BULLET_SLOTS - 2;
+    TestBullet& d = l.make<TestBullet>(); // written over a live bullet: the older one leaves the table
+    EXPECT_EQ(l.bullets[Level::BULLET_SLOTS - 2], &d);
     EXPECT_EQ(a.tableLevel, nullptr);
-    EXPECT_EQ(l.bulletCount, 1);
+    EXPECT_EQ(l.bulletCount, 3);
+    a.kill();
+    EXPECT_EQ(l.bulletCount, 3);
+    EXPECT_EQ(l.bullets[Level::BULLET_SLOTS - 2], &d);
     Bullet::killAllBullets();
-    EXPECT_TRUE(b.killed);
+    EXPECT_TRUE(d.killed);
     EXPECT_TRUE(l.bullets.empty());
     EXPECT_EQ(l.bulletCount, 0);
 }

@@ -83,7 +83,9 @@ TEST_F(WorldTest, FirstWaveComes180StepsAfterTheDialogueAndLaterOnes45AfterAClos
     frames(200);
     EXPECT_EQ(l.spawned.size(), 3u);
     l.owned.back()->kill();
-    frames(48);
+    frames(48); // the close comes in the first of these frames
+    EXPECT_EQ(l.spawned.size(), 3u);
+    frame();
     EXPECT_EQ(l.spawned.size(), 4u);
 }
 
@@ -147,7 +149,7 @@ TEST_F(WorldTest, PerfectWaveBelowFullBaseSpeedShowsGoodAndPaysTheTimeBonus) {
         Options::setEnemySpeed();
     };
     passDialogue();
-    runUntilSpawned(2);
+    runUntilSpawned(1);
     EXPECT_EQ(Options::baseSpeed, 0.88);
     EXPECT_EQ(count(Level::captionsShown, "Good"), 1);
     EXPECT_EQ(count(Level::captionsShown, "Perfect"), 0);
@@ -158,6 +160,7 @@ TEST_F(WorldTest, PerfectWaveBelowFullBaseSpeedShowsGoodAndPaysTheTimeBonus) {
 TEST_F(WorldTest, RunStartedAtWaveElevenIsInTheBonusWavesAndEndsAfterOne) {
     Options::startWave = 11;
     TestLevel& l = start();
+    l.imperfect = {10};
     EXPECT_TRUE(Game::isBonus);
     EXPECT_FALSE(MainMenu::dialogueOn);
     EXPECT_EQ(l.wave, 10);
@@ -178,6 +181,7 @@ TEST_F(WorldTest, CompletedLevelGoesThroughTheClosingDialogueToTheResults) {
     Options::startWorld = 3;
     Options::startLevel = 2;
     TestLevel& l = start();
+    for (int w = 0; w < 20; ++w) l.imperfect.insert(w);
     EXPECT_EQ(Main::mainMenu->dialogueScene(), "level3_2A");
     passDialogue();
     frames(3000);

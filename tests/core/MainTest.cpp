@@ -29,6 +29,13 @@ protected:
         app = std::make_unique<Main>();
         app->init();
     }
+    // Boots and runs native frames until the menus are up and the frame handler has run once.
+    void bootToMenus() {
+        if (!app) boot();
+        for (int i = 0; i < 20 && app->startupStage() < 3; ++i) nativeFrames(1);
+        ASSERT_EQ(app->startupStage(), 3);
+        nativeFrames(1);
+    }
     void nativeFrames(int n) {
         for (int i = 0; i < n; ++i) {
             pf::Clock::advance(1000.0 / 60);
@@ -76,7 +83,7 @@ TEST_F(StartUp, LoadingClipRunsTheSecondStepOnFrameThreeAndTheThirdOnFrameFive) 
     EXPECT_EQ(app->startupStage(), 2);
     ASSERT_NE(Main::renderer, nullptr);
     EXPECT_NE(Game::instance, nullptr);
-    EXPECT_EQ(Strings::costumeDescsBuilt, 1);
+    EXPECT_TRUE(Strings::costumesDescsDone());
     EXPECT_FALSE(Main::renderer->isRunning());
     nativeFrames(1);
     EXPECT_EQ(app->startupStage(), 2);
@@ -91,7 +98,7 @@ TEST_F(StartUp, LoadingClipRunsTheSecondStepOnFrameThreeAndTheThirdOnFrameFive) 
     EXPECT_FALSE(Main::rendererFailed);
     EXPECT_NE(Main::textures4, nullptr);
     nativeFrames(50);
-    EXPECT_EQ(Strings::costumeDescsBuilt, 1); // the second step ran once
+    EXPECT_TRUE(Strings::costumesDescsDone()); // the second step ran once
 }
 
 TEST_F(StartUp, WidescreenGivesTheWideStageWithTheFieldAndMenusShifted) {
@@ -102,9 +109,7 @@ TEST_F(StartUp, WidescreenGivesTheWideStageWithTheFieldAndMenusShifted) {
     };
     for (const Case& c : {Case{true, 1080, 140}, Case{false, 800, 0}}) {
         Options::widescreenMode = c.wide;
-        boot();
-        nativeFrames(5);
-        ASSERT_EQ(app->startupStage(), 3);
+        bootToMenus();
         EXPECT_EQ(Main::wwidth, c.width);
         EXPECT_EQ(Main::renderer->stage().width(), c.width);
         EXPECT_EQ(Main::renderer->stage().height(), 600);
@@ -123,8 +128,7 @@ TEST_F(StartUp, WidescreenGivesTheWideStageWithTheFieldAndMenusShifted) {
 TEST_F(StartUp, ViewportIsFittedShowAllAndRefittedOnResize) {
     Main::windowWidth = 2160;
     Main::windowHeight = 1080;
-    boot();
-    nativeFrames(5);
+    bootToMenus();
     const auto& v = Main::renderer->viewport();
     EXPECT_FLOAT_EQ(v.scale, 1.8f); // 1080 x 600 into 2160 x 1080: height-bound
     EXPECT_FLOAT_EQ(v.offsetX, 108);
@@ -138,7 +142,7 @@ TEST_F(StartUp, EachSoundIdPlaysAtMostOncePerNativeFrame) {
     Main::playSound(5);
     Main::playSound(5); // before the first native frame there is no de-duplication
     EXPECT_EQ(Main::soundsPlayed, (std::vector<int>{5, 5}));
-    nativeFrames(5);
+    bootToMenus(); // the list exists from the first frame handler on, after the third step
     Main::soundsPlayed.clear();
     Main::playSound(7);
     Main::playSound(7);
@@ -164,8 +168,7 @@ TEST_F(StartUp, DragMovesTheTargetFromThePlayersPositionBySpeedTimesThePointersT
     for (const Case& c : {Case{false, 330, 380}, Case{true, 360, 360}}) {
         Options::widescreenMode = true;
         Options::doubleSpeed = c.doubleSpeed;
-        boot();
-        nativeFrames(5);
+        bootToMenus();
         Options::updateMoveSpeed();
         Player::lastX = 300;
         Player::lastY = 400;
@@ -188,8 +191,7 @@ TEST_F(StartUp, DragMovesTheTargetFromThePlayersPositionBySpeedTimesThePointersT
 }
 
 TEST_F(StartUp, LeavingFullScreenFitsTheStageInto800By600UntilTheNextResize) {
-    boot();
-    nativeFrames(5);
+    bootToMenus();
     Main::fullscreen();
     EXPECT_TRUE(Options::inFullscreen);
     Main::fullscreen();

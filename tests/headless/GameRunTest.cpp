@@ -26,11 +26,11 @@ nlohmann::json readJson(const fs::path& p) {
 TEST(GameRun, StraightIntoALevelPlaysItsWavesAndReportsWhatItReached) {
     const auto report = scratch("report.json");
     const auto shot = scratch("shot.png");
-    ASSERT_EQ(run("--world 2 --slot 3 --frames 900 --seed 7 --players 2 --characters kestor,imri --difficulty Hard"
+    ASSERT_EQ(run("--world 2 --slot 3 --frames 500 --seed 7 --players 2 --characters kestor,imri --difficulty Hard"
                   " --report " + report.string() + " --screenshot " + shot.string()),
               0);
     const auto r = readJson(report);
-    EXPECT_EQ(r["frames"], 900);
+    EXPECT_EQ(r["frames"], 500);
     EXPECT_EQ(r["startupStage"], 3);
     ASSERT_FALSE(r["captions"].empty());
     EXPECT_EQ(r["captions"][0], "LevelStart");

@@ -4,6 +4,7 @@
 
 #include "core/BGM.h"
 #include "core/Effects.h"
+#include "core/ErrorBox.h"
 #include "core/Entity.h"
 #include "core/Game.h"
 #include "core/Graphics.h"
@@ -75,6 +76,20 @@ void Main::startMovie() {
 void Main::killMinigame() {
     if (minigame_) minigame_->removeFromParent();
     minigame_ = nullptr;
+}
+
+void Main::handleUncaughtError(const std::string& message) { log("ERROR DETECTED:" + message); }
+
+void Main::initErrorHandling() {
+    if (!renderer || errorBox_) return;
+    errorBox_ = &renderer->overlay().addChild(std::make_unique<ErrorBox>());
+}
+
+void Main::handleGlobalErrors(const std::string& message) {
+    if (!errorBox_ || !renderer) return;
+    pf::Sprite& overlay = renderer->overlay();
+    overlay.setChildIndex(*errorBox_, overlay.numChildren() - 1);
+    errorBox_->show(message);
 }
 
 void Main::removeLauncher() {
@@ -245,6 +260,7 @@ void Main::onResize(int width, int height) {
 }
 
 void Main::reset() {
+    if (instance) instance->errorBox_ = nullptr;
     menuJuggler.reset();
     renderer.reset();
     instance = nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/NumberFormatter.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextureAtlas.h"
 
@@ -50,6 +51,8 @@ public:
     static inline double speed = 1;
     static inline int playerRank = 0;
     static inline bool onZarnhold = false, onFelwick = false, onTrellmoor = false;
+    // Every score and count shown on screen goes through it.
+    static inline NumberFormatter numberFormatter;
 
     Main();
     ~Main();
@@ -85,6 +88,11 @@ public:
     static void exit();
     static inline bool quitRequested = false;
     static void callGC() {}
+    // Uncaught errors: logged (the log does nothing) and the application carries on.
+    static void handleUncaughtError(const std::string& message);
+    // The error box on the overlay; the start-up steps do not call it in this edition.
+    void initErrorHandling();
+    void handleGlobalErrors(const std::string& message);
     static void log(const std::string&, bool = true) {}
 
     // Pointer input in GPU-stage pixels.
@@ -109,6 +117,7 @@ private:
     void advanceLoadingClip();
 
     pf::Sprite document_;
+    class ErrorBox* errorBox_ = nullptr;
     std::unique_ptr<VerifyTool> verifyTool_;
     pf::Sprite* sounds_ = nullptr;
     pf::Sprite* minigame_ = nullptr;

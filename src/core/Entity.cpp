@@ -1,5 +1,7 @@
 #include "core/Entity.h"
 
+#include "platform/display/BitmapFont.h"
+
 void Entity::kill() {
     dead = true;
     killed = true;
@@ -8,4 +10,8 @@ void Entity::kill() {
 void Entity::displayScore(bool) {}
 void Entity::displayText(const std::string&) {}
 
-void Entity::initFonts() { ++fontsRegistered; }
+void Entity::initFonts() {
+    // A font that cannot be built leaves its texts on the fallback font.
+    pf::BitmapFont::registerGameFonts();
+    ++fontsRegistered;
+}

@@ -49,6 +49,13 @@ void MainMenu::startGame() {
     transitionTo(BaseMenu::GAMEPLAY);
     Main::gameMode = Main::GAME;
     if (Main::instance) Main::instance->startGame();
+    if (Main::mainBackground && Main::mainBackground->visible()) {
+        Main::mainBackground->setAlpha(1);
+        if (Main::menuJuggler)
+            Main::menuJuggler->tween(*Main::mainBackground, 1).to("alpha", 0);
+        else
+            Main::mainBackground->setAlpha(0);
+    }
 }
 
 void MainMenu::resumeFromPause() {

@@ -8,6 +8,7 @@
 #include "core/Background.h"
 #include "core/Bones.h"
 #include "core/GameAssets.h"
+#include "core/InputActions.h"
 #include "core/Keys.h"
 #include "core/Level.h"
 #include "core/Main.h"
@@ -34,13 +35,27 @@ Game::Game() {
     }
     Background::init();
     instance = this;
+    // What the enemy-speed rule reads of the running game.
+    Options::speedInputs = [] {
+        Options::SpeedInputs in;
+        if (level && !level->players.empty()) in.firstPlayerHP = level->players[0]->HP;
+        in.playersAlive = playersAlive;
+        in.isBonus = isBonus;
+        return in;
+    };
+    Options::updatePatternTimer = [] {
+        if (Level::instance) Level::instance->updatePatternTimer();
+    };
     createClocks();
     setPosition(float(Main::centerOffsetX), float(Main::centerOffsetY));
     Bones::init();
 }
 
 Game::~Game() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    Options::speedInputs = nullptr;
+    Options::updatePatternTimer = nullptr;
 }
 
 void Game::createClocks() {
@@ -149,8 +164,8 @@ void Game::makePlayersVisible() {
 
 void Game::processInputs() {
     if (!level || Main::gameMode != Main::GAME) return;
-    if (Keys::binder.actionActivated("pause")) pause();
-    Keys::binder.consume("pause");
+    if (InputActions::active("pause")) pause();
+    InputActions::consume("pause");
 }
 
 void Game::addCombo(int n) {

@@ -12,6 +12,7 @@
 #include "core/BGM.h"
 #include "core/Effects.h"
 #include "core/Game.h"
+#include "core/InputActions.h"
 #include "core/Keys.h"
 #include "core/Main.h"
 #include "core/Options.h"
@@ -162,11 +163,11 @@ void Level::applyCheats() {
     if (!Options::survivalMode) {
         for (const auto* table : {&Unlockables::CHEATS, &Unlockables::HANDICAPS})
             for (const auto& row : *table) {
-                const bool* on = Options::flagByName(row.id);
+                const bool* on = Options::flag(row.id);
                 if (on && *on) Game::cheatMultiplier += row.score / 100.0;
             }
     }
-    if (Game::cheatMultiplier <= 0) Achievements::unlock(Achievements::noScore);
+    if (Game::cheatMultiplier <= 0) Achievements::unlock(Achievements::noScore());
 }
 
 void Level::useBomb(double frames) {
@@ -398,7 +399,7 @@ void Level::update() {
         if (Item* it = items[i]) it->update();
     if (killed) return;
 
-    const bool hurry = endsRun(lastText) && (Keys::binder.actionActivated("skip") || Keys::binder.actionActivated("pause"));
+    const bool hurry = endsRun(lastText) && (InputActions::active("skip") || InputActions::active("pause"));
     advanceCaptions(passedTime * (hurry ? 3 : 0.66));
     if (killed) return;
 

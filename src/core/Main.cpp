@@ -16,7 +16,9 @@
 #include "menus/LaunchMenu.h"
 #include "menus/MainMenu.h"
 #include "mobile/VerifyTool.h"
+#include "platform/audio/Audio.h"
 #include "platform/display/Quad.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GpuScene.h"
 #include "platform/system/Clock.h"
 #include "platform/tween/Juggler.h"
@@ -37,7 +39,21 @@ constexpr int LOADING_INIT3_FRAME = 5;
 Main::Main() { document_.setName("document"); }
 
 Main::~Main() {
+    for (auto [kind, id] : listenerIds_) {
+        switch (kind) {
+        case 0: pf::Input::keyDown.remove(id); break;
+        case 1: pf::Input::keyUp.remove(id); break;
+        case 2: pf::Input::pointerDown.remove(id); break;
+        case 3: pf::Input::pointerUp.remove(id); break;
+        default: pf::Input::pointerMove.remove(id); break;
+        }
+    }
     if (instance == this) instance = nullptr;
+}
+
+pf::Point Main::toStagePoint(double windowX, double windowY) {
+    if (!renderer) return pf::Point{float(windowX), float(windowY)};
+    return renderer->viewport().toStage(pf::Point{float(windowX), float(windowY)});
 }
 
 void Main::init() {
@@ -45,6 +61,31 @@ void Main::init() {
     launcher->setScale(LAUNCHER_SCALE);
     launchMenu = &document_.addChild(std::move(launcher));
     // Uncaught errors go to the log, which does nothing; the application carries on.
+    listenerIds_.push_back({0, pf::Input::keyDown.add([](const pf::KeyEvent& e) { Keys::keyDownGet(e); })});
+    listenerIds_.push_back({1, pf::Input::keyUp.add([](const pf::KeyEvent& e) { Keys::keyUpGet(e); })});
+    listenerIds_.push_back({2, pf::Input::pointerDown.add([](const pf::PointerEvent& e) {
+        if (e.button == 3) {
+            Keys::rightMouseIsDown = true;
+            return;
+        }
+        const pf::Point p = toStagePoint(e.x, e.y);
+        pointerDown(p.x, p.y);
+        if (renderer) renderer->stage().pointerDown(p.x, p.y);
+    })});
+    listenerIds_.push_back({3, pf::Input::pointerUp.add([](const pf::PointerEvent& e) {
+        if (e.button == 3) {
+            Keys::rightMouseIsDown = false;
+            return;
+        }
+        const pf::Point p = toStagePoint(e.x, e.y);
+        pointerUp();
+        if (renderer) renderer->stage().pointerUp(p.x, p.y);
+    })});
+    listenerIds_.push_back({4, pf::Input::pointerMove.add([](const pf::PointerEvent& e) {
+        const pf::Point p = toStagePoint(e.x, e.y);
+        enterFunction(p.x, p.y);
+        if (renderer) renderer->stage().pointerMove(p.x, p.y);
+    })});
     instance = this;
     Options::setFPS(30);
     Keys::init();
@@ -54,6 +95,8 @@ void Main::init() {
     Options::autofire = false;
     Options::updateMoveSpeed();
     Options::updateControls();
+    pf::Audio::open();
+    pf::SoundBank::create();
     auto bank = std::make_unique<pf::Sprite>();
     bank->setName("sounds");
     bank->setVisible(false);
@@ -155,6 +198,7 @@ void Main::init3() {
     menuJuggler = std::make_unique<pf::Juggler>();
     Formations::formations = std::make_unique<Formations>();
     if (!rendererFailed) Effects::init();
+    pf::SoundBank::setVolume(Options::sound);
     gameMode = MENU;
     lastFrameMs_ = 0; // the first frame adds the time since the application started
     startupStage_ = 3;
@@ -181,6 +225,7 @@ void Main::nativeFrame() {
 
 void Main::onFrame() {
     soundV_.emplace();
+    pf::SoundBank::beginFrame();
     BGM::loop();
     const double now = pf::Clock::nowMs();
     SaveData::totalTime += (now - lastFrameMs_) / 1000.0;
@@ -204,6 +249,7 @@ void Main::playSound(int id, int category) {
     if (category == 2 && !Options::foeHitSounds) return;
     if (category == 3 && !Options::itemSounds) return;
     soundsPlayed.push_back(id);
+    pf::SoundBank::play(id);
 }
 
 void Main::fullscreen() {
@@ -228,6 +274,7 @@ void Main::pointerDown(double x, double y) {
     Keys::leftMouseIsDown = true;
     Keys::mouseDown();
     drag = true;
+    speed = Options::moveSpeed;
     if (renderer) {
         offsetX_ = x - Player::lastX - centerOffsetX;
         offsetY_ = y - Player::lastY - centerOffsetY;

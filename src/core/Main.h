@@ -100,6 +100,8 @@ public:
     static void pointerUp();
     static void enterFunction(double x, double y);
     static void leaveFunction();
+    // A window point in GPU-stage pixels (through the viewport once the scene exists).
+    static pf::Point toStagePoint(double windowX, double windowY);
     // The window was resized.
     void onResize(int width, int height);
     // Window size the viewport is fitted into (the program keeps it current).
@@ -117,6 +119,7 @@ private:
     void advanceLoadingClip();
 
     pf::Sprite document_;
+    std::vector<std::pair<int, int>> listenerIds_; // input listener kind and id
     class ErrorBox* errorBox_ = nullptr;
     std::unique_ptr<VerifyTool> verifyTool_;
     pf::Sprite* sounds_ = nullptr;

@@ -1,6 +1,8 @@
 #include "headless/GameRun.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -12,12 +14,15 @@
 #include "combat/Player.h"
 #include "combat/Shot.h"
 #include "core/Game.h"
+#include "core/InputActions.h"
 #include "core/Keys.h"
 #include "core/Level.h"
 #include "core/Main.h"
 #include "core/Options.h"
 #include "menus/MainMenu.h"
-#include "platform/render/Renderer.h"
+#include "headless/Screenshot.h"
+#include "platform/display/Stage.h"
+#include "platform/storage/LocalStore.h"
 #include "platform/scene/GpuScene.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Random.h"
@@ -52,7 +57,7 @@ bool applyRunChoices(const RunnerOptions& o, std::string& error) {
         Options::player[i] = index;
     }
     for (const auto& name : o.cheats) {
-        bool* flag = Options::flagByName(name);
+        bool* flag = Options::flag(name);
         if (!flag) {
             error = "unknown cheat or handicap \"" + name + "\"";
             return false;
@@ -130,10 +135,17 @@ int runGame(const RunnerOptions& o, std::string& error) {
     const bool straightIn = o.world != 0;
     if (straightIn && !applyRunChoices(o, error)) return 2;
 
+    // A run never touches the player's saves: it keeps its stores in a folder of its own, removed at the end.
+    const auto storeDir = std::filesystem::temp_directory_path() /
+                          ("torvasse2-headless-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(storeDir);
+    pf::LocalStore::setBaseDir(storeDir);
+
     pf::Clock::useManual(0);
     pf::Random::seed(o.seed);
     Level::captionsShown.clear();
     auto main = std::make_unique<Main>();
+    // Input comes from the script only.
     Main::windowWidth = Options::widescreenMode ? 1080 : 800;
     Main::windowHeight = 600;
     main->init();
@@ -145,9 +157,9 @@ int runGame(const RunnerOptions& o, std::string& error) {
     for (; frame < o.frames; ++frame) {
         for (; next < input.size() && input[next].frame <= frame; ++next) {
             if (input[next].down)
-                Keys::binder.press(input[next].action);
+                InputActions::press(input[next].action);
             else
-                Keys::binder.release(input[next].action);
+                InputActions::release(input[next].action);
         }
         pf::Clock::advance(frameMs);
         main->nativeFrame();
@@ -169,11 +181,9 @@ int runGame(const RunnerOptions& o, std::string& error) {
         }
     }
     if (!o.screenshot.empty()) {
-        pf::Bitmap picture;
-        if (Main::renderer) picture = pf::Renderer::renderToBitmap(Main::renderer->stage());
-        else picture = pf::Bitmap(Options::widescreenMode ? 1080 : 800, 600, 0xFF000000);
+        pf::Stage blank(Options::widescreenMode ? 1080 : 800, 600, 0x000000);
         std::string why;
-        if (!picture.savePng(o.screenshot, &why)) {
+        if (!writeScreenshot(Main::renderer ? Main::renderer->stage() : blank, o.screenshot, &why)) {
             error = "cannot write the screenshot " + o.screenshot + ": " + why;
             code = 1;
         }
@@ -182,6 +192,9 @@ int runGame(const RunnerOptions& o, std::string& error) {
     main.reset();
     Main::reset();
     pf::Clock::reset();
+    pf::LocalStore::closeAll();
+    std::error_code ignored;
+    std::filesystem::remove_all(storeDir, ignored);
     return code;
 }
 

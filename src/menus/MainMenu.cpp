@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Game.h"
+#include "core/InputActions.h"
 #include "core/Keys.h"
 #include "core/Main.h"
 #include "core/Options.h"
@@ -71,8 +72,8 @@ void MainMenu::handleInputs() {
         Game::unpause();
     }
     // Until the dialogue screen is in, a skip press passes the whole dialogue.
-    if (dialogueOn && Keys::binder.actionActivated("skip")) {
-        Keys::binder.consume("skip");
+    if (dialogueOn && InputActions::active("skip")) {
+        InputActions::consume("skip");
         closeDialogue();
     }
 }

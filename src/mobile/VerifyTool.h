@@ -13,7 +13,8 @@ public:
     VerifyTool& operator=(const VerifyTool&) = delete;
 
     static inline VerifyTool* Instance = nullptr;
-    static constexpr bool MobileMode = true;
+    // The mobile edition: fire and sub-weapon follow the touch toggles. On in this edition.
+    static inline bool MobileMode = true;
 
     // The panels; the third start-up step moves them onto the GPU scene's overlay.
     pf::Sprite* verifyPanels = nullptr;

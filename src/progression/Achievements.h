@@ -1,36 +1,55 @@
 #pragma once
-// Medals. Only the records and the unlock rule the core uses are here yet.
+// The medal table and the lifetime counters as far as the save store needs them: medal ids and earned
+// flags in save order, the eleven saved counters and the high-score total. Prizes, conditions and sweeps
+// come with the medal screens.
+#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
+
+struct Medal {
+    std::string id;
+    bool unlocked = false;
+    int value = 0;            // threshold the offered value must reach
+    int prize = 0;            // money added when earned
+    bool allowsCheats = false;
+    std::string difficulty;   // lowest difficulty that earns it; empty: any
+};
 
 class Achievements {
 public:
-    struct Medal {
-        std::string id;
-        int value = 0;             // threshold the offered value must reach
-        int prize = 0;             // money added when earned
-        bool allowsCheats = false;
-        std::string difficulty;    // lowest difficulty that earns it; empty: any
-        bool unlocked = false;
-    };
+    Achievements() = delete;
+    static std::vector<Medal> MEDALS;
 
-    static inline Medal noScore{"noScore", 0, 0, true, "", false};
-    static inline Medal wave1{"wave1", 0, 0, false, "Heavenly", false};
-    static inline Medal wave2{"wave2", 0, 0, false, "Heavenly", false};
-    static inline Medal wave3{"wave3", 0, 0, false, "Heavenly", false};
-    static inline Medal wave4{"wave4", 0, 0, false, "Heavenly", false};
-    static inline Medal wave5{"wave5", 0, 0, false, "Heavenly", false};
-    static inline Medal wave6{"wave6", 0, 0, false, "Heavenly", false};
-    static inline Medal wave7{"wave7", 0, 0, false, "Heavenly", false};
-    static inline Medal wave8{"wave8", 0, 0, false, "Heavenly", false};
-    static inline Medal wave9{"wave9", 0, 0, false, "Heavenly", false};
-    static inline Medal wave10{"wave10", 0, 0, false, "Heavenly", false};
+    static inline int pacifistCount = 0;
+    static inline int friendCount = 0;
+    static inline int totalKills = 0;
+    static inline int totalCoins = 0;
+    static inline int brodinCoins = 0;
+    static inline int zelviaGraze = 0;
+    static inline int kestorKills = 0;
+    static inline int imriDiamonds = 0;
+    static inline int tumbixStars = 0;
+    static inline int zeriverazaLevels = 0;
+    static inline int selvineBosses = 0;
 
-    static inline int money = 0;
+    static const std::array<const char*, 11> varsToSave;
+    // The saved counter of that name, or null.
+    static int* counter(std::string_view name);
+    // Sum of the best score of every level record; without allLevels only slots 1 to 5.
+    static double countTotalHiScore(bool allLevels = true);
 
-    static void unlock(Medal& medal, int value = 0);
+    // The record of a medal id (in MEDALS); throws std::out_of_range for an unknown id.
+    static Medal& medal(std::string_view id);
+    static Medal& noScore() { return medal("noScore"); }
     // The perfect-thirteenth-wave medal of a world and slot, or null where there is none.
     static Medal* waveMedal(int world, int slot);
-    static void submitZarnholdStats() {}
+    // Does nothing when the medal is earned already, the value is below its threshold, the difficulty
+    // below its own, or a cheat is on that it does not allow; else marks it earned, pays its prize, saves.
+    static void unlock(Medal& medal, int value = 0);
     // Any cheat switched on.
     static bool cheatOn();
+    static void submitZarnholdStats() {}
+
+    static void reset();
 };

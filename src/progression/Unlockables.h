@@ -1,21 +1,27 @@
 #pragma once
-// Shop tables. Only the cheat and handicap rows and the perk constants the core reads are here yet.
+// The shop's tables as far as the save store needs them: row ids, prices and owned flags, in the row order
+// that the save format keeps. The other row fields and the perk operations come with the shop screens.
 #include <string>
 #include <vector>
 
+struct UnlockRow {
+    std::string id;
+    int cost = 0;
+    bool unlocked = false;
+    // Cheats and handicaps: the percent the row adds to the score multiplier (negative for cheats).
+    int score = 0;
+};
+
 class Unlockables {
 public:
-    struct Row {
-        std::string id; // for cheats and handicaps: the Options flag it switches
-        int icon = 0;
-        int cost = 0;
-        int score = 0;  // percent added to the score multiplier
-        bool unlocked = false;
-    };
-
-    static const std::vector<Row> CHEATS;
-    static const std::vector<Row> HANDICAPS;
-
+    Unlockables() = delete;
+    static std::vector<UnlockRow> CHEATS;
+    static std::vector<UnlockRow> HANDICAPS;
+    static std::vector<UnlockRow> PLAYERS;
+    static std::vector<UnlockRow> WEAPONS;
+    static std::vector<UnlockRow> COSTUMES;
     static inline const std::string LONGER_INVINCIBILITY = "longerInvincibility";
     static constexpr int EXTRA_INVINCIBILITY = 3;
+    // Fresh tables: rows that cost nothing owned, the rest locked (tests).
+    static void reset();
 };

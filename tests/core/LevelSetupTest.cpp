@@ -67,22 +67,22 @@ TEST_F(WorldTest, CheatsAndHandicapsSetTheScoreAndSpeedFactors) {
     };
     for (const auto& c : cases) {
         for (const auto* table : {&Unlockables::CHEATS, &Unlockables::HANDICAPS})
-            for (const auto& row : *table) *Options::flagByName(row.id) = false;
-        for (const auto& f : c.flags) *Options::flagByName(f) = true;
+            for (const auto& row : *table) *Options::flag(row.id) = false;
+        for (const auto& f : c.flags) *Options::flag(f) = true;
         Options::startLevel = c.survival ? 7 : 1;
         start();
         EXPECT_NEAR(Game::cheatMultiplier, c.cheatMultiplier, 1e-12);
         EXPECT_NEAR(Options::enemySpeedMultiplierCheat, c.speedCheat, 1e-12);
         EXPECT_NEAR(Options::enemySpeed, c.speedCheat, 1e-12);
     }
-    EXPECT_FALSE(Achievements::noScore.unlocked);
+    EXPECT_FALSE(Achievements::noScore().unlocked);
 }
 
 TEST_F(WorldTest, CheatsWorthAHundredPercentOrMoreRequestTheNoScoreMedal) {
     Options::invincibility = true;
     start();
     EXPECT_LE(Game::cheatMultiplier, 0);
-    EXPECT_TRUE(Achievements::noScore.unlocked);
+    EXPECT_TRUE(Achievements::noScore().unlocked);
 }
 
 TEST_F(WorldTest, FullFoeAndShotTablesRefuseTheSpawnInsteadOfSearchingForEver) {

@@ -1,6 +1,9 @@
 // The level frame and the wave timeline, stepped with a fixed frame time.
 #include <gtest/gtest.h>
 
+#include "platform/system/StageRate.h"
+
+#include "core/InputActions.h"
 #include "core/Keys.h"
 #include "core/SaveData.h"
 #include "menus/BaseMenu.h"
@@ -132,7 +135,7 @@ TEST_F(WorldTest, AllPerfectRunAtHeavenlyOnTheMedalSlotEarnsItsWaveMedal) {
     frames(3000);
     EXPECT_EQ(Game::perfects, 13);
     EXPECT_EQ(Game::multiplier, 4);
-    EXPECT_TRUE(Achievements::wave1.unlocked);
+    EXPECT_TRUE(Achievements::medal("wave1").unlocked);
     // LevelStart, 10 perfect waves, the bonus start, 3 perfect bonus waves, the end.
     Captions expected{"LevelStart"};
     for (int i = 0; i < 10; ++i) expected.push_back("Perfect");
@@ -284,13 +287,13 @@ TEST_F(WorldTest, PauseStopsTheLevelAndTheCountdownResumesItAfter120Frames) {
     frames(10);
     const double clock = Game::time;
     const double played = Game::totalTime;
-    Keys::binder.press("pause");
+    InputActions::press("pause");
     frame();
     ASSERT_TRUE(Game::paused);
     EXPECT_FALSE(Main::renderer->isRunning());
     EXPECT_EQ(Main::mainMenu->currentScreen, BaseMenu::PAUSE);
     EXPECT_EQ(Main::gameMode, "");
-    EXPECT_FALSE(Keys::binder.actionActivated("pause")); // consumed
+    EXPECT_FALSE(InputActions::active("pause")); // consumed
     const double pausedClock = Game::time, pausedPlayed = Game::totalTime;
     EXPECT_LT(pausedClock, clock);
     EXPECT_GT(pausedPlayed, played);
@@ -299,7 +302,7 @@ TEST_F(WorldTest, PauseStopsTheLevelAndTheCountdownResumesItAfter120Frames) {
     EXPECT_EQ(Game::totalTime, pausedPlayed);
 
     Main::mainMenu->resumeFromPause();
-    EXPECT_EQ(Options::stageFrameRate, 60);
+    EXPECT_EQ(pf::StageRate::get(), 60);
     EXPECT_EQ(Main::mainMenu->currentScreen, BaseMenu::COUNTDOWN);
     frames(119);
     EXPECT_TRUE(Game::paused);
@@ -308,7 +311,7 @@ TEST_F(WorldTest, PauseStopsTheLevelAndTheCountdownResumesItAfter120Frames) {
     EXPECT_TRUE(Main::renderer->isRunning());
     EXPECT_EQ(Main::gameMode, Main::GAME);
     EXPECT_EQ(Main::mainMenu->currentScreen, BaseMenu::GAMEPLAY);
-    EXPECT_EQ(Options::stageFrameRate, Options::frameRate);
+    EXPECT_EQ(pf::StageRate::get(), Options::frameRate);
     frame();
     EXPECT_GT(Game::totalTime, pausedPlayed);
     // The long first frame after the pause counts as 0.04 s at most.
@@ -318,15 +321,15 @@ TEST_F(WorldTest, PauseStopsTheLevelAndTheCountdownResumesItAfter120Frames) {
 
 TEST_F(WorldTest, PauseActionInADialogueOrTheMenusIsLeftAlone) {
     start();
-    Keys::binder.press("pause");
+    InputActions::press("pause");
     frame(); // dialogue: the game mode is empty
     EXPECT_FALSE(Game::paused);
-    EXPECT_TRUE(Keys::binder.actionActivated("pause"));
+    EXPECT_TRUE(InputActions::active("pause"));
     passDialogue();
     Main::gameMode = Main::MENU;
     frame();
     EXPECT_FALSE(Game::paused);
-    EXPECT_TRUE(Keys::binder.actionActivated("pause"));
+    EXPECT_TRUE(InputActions::active("pause"));
 }
 
 TEST_F(WorldTest, PauseDuringGameOverNeedsTheForceFlag) {

@@ -1,15 +1,21 @@
 // The application object: start-up steps, overlay order, widescreen offsets, sounds, drag, full screen.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "core/Effects.h"
 #include "core/Game.h"
+#include "core/Keys.h"
 #include "core/Main.h"
 #include "core/Options.h"
+#include "platform/system/StageRate.h"
 #include "combat/Player.h"
 #include "menus/LaunchMenu.h"
 #include "menus/MainMenu.h"
 #include "mobile/VerifyTool.h"
 #include "platform/scene/GpuScene.h"
+#include "platform/storage/LocalStore.h"
 #include "platform/system/Clock.h"
 #include "spawning/Formations.h"
 #include "text/Strings.h"
@@ -18,13 +24,22 @@ namespace {
 
 class StartUp : public ::testing::Test {
 protected:
-    void SetUp() override { pf::Clock::useManual(0); }
+    void SetUp() override {
+        storeDir = std::filesystem::temp_directory_path() / ("torvasse2-startup-" + std::to_string(::getpid()));
+        pf::LocalStore::setBaseDir(storeDir);
+        pf::Clock::useManual(0);
+    }
     void TearDown() override {
         Game::reset();
         app.reset();
         Main::reset();
+        Keys::reset();
         pf::Clock::reset();
+        pf::LocalStore::closeAll();
+        std::error_code ignored;
+        std::filesystem::remove_all(storeDir, ignored);
     }
+    std::filesystem::path storeDir;
     void boot() {
         app = std::make_unique<Main>();
         app->init();
@@ -58,7 +73,7 @@ TEST_F(StartUp, FirstStepRunsTheLauncherAndThePlatformLayerAtThirtyFrames) {
     Options::useJoystick = false;
     boot();
     EXPECT_EQ(Main::instance, app.get());
-    EXPECT_EQ(Options::stageFrameRate, 30);
+    EXPECT_EQ(pf::StageRate::get(), 30);
     EXPECT_FALSE(Options::inFullscreen);
     EXPECT_FALSE(Options::autofire);
     EXPECT_EQ(Options::controls[0], Options::MOUSE);
@@ -75,7 +90,7 @@ TEST_F(StartUp, LoadingClipRunsTheSecondStepOnFrameThreeAndTheThirdOnFrameFive) 
     boot();
     nativeFrames(1); // the launcher's start: the minigame goes, the loading clip plays at the options' rate
     EXPECT_EQ(app->startupStage(), 1);
-    EXPECT_EQ(Options::stageFrameRate, Options::frameRate);
+    EXPECT_EQ(pf::StageRate::get(), Options::frameRate);
     EXPECT_EQ(names(app->document()), (std::vector<std::string>{"sounds", "verifyPanels"}));
     nativeFrames(2);
     EXPECT_EQ(app->startupStage(), 1);

@@ -4,7 +4,10 @@
 // with a fixed frame time.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -17,11 +20,13 @@
 #include "combat/Player.h"
 #include "combat/Shot.h"
 #include "core/Game.h"
+#include "core/Keys.h"
 #include "core/Level.h"
 #include "core/Main.h"
 #include "core/Options.h"
 #include "menus/MainMenu.h"
 #include "platform/scene/GpuScene.h"
+#include "platform/storage/LocalStore.h"
 #include "platform/system/Clock.h"
 
 class TestFoe : public Foe {
@@ -88,7 +93,10 @@ public:
 class WorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        storeDir = std::filesystem::temp_directory_path() / ("torvasse2-world-" + std::to_string(::getpid()));
+        pf::LocalStore::setBaseDir(storeDir);
         pf::Clock::useManual(0);
+        Keys::init();
         Main::renderer = std::make_unique<pf::GpuScene>(800, 600, [] { return std::make_unique<Game>(); });
         Main::mainMenu = &Main::renderer->overlay().addChild(std::make_unique<MainMenu>());
         Main::renderer->start();
@@ -98,8 +106,13 @@ protected:
     void TearDown() override {
         Game::reset();
         Main::reset();
+        Keys::reset();
         pf::Clock::reset();
+        pf::LocalStore::closeAll();
+        std::error_code ignored;
+        std::filesystem::remove_all(storeDir, ignored);
     }
+    std::filesystem::path storeDir;
     // Starts a run the way the hub does.
     TestLevel& start() {
         Main::mainMenu->startGame();

@@ -63,7 +63,7 @@ void Main::init() {
     // Uncaught errors go to the log, which does nothing; the application carries on.
     listenerIds_.push_back({0, pf::Input::keyDown.add([](const pf::KeyEvent& e) { Keys::keyDownGet(e); })});
     listenerIds_.push_back({1, pf::Input::keyUp.add([](const pf::KeyEvent& e) { Keys::keyUpGet(e); })});
-    listenerIds_.push_back({2, pf::Input::pointerDown.add([](const pf::PointerEvent& e) {
+    listenerIds_.push_back({2, pf::Input::pointerDown.add([](const pf::PointerInput& e) {
         if (e.button == 3) {
             Keys::rightMouseIsDown = true;
             return;
@@ -72,7 +72,7 @@ void Main::init() {
         pointerDown(p.x, p.y);
         if (renderer) renderer->stage().pointerDown(p.x, p.y);
     })});
-    listenerIds_.push_back({3, pf::Input::pointerUp.add([](const pf::PointerEvent& e) {
+    listenerIds_.push_back({3, pf::Input::pointerUp.add([](const pf::PointerInput& e) {
         if (e.button == 3) {
             Keys::rightMouseIsDown = false;
             return;
@@ -81,7 +81,7 @@ void Main::init() {
         pointerUp();
         if (renderer) renderer->stage().pointerUp(p.x, p.y);
     })});
-    listenerIds_.push_back({4, pf::Input::pointerMove.add([](const pf::PointerEvent& e) {
+    listenerIds_.push_back({4, pf::Input::pointerMove.add([](const pf::PointerInput& e) {
         const pf::Point p = toStagePoint(e.x, e.y);
         enterFunction(p.x, p.y);
         if (renderer) renderer->stage().pointerMove(p.x, p.y);

@@ -25,7 +25,11 @@ std::vector<Medal> medals() {
     ids.push_back("friends1");
     for (int i = 1; i <= 6; ++i) ids.push_back("ranks" + std::to_string(i));
     std::vector<Medal> out;
-    for (auto& id : ids) out.push_back({id, false});
+    for (auto& id : ids) {
+        Medal m;
+        m.id = id;
+        out.push_back(std::move(m));
+    }
     for (auto& m : out) {
         if (m.id == "noScore") m.allowsCheats = true;
         if (m.id.starts_with("wave")) m.difficulty = "Heavenly";

@@ -124,7 +124,10 @@ INSTANTIATE_TEST_SUITE_P(Level, BonusWaves,
                          ::testing::Values(BonusCase{{}, 9, 0, 0},             // ten waves, no bonus
                                            BonusCase{{0, 1}, 10, 1, 1},        // 2 perfects: one bonus wave
                                            BonusCase{{0, 1, 2, 10}, 11, 2, 1}, // a perfect bonus wave makes 4
-                                           BonusCase{{0, 1, 2, 3, 4, 5}, 12, 3, 1}));
+                                           BonusCase{{0, 1, 2, 3, 4, 5}, 12, 3, 1}),
+                         [](const ::testing::TestParamInfo<BonusCase>& info) {
+                             return std::to_string(info.param.perfectWaves.size()) + "Perfects";
+                         });
 
 TEST_F(WorldTest, AllPerfectRunAtHeavenlyOnTheMedalSlotEarnsItsWaveMedal) {
     Options::difficulty = Options::HELL;

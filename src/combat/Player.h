@@ -5,6 +5,8 @@
 
 #include "core/Entity.h"
 
+class Bullet;
+
 class Player : public Entity {
 public:
     Player(int slot, int character);
@@ -30,6 +32,19 @@ public:
     virtual void processInputs() {}
     // Whether bullets can hit the player now.
     virtual bool canBeHit() const { return !dead && superArmor <= 0; }
+
+    // What bullets and shots read of a player.
+    bool shieldOn = false;
+    // Extra graze radius (the graze perk).
+    double radius3 = 0;
+    // Factor on this player's shot damage.
+    double damageMultiplier = 1;
+    // Neither invulnerable nor inside the bomb-chance window.
+    virtual bool hittable() const { return canBeHit() && !redActive; }
+    // A bullet's direct hit; true when it took effect (damage, or the start of the bomb-chance window).
+    virtual bool hit() { return hittable(); }
+    // A bullet grazed the player.
+    virtual void grazeEffect(Bullet&) {}
     void kill() override;
 
     // Builds the character of roster index `character` for a player slot.

@@ -44,9 +44,9 @@ void sparkRing(std::string_view graphic, double scale, double time, double x, do
 
 // The foes' positions and squared radii in flat arrays sorted by y, so each of up to 1000 shots looks only
 // at the foes in its own horizontal band instead of the whole 500-slot table. Foes move only after the
-// shots' walk, so one snapshot serves a whole walk: it is made again at the start of every walk (the walk
-// goes up the slots, so a shot at or below the last one updated starts a new one), whenever the table
-// changes size and after a hit. Candidates are handed over in slot order, and each is checked again
+// shots' walk, so one snapshot serves a whole walk: it is made again whenever the real-time clock has moved
+// on (a new frame), at the start of every walk (the walk goes up the slots, so a shot at or below the last
+// one updated starts a new one), whenever a foe registers or the table changes size, and after a hit. Candidates are handed over in slot order, and each is checked again
 // against the live foe before it is hit. (A foe that a hit brings onto the field is seen from the next
 // shot on.)
 class FoeSnapshot {
@@ -58,7 +58,9 @@ public:
     }
     // Calls onCandidate(slot) for every foe slot within reach, in slot order.
     template <class F> void forEachCandidate(const Level& level, double sx, double sy, double r2, F&& onCandidate) {
-        if (stale_ || level.foes.size() != tableSize_ || &level != level_) rebuild(level);
+        const double now = Game::gameJuggler3 ? Game::gameJuggler3->elapsedTime() : 0;
+        if (stale_ || now != time_ || level.foes.size() != tableSize_ || level.foeIndex != foeIndex_ || &level != level_)
+            rebuild(level, now);
         if (foes_.empty()) return;
         // Within reach means d² <= rf² + rs², so |dy| <= sqrt(max rf² + rs²).
         const double reach = std::sqrt(maxR2_ + r2) * (1 + 1e-9) + 1e-9; // never short by a rounding
@@ -78,8 +80,10 @@ private:
         double y, x, r2;
         std::uint32_t slot;
     };
-    void rebuild(const Level& level) {
+    void rebuild(const Level& level, double now) {
         level_ = &level;
+        time_ = now;
+        foeIndex_ = level.foeIndex;
         tableSize_ = level.foes.size();
         foes_.clear();
         maxR2_ = 0;
@@ -98,6 +102,8 @@ private:
     std::vector<std::uint32_t> found_;
     double maxR2_ = 0;
     const Level* level_ = nullptr;
+    double time_ = 0;
+    std::size_t foeIndex_ = 0;
     std::size_t tableSize_ = 0;
     int lastSlot_ = -1;
     bool stale_ = true;

@@ -183,3 +183,19 @@ TEST_F(ShotTest, AFullTableRefusesTheShotAndTheSearchEnds) {
     EXPECT_EQ(again.index, 417);
     EXPECT_EQ(level->shotIndex, 418u);
 }
+
+TEST_F(ShotTest, AFoeThatMovedSinceTheLastFrameIsHitWhereItIsNow) {
+    FieldFoe& foe = addFoe(100, 100, 20);
+    Shot& a = shoot(400, 500, -90, 0, Bullets::sword2);
+    a.update();
+    EXPECT_EQ(foe.hitsTaken, 0);
+    // Next frame: the first shot is gone and a new one, in a later slot, starts the walk; the foe has
+    // moved over it.
+    a.kill();
+    Shot& b = shoot(600, 500, -90, 0, Bullets::sword2);
+    ASSERT_GT(b.index, a.index);
+    foe.setPosition(600, 500);
+    Game::gameJuggler3->advanceTime(1.0 / 60);
+    b.update();
+    EXPECT_EQ(foe.hitsTaken, 1);
+}

@@ -308,8 +308,11 @@ TEST_F(WorldTest, PauseStopsTheLevelAndTheCountdownResumesItAfter120Frames) {
     frames(300);
     EXPECT_EQ(Game::time, pausedClock);
     EXPECT_EQ(Game::totalTime, pausedPlayed);
+    EXPECT_FALSE(Main::mainMenu->countingDown()); // the held press was consumed
 
-    Main::mainMenu->resumeFromPause();
+    InputActions::release("pause");
+    InputActions::press("pause"); // resume from the pause screen
+    Main::mainMenu->handleInputs();
     EXPECT_EQ(pf::StageRate::get(), 60);
     EXPECT_EQ(Main::mainMenu->currentScreen, BaseMenu::COUNTDOWN);
     frames(119);

@@ -109,7 +109,7 @@ Bullet& Bullet::pooled(std::size_t slot) {
 }
 
 void Bullet::reset() {
-    if (Level* level = Level::instance) killAllBullets(), level->bullets.clear();
+    killAllBullets();
     pool_.reset();
     originX = originY = 0;
     bulletsDisabled = 0;

@@ -8,13 +8,26 @@ Item::~Item() {
 
 bool Item::registerInLevel() {
     if (tableLevel) return true;
-    if (!Level::instance) return false;
-    Level::instance->addItem(*this);
+    Level* level = Level::instance;
+    if (!level) return false;
+    // The ring has come round to an item still in play: it goes now rather than stay on screen, frozen,
+    // outside the table.
+    if (level->itemIndex < level->items.size()) {
+        if (Item* old = level->items[level->itemIndex]; old && old != this) old->kill();
+    }
+    level->addItem(*this);
     return true;
 }
 
 void Item::kill() {
     if (killed) return;
     Entity::kill();
+    // A slot already handed to a newer item keeps it (removeItem checks).
     if (tableLevel) tableLevel->removeItem(*this);
+    if (parent()) {
+        if (ownedByParent())
+            setVisible(false); // its layer owns it and frees it with the level
+        else
+            removeFromParent();
+    }
 }

@@ -232,7 +232,7 @@ void Bullet::update() {
         if (killed) return;
     }
     if (pulsate && !Options::pureDots && Options::flickering)
-        image_.setScale(float(scale + std::fmod(age, 5.0) / 40.0));
+        image_.setScale(float(scale + Bullets::pulsePhase(age) / 40.0));
     const float nx = float(x() + speedX * step * es);
     const float ny = float(y() + speedY * step * es);
     setPosition(nx, ny);

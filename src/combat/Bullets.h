@@ -439,6 +439,15 @@ public:
     // Nothing to set up: the records are constant.
     static void init() {}
 
+    // age mod 5 for the 5-step pulse of pulsing projectiles (a floor instead of fmod: this runs for
+    // thousands of bullets a frame and only sizes a picture).
+    static double pulsePhase(double age) {
+        double r = age - 5.0 * static_cast<double>(static_cast<long long>(age / 5.0));
+        if (r < 0) r += 5.0;
+        if (r >= 5.0) r -= 5.0;
+        return r;
+    }
+
     // Stock behaviours.
     static void orbit(Bullet& b, BehaviorParams& p);
     static void leafBomb(Bullet& b, BehaviorParams& p);

@@ -237,7 +237,7 @@ void Shot::update() {
     const double step = Level::inbetweenTime;
     age += step;
     // The throb is around the entity default scale whatever the record's.
-    if (pulsate) image_.setScale(float(0.5 + std::fmod(age, 5.0) / 40.0));
+    if (pulsate) image_.setScale(float(0.5 + Bullets::pulsePhase(age) / 40.0));
     const std::uint32_t s = serial_;
     if (!dead) {
         hitFoes();

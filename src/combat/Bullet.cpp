@@ -216,6 +216,23 @@ void Bullet::spawn(std::size_t slot, double angle_, double speed_, const Project
     limitX = int(Level::width + edge);
     limitY = int(Level::height + edge);
     limitX2 = limitY2 = int(-edge);
+
+    if (Options::showHitboxes) {
+        if (!hitBox_) {
+            hitBox_ = std::make_unique<pf::Image>();
+            addChild(*hitBox_);
+        }
+        hitBox_->setTexture(textures().dot());
+        hitBox_->readjustSize();
+        hitBox_->setScale(1);
+        hitBox_->setPivot(hitBox_->width() / 2, hitBox_->height() / 2);
+        hitBox_->setWidth(float(1.7 * radius));
+        hitBox_->setHeight(float(1.7 * radius));
+        hitBox_->setVisible(true);
+        setChildIndex(*hitBox_, numChildren() - 1);
+    } else if (hitBox_) {
+        hitBox_->setVisible(false);
+    }
 }
 
 void Bullet::update() {
@@ -357,6 +374,7 @@ void Bullet::teardownLight() {
     image_.cancelTweens();
     image_.setVisible(false);
     image_.setTexture(nullptr);
+    if (hitBox_) hitBox_->setVisible(false);
     removeFromParent();
 }
 

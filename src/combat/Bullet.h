@@ -134,6 +134,8 @@ private:
     void cacheTrig();
 
     pf::Image image_;
+    // The hit-box marker, made the first time the hit-box setting is on for this pool object.
+    std::unique_ptr<pf::Image> hitBox_;
     std::uint32_t serial_ = 0;
     // cos and sin of the angle they were taken for: behaviours re-derive the velocity every frame, mostly
     // from an angle that has not changed.

@@ -368,3 +368,18 @@ TEST_F(BulletTest, KillAllBulletsEmptiesTheTable) {
     EXPECT_EQ(level->bulletLayer->numChildren(), 0);
     EXPECT_TRUE(Bullet::pooled(10).killed);
 }
+
+TEST_F(BulletTest, TheHitBoxMarkerShowsOnlyWithItsSetting) {
+    Options::showHitboxes = true;
+    Bullet& b = fire(100, 100, 0, 0, Bullets::whiteDot);
+    ASSERT_EQ(b.numChildren(), 2);
+    pf::DisplayObject* marker = b.getChildAt(1); // on top of the bullet's picture
+    EXPECT_NE(marker, &b.image());
+    EXPECT_TRUE(marker->visible());
+    EXPECT_NEAR(marker->width(), 1.7 * 4, 1e-4);
+    Options::showHitboxes = false;
+    Bullet::killAllBullets();
+    Bullet& again = fire(100, 100, 0, 0, Bullets::whiteDot); // the same pool object, setting off
+    EXPECT_EQ(&again, &b);
+    EXPECT_FALSE(again.getChildAt(1)->visible());
+}

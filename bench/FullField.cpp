@@ -211,4 +211,19 @@ void BM_FullField_Draw(benchmark::State& state) {
 }
 BENCHMARK(BM_FullField_Draw)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
+// A full ring: every new bullet takes the slot of the oldest, which is torn down first. 1,000 spawns a
+// frame, as a dense boss pattern fires.
+void BM_FullRing_Spawn(benchmark::State& state) {
+    Field field(int(Bullet::SLOTS));
+    int k = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i, ++k) {
+            Bullet::setOrigin(100 + k % 600, 100 + k % 400);
+            Bullet::create(k % 360, 1, Bullets::redDot, &Bullets::doNothing, {0});
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_FullRing_Spawn)->Unit(benchmark::kMicrosecond);
+
 } // namespace

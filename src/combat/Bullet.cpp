@@ -140,7 +140,12 @@ Bullet& Bullet::create(double angle, double speed, const ProjectileType& type, B
     b.tableIndex = int(slot);
     ++level->bulletCount;
     level->bulletIndex = slot + 1 >= SLOTS ? 0 : slot + 1;
-    if (level->bulletLayer) level->bulletLayer->addChild(b);
+    if (level->bulletLayer) {
+        // Room for twice the table: a layer closes its holes only when it is full, so with a full field
+        // (every new bullet replacing one) that stays a rare sweep instead of one per bullet.
+        level->bulletLayer->reserveChildren(2 * SLOTS);
+        level->bulletLayer->addChild(b);
+    }
     return b;
 }
 
@@ -322,6 +327,7 @@ void Bullet::graze(Player& player) {
 void Bullet::moveToLayer(pf::Sprite* layer) {
     if (!layer) return;
     removeFromParent();
+    layer->reserveChildren(2 * SLOTS); // as in create: endings come and go by the thousand
     layer->addChild(*this);
 }
 

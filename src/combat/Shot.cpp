@@ -155,7 +155,10 @@ Shot& Shot::create(double angle, double speed, const ProjectileType& type, Playe
             level->shots[i] = &s;
             s.tableLevel = level;
             s.tableIndex = int(i);
-            if (level->shotLayer) level->shotLayer->addChild(s);
+            if (level->shotLayer) {
+                level->shotLayer->reserveChildren(2 * SLOTS); // holes closed rarely, as for bullets
+                level->shotLayer->addChild(s);
+            }
             return s;
         }
     }

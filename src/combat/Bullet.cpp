@@ -440,8 +440,9 @@ void Bullet::timePattern() {
         return;
     }
     ++p;
+    const std::uint32_t s = serial_;
     behavior2(*this, params2);
-    if (!behavior2) hasPattern2 = false;
+    if (serial_ == s && !behavior2) hasPattern2 = false;
 }
 
 double Bullet::angleToPlayer(const Player* target) const {

@@ -17,8 +17,8 @@
 #include "core/Main.h"
 #include "core/Options.h"
 #include "platform/system/Random.h"
-#include "progression/Achievements.h"
 #include "platform/tween/Juggler.h"
+#include "progression/Achievements.h"
 
 namespace {
 
@@ -58,7 +58,9 @@ TextureCache& textures() {
     return cache;
 }
 
-bool isRecord(const ProjectileType& type) { return &type >= Bullets::table && &type < Bullets::table + Bullets::RECORDS; }
+bool isRecord(const ProjectileType& type) {
+    return &type >= Bullets::table && &type < Bullets::table + Bullets::RECORDS;
+}
 
 double aim(double fromX, double fromY, double toX, double toY) {
     return std::atan2(fromY - toY, fromX - toX) / DEG - 180.0;
@@ -82,12 +84,15 @@ namespace {
 
 constexpr std::size_t HUGE_PAGE = std::size_t(2) << 20;
 
-std::size_t poolBytes() { return (Bullet::SLOTS * sizeof(Bullet) + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE; }
+std::size_t poolBytes() {
+    return (Bullet::SLOTS * sizeof(Bullet) + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+}
 
 } // namespace
 
 void Bullet::PoolDeleter::operator()(Bullet* pool) const {
-    for (std::size_t i = 0; i < SLOTS; ++i) pool[i].~Bullet();
+    for (std::size_t i = 0; i < SLOTS; ++i)
+        pool[i].~Bullet();
     std::free(pool);
 }
 
@@ -101,9 +106,11 @@ Bullet& Bullet::pooled(std::size_t slot) {
         madvise(mem, poolBytes(), MADV_HUGEPAGE);
 #endif
         auto* pool = static_cast<Bullet*>(mem);
-        for (std::size_t i = 0; i < SLOTS; ++i) ::new (static_cast<void*>(pool + i)) Bullet();
+        for (std::size_t i = 0; i < SLOTS; ++i)
+            ::new (static_cast<void*>(pool + i)) Bullet();
         pool_.reset(pool);
-        hotBytes = std::size_t(reinterpret_cast<const char*>(&pool->type) - reinterpret_cast<const char*>(pool));
+        hotBytes =
+            std::size_t(reinterpret_cast<const char*>(&pool->type) - reinterpret_cast<const char*>(pool));
     }
     return pool_.get()[slot];
 }
@@ -174,8 +181,8 @@ void Bullet::clearState() {
     killed = false;
 }
 
-void Bullet::spawn(std::size_t slot, double angle_, double speed_, const ProjectileType& type_, BulletBehavior behavior_,
-                   const BehaviorParams& params_) {
+void Bullet::spawn(std::size_t slot, double angle_, double speed_, const ProjectileType& type_,
+                   BulletBehavior behavior_, const BehaviorParams& params_) {
     clearState();
     ++serial_;
     index = int(slot);
@@ -206,7 +213,8 @@ void Bullet::spawn(std::size_t slot, double angle_, double speed_, const Project
         image_.setWidth(float(2.15 * radius));
         image_.setHeight(float(2.15 * radius));
     } else {
-        image_.setTexture(isRecord(type_) ? textures().of(type_) : Graphics::getTextureFromAtlas(type_.graphic));
+        image_.setTexture(isRecord(type_) ? textures().of(type_)
+                                          : Graphics::getTextureFromAtlas(type_.graphic));
         image_.readjustSize();
         image_.setScale(1);
         image_.setPivot(image_.width() / 2, image_.height() / 2);
@@ -244,7 +252,8 @@ void Bullet::update() {
     // The level walks its table in slot order, which is pool order: fetch a few bullets ahead.
     if (index >= 0 && std::size_t(index) + PREFETCH_AHEAD < SLOTS) {
         const char* ahead = reinterpret_cast<const char*>(this + PREFETCH_AHEAD);
-        for (std::size_t line = 0; line < hotBytes; line += 64) __builtin_prefetch(ahead + line, 1);
+        for (std::size_t line = 0; line < hotBytes; line += 64)
+            __builtin_prefetch(ahead + line, 1);
     }
     const double step = Level::inbetweenTime;
     const double es = Options::enemySpeed;
@@ -340,9 +349,11 @@ void Bullet::hitAnimation(double seconds) {
     if (!Game::gameJuggler) return kill();
     const float s2 = image_.scaleX() * 2;
     Game::gameJuggler->removeTweens(image_);
-    Game::gameJuggler->tween(image_, seconds).to("alpha", 0).to("scaleX", s2).to("scaleY", float(image_.scaleY() * 2)).onComplete([this] {
-        kill();
-    });
+    Game::gameJuggler->tween(image_, seconds)
+        .to("alpha", 0)
+        .to("scaleX", s2)
+        .to("scaleY", float(image_.scaleY() * 2))
+        .onComplete([this] { kill(); });
 }
 
 void Bullet::fadeAnimation() {

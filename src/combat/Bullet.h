@@ -46,8 +46,8 @@ public:
     // The constructor of the game's scripts: a bullet at the origin flying at `angle` degrees with `speed`
     // px per step. While bullets are disabled (or no level runs) it returns an inert bullet, which is in
     // no table and never updated.
-    static Bullet& create(double angle, double speed, const ProjectileType& type, BulletBehavior behavior = nullptr,
-                          const BehaviorParams& params = {});
+    static Bullet& create(double angle, double speed, const ProjectileType& type,
+                          BulletBehavior behavior = nullptr, const BehaviorParams& params = {});
     // Removes every bullet of the table at once and starts an empty table.
     static void killAllBullets();
     // The pool object of a table slot (tests and tools).
@@ -119,8 +119,8 @@ public:
 
 private:
     Bullet();
-    void spawn(std::size_t slot, double angle, double speed, const ProjectileType& type, BulletBehavior behavior,
-               const BehaviorParams& params);
+    void spawn(std::size_t slot, double angle, double speed, const ProjectileType& type,
+               BulletBehavior behavior, const BehaviorParams& params);
     void clearState();
     void teardownLight();
     void moveToLayer(pf::Sprite* layer);

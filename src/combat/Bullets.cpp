@@ -17,7 +17,8 @@
 #include "platform/tween/Juggler.h"
 
 BehaviorParams::BehaviorParams(std::initializer_list<BehaviorParam> values) {
-    for (const BehaviorParam& v : values) push(v);
+    for (const BehaviorParam& v : values)
+        push(v);
 }
 
 void BehaviorParams::push(BehaviorParam p) {
@@ -26,7 +27,8 @@ void BehaviorParams::push(BehaviorParam p) {
 
 void BehaviorParams::setNum(std::size_t k, double v) {
     if (k >= CAPACITY) return;
-    while (size_ <= k) values_[size_++] = BehaviorParam();
+    while (size_ <= k)
+        values_[size_++] = BehaviorParam();
     values_[k].setNum(v);
 }
 
@@ -34,22 +36,29 @@ void BehaviorParams::setNum(std::size_t k, double v) {
 // Stock behaviours. Rates are per step and scaled by step x enemy speed; times compare with the
 // bullet's age and are exclusive; a time of 0 means never.
 
-
 namespace {
 
 constexpr double DEG = std::numbers::pi / 180.0;
 
-double stepScale() { return Level::inbetweenTime * Options::enemySpeed; }
+double stepScale() {
+    return Level::inbetweenTime * Options::enemySpeed;
+}
 
-bool isHard() { return Options::difficulty == Options::HARD || Options::difficulty == Options::HELL; }
-bool isHell() { return Options::difficulty == Options::HELL; }
+bool isHard() {
+    return Options::difficulty == Options::HARD || Options::difficulty == Options::HELL;
+}
+bool isHell() {
+    return Options::difficulty == Options::HELL;
+}
 
 // Foe sounds are heard only with the foe-sound option.
 void foeSound(int id) {
     if (Options::foeSounds) Main::playSound(id);
 }
 
-void originAt(const Bullet& b) { Bullet::setOrigin(b.x(), b.y()); }
+void originAt(const Bullet& b) {
+    Bullet::setOrigin(b.x(), b.y());
+}
 
 // A muzzle pulse at the bullet origin: grows to `scale` in 0.1 s and back, then goes.
 void flash(std::string_view graphic, double scale) {
@@ -96,10 +105,14 @@ void steer(Bullet& b, const Player* target, double ax, double ay) {
     if (!target) return;
     const double s = stepScale();
     const double tx = target->x(), ty = target->y(), x = b.x(), y = b.y();
-    if (x > tx) b.speedX -= ax * s;
-    else if (x < tx) b.speedX += ax * s;
-    if (y > ty) b.speedY -= ay * s;
-    else if (y < ty) b.speedY += ay * s;
+    if (x > tx)
+        b.speedX -= ax * s;
+    else if (x < tx)
+        b.speedX += ax * s;
+    if (y > ty)
+        b.speedY -= ay * s;
+    else if (y < ty)
+        b.speedY += ay * s;
 }
 
 void clampSpeed(Bullet& b, double max) {
@@ -115,12 +128,15 @@ void fire(const ProjectileType& type, double angle, double speed, BulletBehavior
 
 // Fires `count` bullets at `first`, `first + step`, ...
 void ring(const ProjectileType& type, int count, double first, double step, double speed) {
-    for (int k = 0; k < count; ++k) fire(type, first + k * step, speed);
+    for (int k = 0; k < count; ++k)
+        fire(type, first + k * step, speed);
 }
 
 } // namespace
 
-void Bullets::setXYspeed(Bullet& b) { b.velocityFromAngle(); }
+void Bullets::setXYspeed(Bullet& b) {
+    b.velocityFromAngle();
+}
 
 void Bullets::orbit(Bullet& b, BehaviorParams& p) {
     Entity* parent = b.parentEntity.get();
@@ -179,9 +195,12 @@ void Bullets::swordBounce(Bullet& b, BehaviorParams&) {
 
 void Bullets::icicleBounce(Bullet& b, BehaviorParams&) {
     const double x = b.x();
-    if (x > Level::width) b.angle = 90 + 20 * pf::Random::next();
-    else if (x < 0) b.angle = 90 - 20 * pf::Random::next();
-    else return;
+    if (x > Level::width)
+        b.angle = 90 + 20 * pf::Random::next();
+    else if (x < 0)
+        b.angle = 90 - 20 * pf::Random::next();
+    else
+        return;
     b.rotate(0);
     originAt(b);
     flash("CrystalSmall", 1.2);
@@ -298,12 +317,14 @@ void squareBurst(Bullet& b, BehaviorParams& p, const SquareBurst& burst) {
 } // namespace
 
 void Bullets::explode2(Bullet& b, BehaviorParams& p) {
-    static const SquareBurst burst{248, 8, Bullets::yellowSquare, 2.1, Bullets::yellowRectangle, {1, 2, 3}, {2, 1.9, 1.8}};
+    static const SquareBurst burst{
+        248, 8, Bullets::yellowSquare, 2.1, Bullets::yellowRectangle, {1, 2, 3}, {2, 1.9, 1.8}};
     squareBurst(b, p, burst);
 }
 
 void Bullets::explode3(Bullet& b, BehaviorParams& p) {
-    static const SquareBurst burst{246, 6, Bullets::redSquare, 2.5, Bullets::redRectangle, {2, 4, 6}, {2.2, 1.9, 1.7}};
+    static const SquareBurst burst{
+        246, 6, Bullets::redSquare, 2.5, Bullets::redRectangle, {2, 4, 6}, {2.2, 1.9, 1.7}};
     squareBurst(b, p, burst);
 }
 
@@ -317,7 +338,9 @@ void Bullets::swayY(Bullet& b, BehaviorParams& p) {
     b.setY(float(b.y() + d));
 }
 
-void Bullets::curve(Bullet& b, BehaviorParams& p) { b.rotate(p.num(0)); }
+void Bullets::curve(Bullet& b, BehaviorParams& p) {
+    b.rotate(p.num(0));
+}
 
 void Bullets::curveOut(Bullet& b, BehaviorParams& p) {
     p.setNum(0, p.num(0) - p.num(1) * stepScale());

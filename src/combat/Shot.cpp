@@ -46,9 +46,9 @@ void sparkRing(std::string_view graphic, double scale, double time, double x, do
 // at the foes in its own horizontal band instead of the whole 500-slot table. Foes move only after the
 // shots' walk, so one snapshot serves a whole walk: it is made again whenever the real-time clock has moved
 // on (a new frame), at the start of every walk (the walk goes up the slots, so a shot at or below the last
-// one updated starts a new one), whenever a foe registers or the table changes size, and after a hit. Candidates are handed over in slot order, and each is checked again
-// against the live foe before it is hit. (A foe that a hit brings onto the field is seen from the next
-// shot on.)
+// one updated starts a new one), whenever a foe registers or the table changes size, and after a hit.
+// Candidates are handed over in slot order, and each is checked again against the live foe before it is hit.
+// (A foe that a hit brings onto the field is seen from the next shot on.)
 class FoeSnapshot {
 public:
     void markStale() { stale_ = true; }
@@ -57,9 +57,11 @@ public:
         lastSlot_ = slot;
     }
     // Calls onCandidate(slot) for every foe slot within reach, in slot order.
-    template <class F> void forEachCandidate(const Level& level, double sx, double sy, double r2, F&& onCandidate) {
+    template <class F>
+    void forEachCandidate(const Level& level, double sx, double sy, double r2, F&& onCandidate) {
         const double now = Game::gameJuggler3 ? Game::gameJuggler3->elapsedTime() : 0;
-        if (stale_ || now != time_ || level.foes.size() != tableSize_ || level.foeIndex != foeIndex_ || &level != level_)
+        if (stale_ || now != time_ || level.foes.size() != tableSize_ || level.foeIndex != foeIndex_ ||
+            &level != level_)
             rebuild(level, now);
         if (foes_.empty()) return;
         // Within reach means d² <= rf² + rs², so |dy| <= sqrt(max rf² + rs²).
@@ -72,7 +74,8 @@ public:
             if (dx * dx + dy * dy <= it->r2 + r2) found_.push_back(it->slot);
         }
         if (found_.size() > 1) std::sort(found_.begin(), found_.end());
-        for (std::uint32_t slot : found_) onCandidate(slot);
+        for (std::uint32_t slot : found_)
+            onCandidate(slot);
     }
 
 private:
@@ -139,8 +142,8 @@ void Shot::reset() {
     originX = originY = 0;
 }
 
-Shot& Shot::create(double angle, double speed, const ProjectileType& type, Player* player, ShotBehavior behavior,
-                   const BehaviorParams& params) {
+Shot& Shot::create(double angle, double speed, const ProjectileType& type, Player* player,
+                   ShotBehavior behavior, const BehaviorParams& params) {
     Level* level = Level::instance;
     if (level && level->shots.size() < SLOTS) level->shots.resize(SLOTS, nullptr);
     if (level) {
@@ -299,7 +302,8 @@ void Shot::kill() {
     killed = true;
     dead = true;
     if (Level* level = Level::instance) {
-        if (std::size_t(index) < level->shots.size() && level->shots[index] == this) level->shots[index] = nullptr;
+        if (std::size_t(index) < level->shots.size() && level->shots[index] == this)
+            level->shots[index] = nullptr;
     }
     tableLevel = nullptr;
     tableIndex = -1;

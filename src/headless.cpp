@@ -5,6 +5,8 @@
 
 #include "headless/AtlasSheet.h"
 #include "headless/RunnerOptions.h"
+#include "headless/Screenshot.h"
+#include "platform/display/Stage.h"
 #include "platform/system/Random.h"
 
 int main(int argc, char** argv) {
@@ -15,8 +17,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto& o = *parsed.options;
-    if (!o.screenshot.empty() || o.world != 0 || !o.inputFile.empty() ||
-        !o.reportFile.empty() || !o.cheats.empty()) {
+    if (o.world != 0 || !o.inputFile.empty() || !o.reportFile.empty() || !o.cheats.empty()) {
         std::fprintf(stderr, "torvasse2-headless: this build cannot do that yet\n");
         return 2;
     }
@@ -24,6 +25,14 @@ int main(int argc, char** argv) {
     if (!o.atlasSheetDir.empty()) {
         std::string error;
         if (!headless::writeAtlasSheets(o.atlasSheetDir, error)) {
+            std::fprintf(stderr, "torvasse2-headless: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    pf::Stage stage(1080, 600, 0x000000);
+    if (!o.screenshot.empty()) {
+        std::string error;
+        if (!headless::writeScreenshot(stage, o.screenshot, &error)) {
             std::fprintf(stderr, "torvasse2-headless: %s\n", error.c_str());
             return 1;
         }

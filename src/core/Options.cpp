@@ -1,0 +1,229 @@
+#include "core/Options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
+#include "platform/system/StageRate.h"
+
+namespace {
+
+template <size_t N>
+double pick(const double (&table)[N], int index) {
+    return table[std::clamp(index, 0, static_cast<int>(N) - 1)];
+}
+
+struct NamedSetting {
+    const char* name;
+    Options::SettingRef ref;
+};
+
+// Every scalar setting that is stored or restored by name.
+const NamedSetting namedSettings[] = {
+    {"startWave", &Options::startWave},
+    {"startLevel", &Options::startLevel},
+    {"startWorld", &Options::startWorld},
+    {"difficulty", &Options::difficulty},
+    {"music", &Options::music},
+    {"sound", &Options::sound},
+    {"foeSounds", &Options::foeSounds},
+    {"playerSounds", &Options::playerSounds},
+    {"foeHitSounds", &Options::foeHitSounds},
+    {"itemSounds", &Options::itemSounds},
+    {"particleMultiplier", &Options::particleMultiplier},
+    {"backgroundBrightness", &Options::backgroundBrightness},
+    {"backgroundParticles", &Options::backgroundParticles},
+    {"backgroundScrolling", &Options::backgroundScrolling},
+    {"transparentPlayer", &Options::transparentPlayer},
+    {"transparentItems", &Options::transparentItems},
+    {"screenBlendMode", &Options::screenBlendMode},
+    {"language", &Options::language},
+    {"frameRate", &Options::frameRate},
+    {"pureDots", &Options::pureDots},
+    {"doubleSpeed", &Options::doubleSpeed},
+    {"useJoystick", &Options::useJoystick},
+    {"flickering", &Options::flickering},
+    {"showScore", &Options::showScore},
+    {"fireButtonDown", &Options::fireButtonDown},
+    {"specialBullet", &Options::specialBullet},
+    {"leftControl", &Options::leftControl},
+    {"forceWidescreenFormat", &Options::forceWidescreenFormat},
+    {"widescreenMode", &Options::widescreenMode},
+    {"constrainedGPUmode", &Options::constrainedGPUmode},
+    {"selectedBorder", &Options::selectedBorder},
+    {"windowSize", &Options::windowSize},
+    {"inFullscreen", &Options::inFullscreen},
+    {"players", &Options::players},
+    {"autofire", &Options::autofire},
+    {"autofocus", &Options::autofocus},
+};
+
+} // namespace
+
+bool Options::isControlKind(std::string_view kind) {
+    if (kind == MOUSE || kind == KEYBOARD || kind == TOUCH) return true;
+    constexpr std::string_view prefix = "gamepad_";
+    if (!kind.starts_with(prefix)) return false;
+    std::string_view digits = kind.substr(prefix.size());
+    if (digits.empty() || digits.size() > 2 || (digits.size() == 2 && digits[0] == '0')) return false;
+    int slot = -1;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), slot);
+    return ec == std::errc() && end == digits.data() + digits.size() && slot >= 0 && slot <= 11;
+}
+
+double Options::baseSpeedFor(int playerCount, int health, bool survival, bool oneHeart, bool bonus) {
+    static const double single[] = {0.5, 0.88, 0.94, 1, 1, 1};
+    static const double singleOneHP[] = {0.5, 1};
+    static const double two[] = {0.5, 0.82, 1};
+    static const double three[] = {0.5, 0.82, 0.91, 1};
+    static const double four[] = {0.5, 0.82, 0.88, 0.94, 1};
+    static const double survivalSingle[] = {0.5, 1};
+    static const double survivalTwo[] = {0.5, 0.98, 1};
+    static const double survivalThree[] = {0.5, 0.96, 0.98, 1};
+    static const double survivalFour[] = {0.5, 0.94, 0.96, 0.98, 1};
+    int count = std::clamp(playerCount, 1, 4);
+    double speed;
+    if (!survival) {
+        switch (count) {
+        case 1: speed = oneHeart ? pick(singleOneHP, health) : pick(single, health); break;
+        case 2: speed = pick(two, health); break;
+        case 3: speed = pick(three, health); break;
+        default: speed = pick(four, health); break;
+        }
+    } else {
+        switch (count) {
+        case 1: speed = pick(survivalSingle, health); break;
+        case 2: speed = pick(survivalTwo, health); break;
+        case 3: speed = pick(survivalThree, health); break;
+        default: speed = pick(survivalFour, health); break;
+        }
+    }
+    if (speed == 0.5 && bonus) speed = 1;
+    return speed;
+}
+
+void Options::setEnemySpeed(double force) {
+    SpeedInputs in = speedInputs ? speedInputs() : SpeedInputs{};
+    int count = std::clamp(players, 1, 4);
+    int health = count == 1 ? in.firstPlayerHP : in.playersAlive;
+    baseSpeed = baseSpeedFor(count, health, survivalMode, oneHP, in.isBonus);
+    enemySpeed = baseSpeed * enemySpeedMultiplier * enemySpeedMultiplierCheat;
+    if (force != 0) enemySpeed = force;
+    if (updatePatternTimer) updatePatternTimer();
+}
+
+void Options::setFPS(int rate) { pf::StageRate::set(rate == -1 ? frameRate : rate); }
+
+void Options::updateMoveSpeed() { moveSpeed = doubleSpeed ? 2 : 1; }
+
+void Options::updateControls() { controls[0] = useJoystick ? KEYBOARD : MOUSE; }
+
+void Options::setSoftwareDefaults() {
+    frameRate = 30;
+    backgroundParticles = false;
+    particleMultiplier = 0;
+}
+
+int Options::translateFrame() { return std::clamp(language, 0, LANGUAGE_COUNT - 1) + 1; }
+
+std::optional<Options::SettingRef> Options::setting(std::string_view name) {
+    for (const auto& s : namedSettings)
+        if (name == s.name) return s.ref;
+    return std::nullopt;
+}
+
+const std::array<Options::FlagRef, 20>& Options::cheatFlags() {
+    static const std::array<FlagRef, 20> flags{{
+        {"heartDrops", &heartDrops},
+        {"bombDrops", &bombDrops},
+        {"starDrops", &starDrops},
+        {"swordDrops", &swordDrops},
+        {"shieldDrops", &shieldDrops},
+        {"moreDrops", &moreDrops},
+        {"moreMagnet", &moreMagnet},
+        {"increaseAttack5", &increaseAttack5},
+        {"increaseAttack10", &increaseAttack10},
+        {"increaseAttack15", &increaseAttack15},
+        {"decreaseSpeed5", &decreaseSpeed5},
+        {"decreaseSpeed10", &decreaseSpeed10},
+        {"decreaseSpeed15", &decreaseSpeed15},
+        {"allBonus", &allBonus},
+        {"extraHeart1", &extraHeart1},
+        {"extraHeart2", &extraHeart2},
+        {"extraBomb1", &extraBomb1},
+        {"extraBomb2", &extraBomb2},
+        {"autoBombs", &autoBombs},
+        {"invincibility", &invincibility},
+    }};
+    return flags;
+}
+
+const std::array<Options::FlagRef, 10>& Options::handicapFlags() {
+    static const std::array<FlagRef, 10> flags{{
+        {"increaseSpeed5", &increaseSpeed5},
+        {"increaseSpeed10", &increaseSpeed10},
+        {"increaseSpeed15", &increaseSpeed15},
+        {"decreaseAttack5", &decreaseAttack5},
+        {"decreaseAttack10", &decreaseAttack10},
+        {"decreaseAttack15", &decreaseAttack15},
+        {"oneHP", &oneHP},
+        {"pacifistMode", &pacifistMode},
+        {"disableDeathBombs", &disableDeathBombs},
+        {"noClearScreen", &noClearScreen},
+    }};
+    return flags;
+}
+
+bool* Options::flag(std::string_view name) {
+    for (const auto& f : cheatFlags())
+        if (name == f.name) return f.flag;
+    for (const auto& f : handicapFlags())
+        if (name == f.name) return f.flag;
+    if (name == "noTimeLimits") return &noTimeLimits;
+    if (name == "shortTimeLimits") return &shortTimeLimits;
+    return nullptr;
+}
+
+void Options::reset() {
+    startWorld = startLevel = startWave = 1;
+    difficulty = NORMAL;
+    players = 1;
+    playerEnabled = {true, false, false, false};
+    player = {0, 0, 0, 0};
+    playerSkin = {1, 1, 1, 1};
+    playerSub = {0, 0, 0, 0};
+    survivalMode = false;
+    survivalDamageMultiplier = 1;
+    gameMode = SURVIVAL_MODE;
+    controls = {MOUSE, GAMEPAD_0, GAMEPAD_0, GAMEPAD_0};
+    useJoystick = true;
+    doubleSpeed = leftControl = fireButtonDown = specialBullet = autofire = autofocus = false;
+    music = sound = musicTemp = soundTemp = 0.7;
+    playerSounds = foeHitSounds = itemSounds = foeSounds = true;
+    frameRate = 60;
+    particleMultiplier = 0;
+    backgroundBrightness = 0.4;
+    backgroundParticles = false;
+    backgroundScrolling = true;
+    transparentPlayer = transparentItems = false;
+    flickering = true;
+    screenBlendMode = pureDots = showScore = false;
+    widescreenMode = true;
+    forceWidescreenFormat = false;
+    constrainedGPUmode = true;
+    windowSize = 4;
+    inFullscreen = false;
+    selectedBorder = 1;
+    brixelVersion = true;
+    baseSpeed = enemySpeedMultiplier = enemySpeedMultiplierCheat = enemySpeed = 1;
+    for (const auto& f : cheatFlags()) *f.flag = false;
+    for (const auto& f : handicapFlags()) *f.flag = false;
+    noTimeLimits = shortTimeLimits = false;
+    skipIntros = boss1Hit = showHitboxes = damageX100 = infiniteHealth = infiniteBombs = false;
+    allUnlockables = allLevelsUnlocked = pixelatedMode = false;
+    disablePlatforms = true;
+    language = 0;
+    moveSpeed = 1;
+    speedInputs = nullptr;
+    updatePatternTimer = nullptr;
+}

@@ -1,0 +1,553 @@
+#include "core/SaveData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+#include "core/Options.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/storage/FileDialog.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/LocalStore.h"
+#include "platform/system/Notices.h"
+#include "progression/Achievements.h"
+#include "progression/Unlockables.h"
+
+using nlohmann::json;
+
+const std::array<const char*, 27> SaveData::optionsToSave{
+    "startWave",   "startLevel",        "startWorld",   "difficulty",          "music",
+    "sound",       "foeSounds",         "playerSounds", "foeHitSounds",        "itemSounds",
+    "particleMultiplier", "backgroundBrightness", "backgroundParticles", "backgroundScrolling",
+    "transparentPlayer",  "transparentItems",     "screenBlendMode",     "language",
+    "frameRate",   "pureDots",          "doubleSpeed",  "useJoystick",         "flickering",
+    "showScore",   "fireButtonDown",    "specialBullet", "leftControl"};
+
+namespace {
+
+// ---- reading values: every stored or imported value is checked before it touches the game ----
+
+std::optional<bool> readBool(const json& v) {
+    if (!v.is_boolean()) return std::nullopt;
+    return v.get<bool>();
+}
+
+std::optional<double> readNumber(const json& v, double lo, double hi) {
+    if (!v.is_number()) return std::nullopt;
+    double d = v.get<double>();
+    if (!std::isfinite(d) || d < lo || d > hi) return std::nullopt;
+    return d;
+}
+
+// An int field takes a number with its fraction cut, as the stored form always did.
+std::optional<int> readInt(const json& v, int lo, int hi) {
+    if (v.is_number_integer()) {
+        auto i = v.get<long long>();
+        if (i < lo || i > hi) return std::nullopt;
+        return static_cast<int>(i);
+    }
+    if (v.is_number_unsigned()) {
+        auto u = v.get<unsigned long long>();
+        if (u > static_cast<unsigned long long>(hi) || (lo > 0 && u < static_cast<unsigned long long>(lo)))
+            return std::nullopt;
+        return static_cast<int>(u);
+    }
+    if (v.is_number_float()) {
+        double d = std::trunc(v.get<double>());
+        if (!std::isfinite(d) || d < lo || d > hi) return std::nullopt;
+        return static_cast<int>(d);
+    }
+    return std::nullopt;
+}
+
+constexpr int INT_MAX32 = 2147483647;
+
+using Value = std::variant<bool, int, double, std::string>;
+
+// The range each saved setting must lie in.
+std::optional<Value> readSetting(const std::string& name, const Options::SettingRef& ref, const json& v) {
+    if (std::holds_alternative<bool*>(ref)) {
+        if (auto b = readBool(v)) return Value(*b);
+        return std::nullopt;
+    }
+    if (std::holds_alternative<double*>(ref)) {
+        if (auto d = readNumber(v, 0, 1)) return Value(*d);
+        return std::nullopt;
+    }
+    if (std::holds_alternative<std::string*>(ref)) {
+        if (!v.is_string()) return std::nullopt;
+        const auto& s = v.get_ref<const std::string&>();
+        if (name == "difficulty" && s != Options::NORMAL && s != Options::HARD && s != Options::HELL)
+            return std::nullopt;
+        return Value(s);
+    }
+    int lo = 0, hi = INT_MAX32;
+    if (name == "startWorld") lo = 1, hi = 10;
+    else if (name == "startLevel") lo = 1, hi = 7;
+    else if (name == "startWave") lo = 1, hi = 13;
+    else if (name == "language") lo = 0, hi = Options::LANGUAGE_COUNT - 1;
+    else if (name == "frameRate") lo = 30, hi = 60;
+    auto i = readInt(v, lo, hi);
+    if (!i || (name == "frameRate" && *i != 30 && *i != 60)) return std::nullopt;
+    return Value(*i);
+}
+
+std::optional<std::vector<bool>> readFlags(const json& v, size_t maxLength, bool allowNull) {
+    if (!v.is_array() || v.size() > maxLength) return std::nullopt;
+    std::vector<bool> flags;
+    for (const auto& e : v) {
+        if (e.is_boolean())
+            flags.push_back(e.get<bool>());
+        else if (allowNull && e.is_null())
+            flags.push_back(false);
+        else
+            return std::nullopt;
+    }
+    return flags;
+}
+
+std::optional<LevelData> readLevel(const json& v, const LevelData& current, std::string& error) {
+    if (!v.is_object()) {
+        error = "is not a record";
+        return std::nullopt;
+    }
+    LevelData record = current;
+    auto field = [&](const char* key, auto read) -> bool {
+        auto it = v.find(key);
+        if (it == v.end()) return true;
+        if (!read(*it)) {
+            error = std::string("has a bad \"") + key + "\"";
+            return false;
+        }
+        return true;
+    };
+    auto rank = [](int& out) {
+        return [&out](const json& e) {
+            auto r = readInt(e, LevelData::F_RANK, LevelData::NO_RANK);
+            if (r) out = *r;
+            return r.has_value();
+        };
+    };
+    bool ok = field("complete", [&](const json& e) {
+                  auto b = readBool(e);
+                  if (b) record.complete = *b;
+                  return b.has_value();
+              }) &&
+              field("rankNormal", rank(record.rankNormal)) && field("rankHard", rank(record.rankHard)) &&
+              field("rankHell", rank(record.rankHell)) &&
+              field("waveReached", [&](const json& e) {
+                  auto w = readInt(e, 0, 14);
+                  if (w) record.waveReached = *w;
+                  return w.has_value();
+              }) &&
+              field("highscores", [&](const json& e) {
+                  if (!e.is_array() || e.size() != 3) return false;
+                  std::vector<double> scores;
+                  for (const auto& s : e) {
+                      auto d = readNumber(s, 0, 1e15);
+                      if (!d) return false;
+                      scores.push_back(*d);
+                  }
+                  record.highscores = scores;
+                  return true;
+              });
+    if (!ok) return std::nullopt;
+    // A record without "highplayers" reads as nobody.
+    record.highplayers = {0, 0, 0};
+    if (!field("highplayers", [&](const json& e) {
+            if (!e.is_array() || e.size() != 3) return false;
+            std::vector<int> who;
+            for (const auto& p : e) {
+                auto i = readInt(p, 0, 12);
+                if (!i || *i == 1) return false;
+                who.push_back(*i);
+            }
+            record.highplayers = who;
+            return true;
+        }))
+        return std::nullopt;
+    return record;
+}
+
+struct Player1 {
+    int player;
+    int skin;
+    int sub;
+    std::string control;
+};
+
+enum LockTable { CHEATS, HANDICAPS, PLAYERS, COSTUMES, WEAPONS, MEDALS, LOCK_TABLES };
+const char* const lockKeys[LOCK_TABLES] = {"cheats", "handicaps", "players", "costumes", "weapons", "medals"};
+
+size_t lockTableSize(int table) {
+    switch (table) {
+    case CHEATS: return Unlockables::CHEATS.size();
+    case HANDICAPS: return Unlockables::HANDICAPS.size();
+    case PLAYERS: return Unlockables::PLAYERS.size();
+    case COSTUMES: return Unlockables::COSTUMES.size();
+    case WEAPONS: return Unlockables::WEAPONS.size();
+    default: return Achievements::MEDALS.size();
+    }
+}
+
+// Everything a save tree sets, read into a copy; nothing is applied until the whole tree is sound.
+struct Snapshot {
+    std::vector<std::pair<Options::SettingRef, Value>> settings;
+    std::vector<std::pair<int*, int>> counters;
+    std::vector<std::pair<int, LevelData>> levels;
+    std::vector<std::pair<int, std::vector<bool>>> locks;
+    std::optional<int> money;
+    std::optional<double> time;
+    std::optional<Player1> player1;
+    std::optional<bool> forceWidescreenFormat, widescreen, standardDef, inFullscreen;
+    std::optional<int> border, windowSize;
+    std::optional<std::vector<bool>> cheatsOn, handicapsOn;
+};
+
+std::optional<Snapshot> readTree(const json& tree, std::string& error) {
+    if (!tree.is_object()) {
+        error = "the save is not an object";
+        return std::nullopt;
+    }
+    Snapshot snap;
+    auto bad = [&](const std::string& key) {
+        error = "\"" + key + "\" has a value of the wrong type or out of range";
+        return std::nullopt;
+    };
+    for (const char* name : SaveData::optionsToSave) {
+        auto it = tree.find(name);
+        if (it == tree.end()) continue;
+        auto ref = Options::setting(name);
+        auto value = ref ? readSetting(name, *ref, *it) : std::nullopt;
+        if (!value) return bad(name);
+        snap.settings.emplace_back(*ref, *value);
+    }
+    for (const char* name : Achievements::varsToSave) {
+        auto it = tree.find(name);
+        if (it == tree.end()) continue;
+        auto count = readInt(*it, 0, INT_MAX32);
+        if (!count) return bad(name);
+        snap.counters.emplace_back(Achievements::counter(name), *count);
+    }
+    for (int i = 0; i < SaveData::numberOfLevels; ++i) {
+        std::string key = "level" + std::to_string(i);
+        auto it = tree.find(key);
+        if (it == tree.end()) continue;
+        std::string why;
+        auto record = readLevel(*it, SaveData::levelProgress[static_cast<size_t>(i)], why);
+        if (!record) {
+            error = "\"" + key + "\" " + why;
+            return std::nullopt;
+        }
+        snap.levels.emplace_back(i, *record);
+    }
+    for (int t = 0; t < LOCK_TABLES; ++t) {
+        auto it = tree.find(lockKeys[t]);
+        if (it == tree.end()) continue;
+        auto flags = readFlags(*it, lockTableSize(t), true);
+        if (!flags) return bad(lockKeys[t]);
+        snap.locks.emplace_back(t, *flags);
+    }
+    auto optional = [&](const char* key, auto read, auto& out) -> bool {
+        auto it = tree.find(key);
+        if (it == tree.end()) return true;
+        auto v = read(*it);
+        if (!v) return false;
+        out = *v;
+        return true;
+    };
+    auto boolean = [](const json& v) { return readBool(v); };
+    if (!optional("money", [](const json& v) { return readInt(v, 0, INT_MAX32); }, snap.money)) return bad("money");
+    if (!optional("time", [](const json& v) { return readNumber(v, 0, 1e12); }, snap.time)) return bad("time");
+    if (!optional("forceWidescreenFormat", boolean, snap.forceWidescreenFormat)) return bad("forceWidescreenFormat");
+    if (!optional("widescreen", boolean, snap.widescreen)) return bad("widescreen");
+    if (!optional("standardDef", boolean, snap.standardDef)) return bad("standardDef");
+    if (!optional("inFullscreen", boolean, snap.inFullscreen)) return bad("inFullscreen");
+    if (!optional("border", [](const json& v) { return readInt(v, 1, 14); }, snap.border)) return bad("border");
+    if (!optional("windowSize", [](const json& v) {
+            return readInt(v, 0, static_cast<int>(Options::windowSizes.size()) - 1);
+        }, snap.windowSize))
+        return bad("windowSize");
+    if (auto it = tree.find("player1"); it != tree.end()) {
+        const json& p = *it;
+        if (!p.is_array() || p.size() != 4) return bad("player1");
+        auto character = readInt(p[0], 0, 7);
+        auto skin = readInt(p[1], 1, 4);
+        auto sub = readInt(p[2], 0, 2);
+        if (!character || !skin || !sub || !p[3].is_string() ||
+            !Options::isControlKind(p[3].get_ref<const std::string&>()))
+            return bad("player1");
+        snap.player1 = Player1{*character, *skin, *sub, p[3].get<std::string>()};
+    }
+    if (auto it = tree.find("cheatsOn"); it != tree.end()) {
+        snap.cheatsOn = readFlags(*it, Options::cheatFlags().size(), false);
+        if (!snap.cheatsOn) return bad("cheatsOn");
+    }
+    if (auto it = tree.find("handicapsOn"); it != tree.end()) {
+        snap.handicapsOn = readFlags(*it, Options::handicapFlags().size(), false);
+        if (!snap.handicapsOn) return bad("handicapsOn");
+    }
+    return snap;
+}
+
+// Flags saved with fewer entries than the table align with its end; the rows left over at the front go off.
+template <size_t N>
+void applyFlagsFromEnd(const std::array<Options::FlagRef, N>& rows, const std::vector<bool>& flags) {
+    size_t offset = N - flags.size();
+    for (size_t j = 0; j < N; ++j) *rows[j].flag = j >= offset && flags[j - offset];
+}
+
+void apply(const Snapshot& snap) {
+    for (const auto& setting : snap.settings) {
+        const Value& value = setting.second;
+        std::visit(
+            [&value](auto* field) {
+                using T = std::remove_pointer_t<decltype(field)>;
+                *field = std::get<T>(value);
+            },
+            setting.first);
+    }
+    for (auto [field, count] : snap.counters) *field = count;
+    for (const auto& [i, record] : snap.levels) SaveData::levelProgress[static_cast<size_t>(i)] = record;
+    for (const auto& [t, flags] : snap.locks) {
+        switch (t) {
+        case CHEATS: SaveData::loadLocks(Unlockables::CHEATS, flags); break;
+        case HANDICAPS: SaveData::loadLocks(Unlockables::HANDICAPS, flags); break;
+        case PLAYERS: SaveData::loadLocks(Unlockables::PLAYERS, flags); break;
+        case COSTUMES: SaveData::loadLocks(Unlockables::COSTUMES, flags); break;
+        case WEAPONS: SaveData::loadLocks(Unlockables::WEAPONS, flags); break;
+        default: SaveData::loadLocks(Achievements::MEDALS, flags); break;
+        }
+    }
+    // Every stored value counts, 0 and false included.
+    if (snap.money) SaveData::money = *snap.money;
+    if (snap.time) SaveData::totalTime = *snap.time;
+    if (snap.player1) {
+        Options::player[0] = snap.player1->player;
+        Options::playerSkin[0] = snap.player1->skin;
+        Options::playerSub[0] = snap.player1->sub;
+        Options::controls[0] = snap.player1->control;
+    }
+    if (snap.forceWidescreenFormat) Options::forceWidescreenFormat = *snap.forceWidescreenFormat;
+    if (snap.widescreen) Options::widescreenMode = *snap.widescreen;
+    if (snap.standardDef) Options::constrainedGPUmode = *snap.standardDef;
+    if (snap.border) Options::selectedBorder = *snap.border;
+    if (snap.windowSize) Options::windowSize = *snap.windowSize;
+    if (snap.inFullscreen) Options::inFullscreen = *snap.inFullscreen;
+    if (snap.cheatsOn) applyFlagsFromEnd(Options::cheatFlags(), *snap.cheatsOn);
+    if (snap.handicapsOn) applyFlagsFromEnd(Options::handicapFlags(), *snap.handicapsOn);
+}
+
+json settingValue(const char* name) {
+    auto ref = Options::setting(name);
+    if (!ref) return nullptr;
+    return std::visit([](auto* field) { return json(*field); }, *ref);
+}
+
+json flagsOf(const auto& rows) {
+    json out = json::array();
+    for (const auto& r : rows) out.push_back(*r.flag);
+    return out;
+}
+
+} // namespace
+
+void SaveData::init() {
+    levelProgress.assign(numberOfLevels, LevelData{});
+    if (Options::allLevelsUnlocked)
+        for (auto& record : levelProgress) record.complete = true;
+}
+
+LevelData& SaveData::getLevelData(int world, int slot) {
+    if (levelProgress.size() != static_cast<size_t>(numberOfLevels)) init();
+    int index = (std::clamp(world, 1, 10) - 1) * 7 + (std::clamp(slot, 1, 7) - 1);
+    return levelProgress[static_cast<size_t>(index)];
+}
+
+json SaveData::saveLevel(int i) {
+    const LevelData& r = levelProgress.at(static_cast<size_t>(i));
+    return json{{"complete", r.complete},       {"rankNormal", r.rankNormal}, {"rankHard", r.rankHard},
+                {"rankHell", r.rankHell},       {"waveReached", r.waveReached}, {"highscores", r.highscores},
+                {"highplayers", r.highplayers}};
+}
+
+bool SaveData::loadLevel(int i, const json& object) {
+    if (levelProgress.size() != static_cast<size_t>(numberOfLevels)) init();
+    if (i < 0 || i >= numberOfLevels) return false;
+    std::string why;
+    auto record = readLevel(object, levelProgress[static_cast<size_t>(i)], why);
+    if (!record) return false;
+    levelProgress[static_cast<size_t>(i)] = *record;
+    return true;
+}
+
+json SaveData::buildSaveTree(bool forExport) {
+    if (levelProgress.size() != static_cast<size_t>(numberOfLevels)) init();
+    json tree = json::object();
+    for (const char* name : optionsToSave) tree[name] = settingValue(name);
+    for (const char* name : Achievements::varsToSave) tree[name] = *Achievements::counter(name);
+    for (int i = 0; i < numberOfLevels; ++i) tree["level" + std::to_string(i)] = saveLevel(i);
+    tree["cheats"] = saveLocks(Unlockables::CHEATS);
+    tree["handicaps"] = saveLocks(Unlockables::HANDICAPS);
+    tree["players"] = saveLocks(Unlockables::PLAYERS);
+    tree["costumes"] = saveLocks(Unlockables::COSTUMES);
+    tree["weapons"] = saveLocks(Unlockables::WEAPONS);
+    tree["medals"] = saveLocks(Achievements::MEDALS);
+    tree["money"] = money;
+    tree["time"] = totalTime;
+    tree["player1"] = json::array({Options::player[0], Options::playerSkin[0], Options::playerSub[0], Options::controls[0]});
+    tree["forceWidescreenFormat"] = Options::forceWidescreenFormat;
+    tree["widescreen"] = Options::widescreenMode;
+    tree["standardDef"] = Options::constrainedGPUmode;
+    tree["border"] = Options::selectedBorder;
+    tree["windowSize"] = Options::windowSize;
+    tree["inFullscreen"] = Options::inFullscreen;
+    tree["cheatsOn"] = flagsOf(Options::cheatFlags());
+    tree["handicapsOn"] = flagsOf(Options::handicapFlags());
+    if (forExport) tree["totalHiScore"] = Achievements::countTotalHiScore();
+    return tree;
+}
+
+void SaveData::saveData(bool toFile, bool toCloud) {
+    auto& store = pf::LocalStore::get(STORE_NAME);
+    json tree = buildSaveTree(false);
+    for (auto& [key, value] : tree.items()) store.data()[key] = value;
+    store.flush(); // a failed write is retried with the next save; the data stays in memory
+    json exported = buildSaveTree(true);
+    if (Options::brixelVersion) convertDataToJSON(exported, false, true);
+    if (toFile) convertDataToJSON(exported, true, false);
+    if (toCloud) saveToFelwick();
+}
+
+void SaveData::loadData() {
+    if (levelProgress.size() != static_cast<size_t>(numberOfLevels)) init();
+    auto& store = pf::LocalStore::get(STORE_NAME);
+    if (!store.data().contains("cheats")) return; // first start: defaults stay
+    std::string error;
+    auto snap = readTree(store.data(), error);
+    if (!snap) {
+        store.setAside("holds a value the game cannot use (" + error + ")");
+        return;
+    }
+    apply(*snap);
+    openFromBrixel();
+}
+
+void SaveData::convertDataToJSON(const json& object, bool toFile, bool toStore) {
+    std::string text;
+    try {
+        text = object.dump();
+    } catch (const json::exception&) {
+        return; // nothing is offered
+    }
+    encryptData(text, toFile, toStore);
+}
+
+void SaveData::encryptData(const std::string& text, bool toFile, bool toStore) {
+    encryptedData = pf::base64Encode(text);
+    if (toFile) saveToFile(encryptedData);
+    if (toStore && Options::brixelVersion) saveToBrixel(encryptedData);
+}
+
+void SaveData::saveToFile(const std::string& text) {
+    auto choice = pf::FileDialog::chooseSaveFile(DEFAULT_FILE_NAME, FILE_FILTER_NAME, FILE_FILTER_PATTERN);
+    if (!choice.path) return; // cancelled
+    if (!pf::writeFileAtomically(*choice.path, text)) {
+        pf::Notices::post("The save could not be written to " + choice.path->string() + ".");
+        return;
+    }
+    if (!choice.message.empty()) pf::Notices::post(choice.message);
+}
+
+void SaveData::loadFromFile() {
+    auto choice = pf::FileDialog::chooseOpenFile(DEFAULT_FILE_NAME, FILE_FILTER_NAME, FILE_FILTER_PATTERN);
+    if (!choice.path) {
+        if (!choice.message.empty()) pf::Notices::post(choice.message);
+        return;
+    }
+    auto text = pf::readWholeFile(*choice.path);
+    if (!text) {
+        pf::Notices::post("The file " + choice.path->string() + " could not be read.");
+        return;
+    }
+    loadedFile = std::move(*text);
+    if (onFileLoaded) onFileLoaded();
+}
+
+void SaveData::loadDataFromClipboard() {
+    if (!loadedFile) {
+        importError = "no file has been chosen";
+        return;
+    }
+    decryptData(*loadedFile);
+}
+
+void SaveData::decryptData(const std::string& base64) {
+    auto decoded = pf::base64Decode(base64);
+    if (!decoded) {
+        importError = "the file is not a Torvasse 2 save";
+        return;
+    }
+    loadDataFromJSON(*decoded);
+}
+
+void SaveData::loadDataFromJSON(const std::string& text) {
+    if (levelProgress.size() != static_cast<size_t>(numberOfLevels)) init();
+    json tree = json::parse(text, nullptr, false);
+    if (tree.is_discarded() || !tree.is_object()) {
+        importError = "the file is not a Torvasse 2 save";
+        return;
+    }
+    if (!tree.contains("handicapsOn")) {
+        importError = "the file is not a Torvasse 2 save";
+        return;
+    }
+    std::string error;
+    auto snap = readTree(tree, error);
+    if (!snap) {
+        importError = "the save is damaged: " + error;
+        return;
+    }
+    apply(*snap);
+    importError.clear();
+    dataLoadSuccess = true;
+}
+
+void SaveData::deleteProgress() {
+    init();
+    Options::startLevel = 1;
+    Options::startWorld = 1;
+    saveData();
+}
+
+void SaveData::deleteItems() {
+    money = Options::startingMoney;
+    for (auto* table : {&Unlockables::CHEATS, &Unlockables::HANDICAPS, &Unlockables::PLAYERS, &Unlockables::COSTUMES,
+                        &Unlockables::WEAPONS})
+        for (auto& row : *table)
+            if (row.cost != 0) row.unlocked = false;
+    for (const auto& f : Options::cheatFlags()) *f.flag = false;
+    for (const auto& f : Options::handicapFlags()) *f.flag = false;
+    Options::player = {0, 0, 0, 0};
+    Options::playerSkin = {1, 1, 1, 1};
+    Options::playerSub = {0, 0, 0, 0};
+    saveData();
+}
+
+void SaveData::deleteMedals() {
+    totalTime = 0;
+    for (auto& medal : Achievements::MEDALS) medal.unlocked = false;
+    for (const char* name : Achievements::varsToSave) *Achievements::counter(name) = 0;
+    saveData();
+}
+
+void SaveData::reset() {
+    levelProgress.clear();
+    money = Options::startingMoney;
+    totalTime = 0;
+    dataLoadSuccess = false;
+    encryptedData.clear();
+    loadedFile.reset();
+    importError.clear();
+    onFileLoaded = nullptr;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Sound on SDL2_mixer: the sound bank (short synthesised sounds by id) and one music channel playing
+// synthesised loops by key. Without an audio device everything still keeps its state and plays nothing.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pf {
+
+class Audio {
+public:
+    // Opens the audio device; false (and silent from then on) when there is none.
+    static bool open();
+    static void close();
+    static bool isOpen();
+    // Sample rate of the synthesised sounds and music.
+    static constexpr int RATE = 22050;
+};
+
+class SoundBank {
+public:
+    static constexpr int FIRST_ID = 2;
+    static constexpr int LAST_ID = 321;
+
+    // Synthesises every sound; cheap enough for start-up. Safe to call again.
+    static void create();
+    static bool has(int id);
+    // Plays a sound unless it already played in this native frame; true when it was started (or would
+    // have been, without a device).
+    static bool play(int id);
+    // A new native frame: every id may play once again.
+    static void beginFrame();
+    static void setVolume(double volume);
+    static double volume();
+    // The synthesised samples of a sound (empty for an unknown id).
+    static const std::vector<int16_t>& samples(int id);
+    static int playsThisFrame();
+    static void reset();
+};
+
+class MusicChannel {
+public:
+    // Every music key the game names, and "Silence".
+    static bool hasTrack(const std::string& key);
+    // Stops what plays and starts the track from the beginning, repeated loops more times. False for an
+    // unknown key (nothing plays then).
+    static bool start(const std::string& key, int loops);
+    static void stop();
+    static void setVolume(double volume);
+    static double volume();
+    static const std::string& current(); // empty when stopped
+    static int starts();                 // tracks started so far (tests)
+    static const std::vector<int16_t>& samples(const std::string& key);
+    static void reset();
+};
+
+} // namespace pf

@@ -1,0 +1,185 @@
+#pragma once
+// Base of the GPU scene graph.
+//
+// Ownership. A container (`Sprite`) holds two kinds of children:
+//  - owned: added as `addChild(std::unique_ptr<T>)`. The container deletes such a child when it is removed
+//    (removeChild, removeChildAt, removeChildren, removeFromParent, dispose) or when the container itself is
+//    destroyed. `releaseChild` / `releaseFromParent` hand an owned child back as a unique_ptr instead.
+//  - borrowed: added as `addChild(T&)`. Entities kept in the level's tables and pooled bullets and shots
+//    whose display node lives inside the pooled object. Removing a borrowed child only detaches it; a
+//    destroyed container detaches its borrowed children and leaves them alive.
+// Moving a child to another container keeps its kind (an owned child stays owned by its new parent).
+// Whichever way an object goes (destroyed, disposed, removed), it leaves no pointer behind in its parent:
+// the destructor detaches it. Removal is O(1): the slot becomes a hole that the container closes lazily,
+// so pooled objects come and go from a big layer without heap traffic once its capacity is reserved.
+//
+// Coordinates: x grows right, y grows down, rotation in radians clockwise. `width`/`height` are the
+// bounds in the parent's space; setting them rescales.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Matrix.h"
+#include "platform/display/Texture.h"
+#include "platform/tween/Tweenable.h"
+
+namespace pf {
+
+class Sprite;
+class Filter;
+class BatchBuilder;
+
+// Auto takes the parent's mode.
+enum class BlendMode : uint8_t { Auto, Normal, Add, Screen, Multiply };
+
+enum class PointerEventType : uint8_t { Down, Up, Click, Over, Out, Move };
+
+class DisplayObject;
+
+struct PointerEvent {
+    PointerEventType type = PointerEventType::Move;
+    float stageX = 0, stageY = 0;
+    DisplayObject* target = nullptr;        // deepest object under the pointer
+    DisplayObject* currentTarget = nullptr; // object whose listener runs
+    bool stopped = false;                   // set by a listener to stop bubbling
+    void stopPropagation() { stopped = true; }
+};
+
+using PointerListener = std::function<void(PointerEvent&)>;
+
+// Aligned so the hot fields of each object share cache lines (layers hold tens of thousands).
+class alignas(64) DisplayObject : public Tweenable {
+public:
+    // How the renderer draws the object: without a virtual call for the common kinds.
+    enum class Kind : uint8_t { Container, Image, Quad, Custom };
+
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+    ~DisplayObject() override;
+
+    Kind kind() const { return kind_; }
+
+    float x() const { return x_; }
+    float y() const { return y_; }
+    void setX(float v) { x_ = v; localDirty_ = true; }
+    void setY(float v) { y_ = v; localDirty_ = true; }
+    void setPosition(float x, float y) { x_ = x; y_ = y; localDirty_ = true; }
+    float pivotX() const { return pivotX_; }
+    float pivotY() const { return pivotY_; }
+    void setPivotX(float v) { pivotX_ = v; localDirty_ = true; }
+    void setPivotY(float v) { pivotY_ = v; localDirty_ = true; }
+    void setPivot(float x, float y) { pivotX_ = x; pivotY_ = y; localDirty_ = true; }
+    float scaleX() const { return scaleX_; }
+    float scaleY() const { return scaleY_; }
+    void setScaleX(float v) { scaleX_ = v; localDirty_ = true; }
+    void setScaleY(float v) { scaleY_ = v; localDirty_ = true; }
+    void setScale(float v) { scaleX_ = scaleY_ = v; localDirty_ = true; }
+    float rotation() const { return rotation_; }
+    // Radians; kept in (-pi, pi] like the usual display lists.
+    void setRotation(float radians);
+    float alpha() const { return alpha_; }
+    void setAlpha(float v) { alpha_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
+    bool visible() const { return visible_; }
+    void setVisible(bool v) { visible_ = v; }
+    bool touchable() const { return touchable_; }
+    void setTouchable(bool v) { touchable_ = v; }
+    BlendMode blendMode() const { return blendMode_; }
+    void setBlendMode(BlendMode m) { blendMode_ = m; }
+    const std::string& name() const;
+    void setName(std::string n) { extras().name = std::move(n); }
+
+    // Filters hold only parameters and may be shared between objects.
+    const std::shared_ptr<Filter>& filter() const;
+    void setFilter(std::shared_ptr<Filter> f);
+
+    // Size of the bounds in the parent's space. Setting rescales (a text field resizes its box instead).
+    float width() const;
+    float height() const;
+    virtual void setWidth(float w);
+    virtual void setHeight(float h);
+
+    Sprite* parent() const { return parent_; }
+    // The top-most ancestor (the stage's root or overlay once attached).
+    DisplayObject& root();
+    // Removes from the parent: an owned object is deleted, a borrowed one detached. `dispose` also
+    // disposes a borrowed object.
+    void removeFromParent(bool dispose = false);
+    // Detaches from the parent; returns the object when the parent owned it.
+    std::unique_ptr<DisplayObject> releaseFromParent();
+    bool ownedByParent() const { return owned_; }
+
+    // Transform from local space to the parent's.
+    const Matrix& transformationMatrix() const {
+        if (localDirty_) updateLocal();
+        return local_;
+    }
+    // Transform from local space to `targetSpace`'s (null: the top-most ancestor's, i.e. stage space).
+    Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
+    Rect getBounds(const DisplayObject* targetSpace) const;
+    Point localToGlobal(Point p) const;
+    Point globalToLocal(Point p) const;
+
+    // Bounds of the content under `m` (m maps local space to the wanted space).
+    virtual Rect boundsIn(const Matrix& m) const;
+    // Deepest touchable, visible object under a point in local coordinates, or null.
+    virtual DisplayObject* hitTest(Point local);
+
+    // Pointer listeners; events bubble from the target up its ancestors.
+    void addEventListener(PointerEventType type, PointerListener listener);
+    void removeEventListeners(PointerEventType type);
+    void removeEventListeners();
+    bool hasEventListener(PointerEventType type) const;
+    void dispatchPointerEvent(PointerEvent& e);
+
+    // Tears the object down: cuts tweens and listeners, drops the filter, and (containers) deletes owned
+    // children and detaches borrowed ones. The object stays where it is; removeFromParent(true) does both.
+    virtual void dispose();
+
+    std::optional<TweenProperty> findTweenProperty(std::string_view name) override;
+
+    // Custom kinds (text, ...) push their quads here; world is local-to-target, alpha already multiplied.
+    virtual void emitQuads(BatchBuilder&, const Matrix& /*world*/, float /*alpha*/, BlendMode) const {}
+
+protected:
+    explicit DisplayObject(Kind kind) : kind_(kind) {}
+    // Local content rectangle for images and quads (and custom kinds with a box).
+    virtual Rect localRect() const { return Rect{}; }
+
+private:
+    friend class Sprite;
+    friend class BatchBuilder;
+    void updateLocal() const;
+    void dispatchHere(PointerEvent& e);
+    struct Listener {
+        PointerEventType type;
+        PointerListener fn;
+    };
+    // Rarely set things live apart so the drawn fields stay in few cache lines.
+    struct Extras {
+        std::shared_ptr<Filter> filter;
+        std::string name;
+        std::vector<Listener> listeners;
+    };
+    Extras& extras();
+
+    // First cache line: what every frame's tree walk reads.
+    mutable Matrix local_;
+    float alpha_ = 1;
+    bool visible_ = true;
+    mutable bool localDirty_ = false;
+    Kind kind_;
+    BlendMode blendMode_ = BlendMode::Auto;
+    bool touchable_ = true;
+    bool owned_ = false;
+    bool filtered_ = false;
+    uint32_t indexInParent_ = 0;
+    Sprite* parent_ = nullptr;
+    // Second line: what rebuilding the transform reads.
+    float x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
+    float cos_ = 1, sin_ = 0; // of rotation_, kept so moving a rotated object needs no trig
+    std::unique_ptr<Extras> extras_;
+};
+
+} // namespace pf

@@ -1,0 +1,68 @@
+#include "platform/input/Input.h"
+
+#include "platform/input/ActionBinder.h"
+#include "platform/input/KeyCodes.h"
+
+namespace pf {
+
+namespace {
+ActionBinder* currentBinder = nullptr;
+}
+
+Listeners<KeyEvent> Input::keyDown;
+Listeners<KeyEvent> Input::keyUp;
+Listeners<PointerEvent> Input::pointerDown;
+Listeners<PointerEvent> Input::pointerUp;
+Listeners<PointerEvent> Input::pointerMove;
+Listeners<TouchEvent> Input::touch;
+
+void Input::setBinder(ActionBinder* binder) { currentBinder = binder; }
+
+ActionBinder* Input::binder() { return currentBinder; }
+
+bool Input::initControllers() { return SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0; }
+
+void Input::handleEvent(const SDL_Event& e) {
+    if (currentBinder) currentBinder->handleEvent(e);
+    switch (e.type) {
+    case SDL_KEYDOWN: keyDown.fire({keyCodeFromSdl(e.key.keysym.sym), e.key.repeat != 0}); break;
+    case SDL_KEYUP: keyUp.fire({keyCodeFromSdl(e.key.keysym.sym), false}); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        PointerEvent p{static_cast<double>(e.button.x), static_cast<double>(e.button.y), e.button.button,
+                       e.button.which == SDL_TOUCH_MOUSEID};
+        (e.type == SDL_MOUSEBUTTONDOWN ? pointerDown : pointerUp).fire(p);
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        pointerMove.fire({static_cast<double>(e.motion.x), static_cast<double>(e.motion.y), 0,
+                          e.motion.which == SDL_TOUCH_MOUSEID});
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        TouchEvent t;
+        t.finger = e.tfinger.fingerId;
+        t.x = e.tfinger.x;
+        t.y = e.tfinger.y;
+        t.phase = e.type == SDL_FINGERDOWN ? TouchEvent::Phase::Begin
+                  : e.type == SDL_FINGERUP ? TouchEvent::Phase::End
+                                           : TouchEvent::Phase::Move;
+        touch.fire(t);
+        break;
+    }
+    default: break;
+    }
+}
+
+void Input::reset() {
+    currentBinder = nullptr;
+    keyDown.clear();
+    keyUp.clear();
+    pointerDown.clear();
+    pointerUp.clear();
+    pointerMove.clear();
+    touch.clear();
+}
+
+} // namespace pf

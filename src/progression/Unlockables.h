@@ -1,0 +1,23 @@
+#pragma once
+// The shop's tables as far as the save store needs them: row ids, prices and owned flags, in the row order
+// that the save format keeps. The other row fields and the perk operations come with the shop screens.
+#include <string>
+#include <vector>
+
+struct UnlockRow {
+    std::string id;
+    int cost = 0;
+    bool unlocked = false;
+};
+
+class Unlockables {
+public:
+    Unlockables() = delete;
+    static std::vector<UnlockRow> CHEATS;
+    static std::vector<UnlockRow> HANDICAPS;
+    static std::vector<UnlockRow> PLAYERS;
+    static std::vector<UnlockRow> WEAPONS;
+    static std::vector<UnlockRow> COSTUMES;
+    // Fresh tables: rows that cost nothing owned, the rest locked (tests).
+    static void reset();
+};

@@ -5,6 +5,8 @@
 #include "core/GameAssets.h"
 #include "core/Main.h"
 #include "core/Options.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
 
 pf::TexturePtr Graphics::lookUp(std::string_view name, const std::shared_ptr<pf::TextureAtlas>& atlas) {
     if (auto it = textures.find(name); it != textures.end()) return it->second;
@@ -47,7 +49,31 @@ pf::TexturePtr Graphics::getBorder(std::string_view side) {
     return t;
 }
 
+void Graphics::createBorders(pf::Sprite& parent) {
+    constexpr float FIELD_WIDTH = 800;
+    if (!loadBorderTextures()) return;
+    for (pf::Image** border : {&borderLeft, &borderRight}) {
+        if (*border && (*border)->parent()) (*border)->removeFromParent(true);
+        *border = nullptr;
+    }
+    auto left = std::make_unique<pf::Image>(getBorder("left"));
+    left->setScale(0.57f);
+    left->setY(-3);
+    left->setX(3 - left->width());
+    borderLeft = &parent.addChild(std::move(left));
+    auto right = std::make_unique<pf::Image>(getBorder("right"));
+    right->setScale(0.57f);
+    right->setY(-3);
+    right->setX(FIELD_WIDTH - 1);
+    borderRight = &parent.addChild(std::move(right));
+}
+
+void Graphics::centerPivot(pf::DisplayObject& o) { o.setPivot(o.width() / 2, o.height() / 2); }
+
+void Graphics::scale(pf::DisplayObject& o, double f) { o.setScale(float(f)); }
+
 void Graphics::reset() {
+    borderLeft = borderRight = nullptr;
     textures.clear();
     scaleConstant = 1.5;
     bordersTextures.reset();

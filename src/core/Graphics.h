@@ -9,6 +9,12 @@
 
 #include "platform/display/TextureAtlas.h"
 
+namespace pf {
+class DisplayObject;
+class Image;
+class Sprite;
+} // namespace pf
+
 class Graphics {
 public:
     // Shared by both look-ups: the first atlas to answer for a name serves it for the whole run.
@@ -32,13 +38,17 @@ public:
     // The border atlas's side + "0000" ("left" or "right"), appended to `textureList`.
     static pf::TexturePtr getBorder(std::string_view side);
 
-    // Display-object operations, to be written against the display tree when it lands:
-    //   createBorders(Sprite& parent): loadBorderTextures(); when it loaded, detach and dispose
-    //     borderLeft / borderRight if attached; borderLeft = Image(getBorder("left")) in parent,
-    //     scale 0.57, y -3, x 3 - scaled width; borderRight = Image(getBorder("right")), scale 0.57,
-    //     y -3, x = Level::width - 1.
-    //   centerPivot(DisplayObject& o): pivot = (o.width / 2, o.height / 2) of its current (scaled) size.
-    //   scale(DisplayObject& o, double f): both scale factors = f.
+    // The border images beside the field (widescreen only), placed into `parent` (the HUD) beneath what
+    // it adds later: loadBorderTextures(), then the two images at scale 0.57, y -3, the left one ending
+    // 3 px right of the field's left edge and the right one starting 1 px inside its right edge.
+    static void createBorders(pf::Sprite& parent);
+    static inline pf::Image* borderLeft = nullptr;
+    static inline pf::Image* borderRight = nullptr;
+    // Pivot at the centre of the object's current (scaled) size.
+    static void centerPivot(pf::DisplayObject& o);
+    static void scale(pf::DisplayObject& o, double f);
+
+    // Display-object operation still to be written against the game clock:
     //   fadeOut(DisplayObject& o, double time = 0.5): alpha 0.99, visible; linear tween on
     //     Game::gameJuggler to alpha 0 and twice the scale; at the end remove its tweens, detach, dispose.
 

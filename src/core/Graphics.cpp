@@ -52,28 +52,32 @@ pf::TexturePtr Graphics::getBorder(std::string_view side) {
 void Graphics::createBorders(pf::Sprite& parent) {
     constexpr float FIELD_WIDTH = 800;
     if (!loadBorderTextures()) return;
-    for (pf::Image** border : {&borderLeft, &borderRight}) {
-        if (*border && (*border)->parent()) (*border)->removeFromParent(true);
-        *border = nullptr;
+    for (pf::TargetLink* link : {&borderLeft_, &borderRight_}) {
+        pf::Image* old = border(*link);
+        link->unlink();
+        if (old && old->parent()) old->removeFromParent(true);
     }
     auto left = std::make_unique<pf::Image>(getBorder("left"));
     left->setScale(0.57f);
     left->setY(-3);
     left->setX(3 - left->width());
-    borderLeft = &parent.addChild(std::move(left));
+    borderLeft_.link(&parent.addChild(std::move(left)));
     auto right = std::make_unique<pf::Image>(getBorder("right"));
     right->setScale(0.57f);
     right->setY(-3);
     right->setX(FIELD_WIDTH - 1);
-    borderRight = &parent.addChild(std::move(right));
+    borderRight_.link(&parent.addChild(std::move(right)));
 }
+
+pf::Image* Graphics::border(const pf::TargetLink& link) { return static_cast<pf::Image*>(link.target()); }
 
 void Graphics::centerPivot(pf::DisplayObject& o) { o.setPivot(o.width() / 2, o.height() / 2); }
 
 void Graphics::scale(pf::DisplayObject& o, double f) { o.setScale(float(f)); }
 
 void Graphics::reset() {
-    borderLeft = borderRight = nullptr;
+    borderLeft_.unlink();
+    borderRight_.unlink();
     textures.clear();
     scaleConstant = 1.5;
     bordersTextures.reset();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display/TextureAtlas.h"
+#include "platform/tween/Tweenable.h"
 
 namespace pf {
 class DisplayObject;
@@ -42,8 +43,9 @@ public:
     // it adds later: loadBorderTextures(), then the two images at scale 0.57, y -3, the left one ending
     // 3 px right of the field's left edge and the right one starting 1 px inside its right edge.
     static void createBorders(pf::Sprite& parent);
-    static inline pf::Image* borderLeft = nullptr;
-    static inline pf::Image* borderRight = nullptr;
+    // The two border images in use; null once they were freed with their parent.
+    static pf::Image* borderLeft() { return border(borderLeft_); }
+    static pf::Image* borderRight() { return border(borderRight_); }
     // Pivot at the centre of the object's current (scaled) size.
     static void centerPivot(pf::DisplayObject& o);
     static void scale(pf::DisplayObject& o, double f);
@@ -55,5 +57,10 @@ public:
     static void reset(); // tests only
 
 private:
+    // The borders live in whatever parent they were given and may be freed with it: a link that the
+    // image cuts when it goes, so a later createBorders never touches a freed image.
+    static inline pf::TargetLink borderLeft_;
+    static inline pf::TargetLink borderRight_;
+    static pf::Image* border(const pf::TargetLink& link);
     static pf::TexturePtr lookUp(std::string_view name, const std::shared_ptr<pf::TextureAtlas>& atlas);
 };

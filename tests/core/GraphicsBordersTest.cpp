@@ -13,13 +13,13 @@ TEST(GraphicsBorders, PlacedBesideTheFieldAndReplacedByASecondCall) {
     Options::selectedBorder = 2;
     pf::Sprite hud;
     Graphics::createBorders(hud);
-    ASSERT_TRUE(Graphics::borderLeft && Graphics::borderRight);
+    ASSERT_TRUE(Graphics::borderLeft() && Graphics::borderRight());
     EXPECT_EQ(hud.numChildren(), 2);
-    EXPECT_FLOAT_EQ(Graphics::borderLeft->scaleX(), 0.57f);
-    EXPECT_FLOAT_EQ(Graphics::borderLeft->x() + Graphics::borderLeft->width(), 3);
-    EXPECT_EQ(Graphics::borderRight->x(), 799);
-    EXPECT_EQ(Graphics::borderRight->y(), -3);
-    auto firstTexture = Graphics::borderLeft->texture();
+    EXPECT_FLOAT_EQ(Graphics::borderLeft()->scaleX(), 0.57f);
+    EXPECT_FLOAT_EQ(Graphics::borderLeft()->x() + Graphics::borderLeft()->width(), 3);
+    EXPECT_EQ(Graphics::borderRight()->x(), 799);
+    EXPECT_EQ(Graphics::borderRight()->y(), -3);
+    auto firstTexture = Graphics::borderLeft()->texture();
 
     Options::selectedBorder = 5;
     Graphics::createBorders(hud);
@@ -27,9 +27,26 @@ TEST(GraphicsBorders, PlacedBesideTheFieldAndReplacedByASecondCall) {
     EXPECT_TRUE(firstTexture->disposed());
 
     Options::widescreenMode = false;
-    pf::Image* kept = Graphics::borderLeft;
+    pf::Image* kept = Graphics::borderLeft();
     Graphics::createBorders(hud);
-    EXPECT_EQ(Graphics::borderLeft, kept) << "without widescreen the border stays as it was";
+    EXPECT_EQ(Graphics::borderLeft(), kept) << "without widescreen the border stays as it was";
     Options::widescreenMode = true;
+    Graphics::reset();
+}
+
+TEST(GraphicsBorders, ABorderFreedWithItsParentIsForgotten) {
+    Graphics::reset();
+    Options::widescreenMode = true;
+    Options::brixelVersion = true;
+    {
+        pf::Sprite oldHud;
+        Graphics::createBorders(oldHud);
+        ASSERT_TRUE(Graphics::borderLeft());
+    }
+    EXPECT_EQ(Graphics::borderLeft(), nullptr);
+    EXPECT_EQ(Graphics::borderRight(), nullptr);
+    pf::Sprite newHud; // the next level's HUD: must not reach the freed images
+    Graphics::createBorders(newHud);
+    EXPECT_EQ(newHud.numChildren(), 2);
     Graphics::reset();
 }

@@ -1,5 +1,7 @@
 #include "text/Strings.h"
 
+#include "core/Options.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <unordered_map>
@@ -189,7 +191,7 @@ const TextRow& Strings::rowOrEmpty(std::string_view key) {
     return r ? *r : empty;
 }
 
-int Strings::language() { return languageIndex; }
+int Strings::language() { return Options::language; }
 
 const std::string& Strings::at(const TextRow& row) {
     int k = language();

@@ -44,10 +44,8 @@ public:
     static void initCostumesDescs();
     static bool costumesDescsDone();
 
-    // The language index, 0 to 5. It is read only here; until the settings class joins, it reads the
-    // stand-in below.
+    // The language index (`language` of `Options`), 0 to 5; every read of a column goes through here.
     static int language();
-    static inline int languageIndex = 0;
 
     // Character ids in roster order, as the text table's roster names them.
     static constexpr std::array<std::string_view, 8> CHARACTER_IDS = {

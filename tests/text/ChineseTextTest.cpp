@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "core/Options.h"
 #include "text/ChineseText.h"
 #include "text/Strings.h"
 
 TEST(ChineseText, FontAndFrameRateRowsFollowTheLanguage) {
     for (int k = 0; k < TEXT_COLUMNS; ++k) {
-        Strings::languageIndex = k;
+        Options::language = k;
         EXPECT_EQ(Strings::get(ChineseText::StaticFont_Score), k == 0 ? "微软雅黑" : "Score") << k;
         EXPECT_EQ(Strings::get(ChineseText::FPS), k == 0 ? "帧率:" : "FPS:") << k;
     }
-    Strings::languageIndex = 0;
+    Options::language = 0;
 }
 
 TEST(ChineseText, MobileTextsAreStoredAsGiven) {

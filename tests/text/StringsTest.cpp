@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Options.h"
 #include "text/ChineseText.h"
 #include "text/Strings.h"
 #include "text/TextCheck.h"
@@ -15,9 +16,9 @@ class StringsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Strings::reset();
-        Strings::languageIndex = 0;
+        Options::language = 0;
     }
-    void TearDown() override { Strings::languageIndex = 0; }
+    void TearDown() override { Options::language = 0; }
     static const TextData& data() {
         static const TextData d = TextData::read(TextData::defaultPath());
         return d;
@@ -62,7 +63,7 @@ TEST_F(StringsTest, GetFallsBackToColumnZeroWhereDirectReadersDoNot) {
         {1, &noChinese, "", ""},        {5, &noChinese, "français", "français"},
     };
     for (const Case& c : cases) {
-        Strings::languageIndex = c.language;
+        Options::language = c.language;
         EXPECT_EQ(Strings::get(*c.row), c.viaGet) << "language " << c.language;
         EXPECT_EQ(Strings::at(*c.row), c.direct) << "language " << c.language;
     }
@@ -70,12 +71,12 @@ TEST_F(StringsTest, GetFallsBackToColumnZeroWhereDirectReadersDoNot) {
 
 TEST_F(StringsTest, LanguageIndexPicksTheColumnForGetAndDirectReadsAlike) {
     for (int k = 0; k < TEXT_COLUMNS; ++k) {
-        Strings::languageIndex = k;
+        Options::language = k;
         EXPECT_EQ(Strings::get(Strings::world3()), raw("world3", k));
         EXPECT_EQ(Strings::at(Strings::world3()), raw("world3", k));
         EXPECT_EQ(Strings::get("level4_2"), raw("level4_2", k));
     }
-    Strings::languageIndex = 5;
+    Options::language = 5;
     EXPECT_EQ(Strings::get(Strings::owned()), "Possédé");
 }
 
@@ -101,14 +102,14 @@ TEST_F(StringsTest, CharacterDescriptionsEndWithTheirSpeedText) {
             EXPECT_EQ((*Strings::find(c.description))[k], raw(c.description, k) + raw(c.speed, k))
                 << c.description << " column " << k;
 
-    Strings::languageIndex = 1;
+    Options::language = 1;
     EXPECT_TRUE(endsWith(Strings::get(Strings::brodinDesc()), ". Average movement speed."));
-    Strings::languageIndex = 0;
+    Options::language = 0;
     // Chinese joins without a blank.
     EXPECT_EQ(Strings::get(Strings::brodinDesc()), ChineseText::brodinDesc() + "移动速度中等。");
-    Strings::languageIndex = 2;
+    Options::language = 2;
     EXPECT_TRUE(endsWith(Strings::get(Strings::zelviaDesc()), Strings::slowSpeed()[2]));
-    Strings::languageIndex = 5;
+    Options::language = 5;
     EXPECT_TRUE(endsWith(Strings::at(Strings::tumbixDesc()), Strings::fastSpeed()[5]));
 }
 
@@ -158,9 +159,9 @@ TEST_F(StringsTest, UpperCase) {
     };
     for (const Case& c : cases) EXPECT_EQ(Strings::upperCase(c.in), c.out) << c.in;
     // The one use: the best-score line of the results.
-    Strings::languageIndex = 4;
+    Options::language = 4;
     EXPECT_EQ(Strings::upperCase(Strings::get(Strings::highscore())), "Highscore");
-    Strings::languageIndex = 2;
+    Options::language = 2;
     EXPECT_EQ(Strings::upperCase(Strings::get(Strings::highscore())), "Récord");
 }
 
@@ -234,7 +235,7 @@ TEST_F(StringsTest, ComposedKeysOfCharactersWeaponsCostumesMedalsAndWorlds) {
     EXPECT_EQ(Strings::find("zeriverazawep2"), &Strings::slimebunnywep2());
     EXPECT_EQ(Strings::find("slimebunny"), &Strings::zeriveraza());
     EXPECT_EQ(Strings::find("slimebunnyM"), &Strings::zeriverazaM());
-    Strings::languageIndex = 1;
+    Options::language = 1;
     EXPECT_EQ(Strings::get("zeriverazawep3"), "Judgement Flame");
     EXPECT_EQ(Strings::get("zeriverazacostume4"), "Magic Heart");
 
@@ -252,7 +253,7 @@ TEST_F(StringsTest, ComposedKeysOfCharactersWeaponsCostumesMedalsAndWorlds) {
 }
 
 TEST_F(StringsTest, SurvivalSlotsCarrySurvivalNames) {
-    Strings::languageIndex = 1;
+    Options::language = 1;
     for (int w = 1; w <= 10; ++w)
         for (int s = 1; s <= 7; ++s) {
             const bool survival = s == 7 || (w == 10 && s == 6);

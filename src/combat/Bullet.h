@@ -8,6 +8,8 @@ public:
 
     // Steps during which no bullet can be made (set by a clear).
     static inline double bulletsDisabled = 0;
+    // Where the next bullet starts.
+    static inline double originX = 0, originY = 0;
 
     // Runs a second behaviour on every pattern tick.
     bool hasPattern2 = false;

@@ -15,6 +15,8 @@ public:
 
     int slot = 0;
     int character = 0;
+    // Hearts of a full player (every player shares it).
+    static inline int maxHP = 3;
     int HP = 3;
     // Steps of invulnerability left.
     double superArmor = 0;

@@ -5,7 +5,11 @@
 #include "combat/Bullet.h"
 #include "combat/Shot.h"
 #include "core/Entity.h"
+#include "core/Bones.h"
+#include "core/Effects.h"
 #include "core/EntityFixture.h"
+#include "platform/armature/Armature.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 
@@ -443,4 +447,72 @@ TEST_F(EntityTeardown, GraphicScaleMinusOneSizesTheImageByTheRadius) {
     Thing& u = make<Thing>();
     u.createGraphic("RedDot", 2);
     EXPECT_EQ(u.image()->scaleX(), 2);
+}
+
+// ---- armatures and particles ----
+
+namespace {
+class Boned : public Entity {
+public:
+    Boned() {
+        boned = true;
+        scale = 0.4;
+        particle.texture = "WhiteDot";
+    }
+    int frames = 0, completes = 0;
+    void onFrame(const pf::ArmatureEvent&) override { ++frames; }
+    void onComplete(const pf::ArmatureEvent&) override { ++completes; }
+    using Entity::createParticle;
+    using Entity::initParticles;
+    using Entity::particle;
+    using Entity::setParticleOrigin;
+};
+} // namespace
+
+TEST_F(EntityTeardown, AnArmatureShowsAtOneAndAHalfTimesTheScaleAndGoesWithTheEntity) {
+    Bones::init();
+    auto& e = level->foeLayer->addChild(std::make_unique<Boned>());
+    e.createGraphic("!Armatures/AlienPink", 5, 0.3);
+    ASSERT_TRUE(e.armature);
+    EXPECT_EQ(e.armatureSprite, e.armature.get());
+    EXPECT_EQ(e.armature->parent(), &e);
+    EXPECT_NEAR(e.armature->scaleX(), 0.6, 1e-6) << "the entity's own scale, not the argument";
+    EXPECT_EQ(e.armature->currentAnimation(), "idle");
+    EXPECT_EQ(e.image(), nullptr);
+    e.teardown(); // frees e
+    EXPECT_EQ(level->foeLayer->numChildren(), 0);
+}
+
+TEST_F(EntityTeardown, ParticleSystemsStopAndLeaveTheirLayers) {
+    Effects::particleClock.advanceTime(0);
+    auto& e = level->foeLayer->addChild(std::make_unique<Boned>());
+    e.initParticles();
+    ASSERT_TRUE(e.fireParticles() && e.chargeParticles());
+    EXPECT_EQ(e.chargeParticles()->parent(), level->chargeLayer);
+    EXPECT_EQ(e.fireParticles()->parent(), nullptr) << "the fire system joins its layer at its first burst";
+    EXPECT_GT(e.particle.osize, 0);
+    e.setParticleOrigin(120, 80);
+    pf::ParticleSystem* burst = e.createParticle();
+    EXPECT_EQ(burst->parent(), level->particleLayer);
+    EXPECT_EQ(burst->emitterX(), 120);
+    EXPECT_EQ(burst->capacity(), 75) << "50 particles x setting 1 x 1.5";
+    EXPECT_EQ(e.particle.color, &Effects::RED);
+    Effects::particleClock.advanceTime(0.05);
+    EXPECT_GT(burst->numParticles(), 0);
+
+    e.teardown();
+    EXPECT_EQ(level->particleLayer->numChildren(), 0);
+    EXPECT_EQ(level->chargeLayer->numChildren(), 0);
+    Effects::particleClock.advanceTime(0.1); // nothing left to advance, nothing freed touched
+    EXPECT_EQ(Effects::particleClock.size(), 0u);
+}
+
+TEST_F(EntityEffects, WithoutParticlesABurstHasNone) {
+    Options::particleMultiplier = 0;
+    Boned e;
+    e.initParticles();
+    pf::ParticleSystem* burst = e.createParticle();
+    Effects::particleClock.advanceTime(0.1);
+    EXPECT_EQ(burst->numParticles(), 0);
+    e.teardown();
 }

@@ -8,6 +8,8 @@
 #include "core/Options.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/particles/ParticleConfig.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/tween/Juggler.h"
 
 namespace {
@@ -143,4 +145,34 @@ TEST_F(BackgroundFixture, PerSlotTableAndItsGaps) {
     empty.createBackground(-1);
     empty.createBackground(70);
     EXPECT_EQ(empty.numChildren(), 0);
+}
+
+TEST_F(BackgroundFixture, ParticlesDriftAndEachWaveChangeSpeedsThemUp) {
+    Options::backgroundParticles = true;
+    bg->createBackground(Background::FOREST_FLOWERS); // FLOWER: size 0.7, pink to red
+    ASSERT_TRUE(bg->particles);
+    EXPECT_EQ(bg->getChildIndex(*bg->particles), bg->getChildIndex(*bg->dark) - 1) << "beneath the darkening";
+    const pf::ParticleConfig& base = Background::PConfig();
+    auto& config = bg->particles->config();
+    EXPECT_NEAR(config.startSize, base.startSize * 0.7, 1e-4);
+    EXPECT_FLOAT_EQ(config.startColor.r, 1);
+    EXPECT_FLOAT_EQ(config.startColor.g, 0.4f);
+    EXPECT_EQ(config.animation.firstFrame, "Flower5");
+    EXPECT_EQ(config.animation.randomStartFrames, 3);
+    EXPECT_TRUE(bg->particles->isEmitting());
+
+    const float speed = config.speed, life = config.lifespan;
+    for (int n = 0; n < 10; ++n) bg->speedUp();
+    EXPECT_NEAR(config.speed / speed, std::pow(1.12, 10), 1e-3);
+    EXPECT_NEAR(life / config.lifespan, std::pow(1.12, 10), 1e-3);
+
+    Options::survivalMode = true;
+    const float before = config.speed;
+    bg->speedUp(); // survival: 1.06 whatever the caller passed
+    bg->speedUp(2);
+    EXPECT_NEAR(config.speed / before, 1.06 * 1.06, 1e-4);
+
+    bg->teardown();
+    EXPECT_EQ(bg->particles, nullptr);
+    Options::backgroundParticles = false;
 }

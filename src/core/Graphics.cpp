@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "core/Game.h"
 #include "core/GameAssets.h"
+#include "core/Level.h"
 #include "core/Main.h"
 #include "core/Options.h"
-#include "platform/display/Image.h"
-#include "platform/display/Sprite.h"
 
 pf::TexturePtr Graphics::lookUp(std::string_view name, const std::shared_ptr<pf::TextureAtlas>& atlas) {
     if (auto it = textures.find(name); it != textures.end()) return it->second;
@@ -50,37 +50,50 @@ pf::TexturePtr Graphics::getBorder(std::string_view side) {
 }
 
 void Graphics::createBorders(pf::Sprite& parent) {
-    constexpr float FIELD_WIDTH = 800;
     if (!loadBorderTextures()) return;
-    for (pf::TargetLink* link : {&borderLeft_, &borderRight_}) {
-        pf::Image* old = border(*link);
-        link->unlink();
-        if (old && old->parent()) old->removeFromParent(true);
+    // The old images go with their textures; a border image is always owned by the parent it sits in.
+    for (pf::WeakRef<pf::Image>* border : {&borderLeft, &borderRight}) {
+        if (*border && (*border)->parent()) (*border)->removeFromParent(true);
+        border->reset();
     }
     auto left = std::make_unique<pf::Image>(getBorder("left"));
     left->setScale(0.57f);
     left->setY(-3);
     left->setX(3 - left->width());
-    borderLeft_.link(&parent.addChild(std::move(left)));
+    borderLeft = left.get();
+    parent.addChild(std::move(left));
     auto right = std::make_unique<pf::Image>(getBorder("right"));
     right->setScale(0.57f);
     right->setY(-3);
-    right->setX(FIELD_WIDTH - 1);
-    borderRight_.link(&parent.addChild(std::move(right)));
+    right->setX(Level::width - 1);
+    borderRight = right.get();
+    parent.addChild(std::move(right));
 }
 
-pf::Image* Graphics::border(const pf::TargetLink& link) { return static_cast<pf::Image*>(link.target()); }
+void Graphics::centerPivot(pf::DisplayObject& object) { object.setPivot(object.width() / 2, object.height() / 2); }
 
-void Graphics::centerPivot(pf::DisplayObject& o) { o.setPivot(o.width() / 2, o.height() / 2); }
+void Graphics::scale(pf::DisplayObject& object, double factor) { object.setScale(float(factor)); }
 
-void Graphics::scale(pf::DisplayObject& o, double f) { o.setScale(float(f)); }
+void Graphics::fadeOut(pf::DisplayObject& object, double time) {
+    object.setAlpha(0.99f);
+    object.setVisible(true);
+    pf::DisplayObject* target = &object;
+    Game::gameJuggler->tween(object, time)
+        .to("alpha", 0)
+        .to("scaleX", object.scaleX() * 2)
+        .to("scaleY", object.scaleY() * 2)
+        .onComplete([target] {
+            Game::gameJuggler->removeTweens(*target);
+            target->removeFromParent(true);
+        });
+}
 
 void Graphics::reset() {
-    borderLeft_.unlink();
-    borderRight_.unlink();
     textures.clear();
     scaleConstant = 1.5;
     bordersTextures.reset();
     xml.clear();
     textureList.clear();
+    borderLeft.reset();
+    borderRight.reset();
 }

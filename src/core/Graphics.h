@@ -7,14 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TextureAtlas.h"
-#include "platform/tween/Tweenable.h"
-
-namespace pf {
-class DisplayObject;
-class Image;
-class Sprite;
-} // namespace pf
+#include "platform/tween/WeakRef.h"
 
 class Graphics {
 public:
@@ -39,28 +35,21 @@ public:
     // The border atlas's side + "0000" ("left" or "right"), appended to `textureList`.
     static pf::TexturePtr getBorder(std::string_view side);
 
-    // The border images beside the field (widescreen only), placed into `parent` (the HUD) beneath what
-    // it adds later: loadBorderTextures(), then the two images at scale 0.57, y -3, the left one ending
-    // 3 px right of the field's left edge and the right one starting 1 px inside its right edge.
-    static void createBorders(pf::Sprite& parent);
-    // The two border images in use; null once they were freed with their parent.
-    static pf::Image* borderLeft() { return border(borderLeft_); }
-    static pf::Image* borderRight() { return border(borderRight_); }
-    // Pivot at the centre of the object's current (scaled) size.
-    static void centerPivot(pf::DisplayObject& o);
-    static void scale(pf::DisplayObject& o, double f);
+    // The two border images in use (owned by the parent they were added to).
+    static inline pf::WeakRef<pf::Image> borderLeft;
+    static inline pf::WeakRef<pf::Image> borderRight;
 
-    // Display-object operation still to be written against the game clock:
-    //   fadeOut(DisplayObject& o, double time = 0.5): alpha 0.99, visible; linear tween on
-    //     Game::gameJuggler to alpha 0 and twice the scale; at the end remove its tweens, detach, dispose.
+    // Builds the selected border design beside the field inside `parent` (the HUD, or the options
+    // screen's background); does nothing unless the wide stage and the brixel edition are on.
+    static void createBorders(pf::Sprite& parent);
+    // Pivot at half the object's current (scaled) width and height.
+    static void centerPivot(pf::DisplayObject& object);
+    static void scale(pf::DisplayObject& object, double factor);
+    // Fades out on the game clock while doubling in size, then leaves its parent and is disposed.
+    static void fadeOut(pf::DisplayObject& object, double time = 0.5);
 
     static void reset(); // tests only
 
 private:
-    // The borders live in whatever parent they were given and may be freed with it: a link that the
-    // image cuts when it goes, so a later createBorders never touches a freed image.
-    static inline pf::TargetLink borderLeft_;
-    static inline pf::TargetLink borderRight_;
-    static pf::Image* border(const pf::TargetLink& link);
     static pf::TexturePtr lookUp(std::string_view name, const std::shared_ptr<pf::TextureAtlas>& atlas);
 };

@@ -54,6 +54,7 @@ float rowOffset(int n) {
 } // namespace
 
 HUD::HUD() {
+    setName("hud");
     beepCount = 5;
     emotes.clear();
     widescreen_ = Options::widescreenMode;

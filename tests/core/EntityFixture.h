@@ -102,6 +102,12 @@ struct LevelFixture : ::testing::Test {
         owned.push_back(std::move(e));
         return ref;
     }
+    // Takes every item out of the table (they stay on their layer, out of play).
+    void clearItems() {
+        for (Item* it : itemsDropped()) it->kill();
+        level->items.clear();
+        level->itemIndex = 0;
+    }
     std::vector<Item*> itemsDropped() const {
         std::vector<Item*> out;
         for (Item* it : level->items)

@@ -208,13 +208,11 @@ TEST_F(EntityDrops, ManyItemsScatterAndABossShowerFillsASquare) {
         EXPECT_GE(it->speedX, -6);
         EXPECT_LT(it->speedX, 6);
     }
-    for (Item* it : itemsDropped()) it->kill();
+    clearItems();
 
     DroppingBoss& boss = make<DroppingBoss>(400, 200);
     boss.item = &Item::GOLD_COIN;
     boss.items = 40;
-    level->items.clear();
-    level->itemIndex = 0;
     boss.dropItem(false);
     auto shower = itemsDropped();
     ASSERT_EQ(shower.size(), 40u);
@@ -252,8 +250,7 @@ TEST_F(EntityDrops, BonusRulesFollowTheHealthMeasure) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        level->items.clear();
-        level->itemIndex = 0;
+        clearItems();
         level->perfect = c.perfect;
         Options::players = c.players;
         Player::maxHP = 3;

@@ -120,8 +120,21 @@ void Entity::createGraphic(std::string_view name, double scale_, double alpha, d
         createArmature(name);
         return;
     }
-    auto image = centredImage(name);
-    if (!image) image = std::make_unique<pf::Image>(); // an asset fault shows nothing rather than crashing
+    pf::Image* image = nullptr;
+    if (i && !i->ownedByParent()) {
+        // The pooled image: the same object with the new picture.
+        image = i;
+        image->setTexture(Graphics::getTextureFromAtlas(name));
+        image->setScale(1);
+        image->readjustSize();
+        image->setPivot(image->width() / 2, image->height() / 2);
+        image->setRotation(0);
+        if (image->parent() != this) addChild(*image);
+    } else {
+        auto made = centredImage(name);
+        if (!made) made = std::make_unique<pf::Image>(); // an asset fault shows nothing rather than crashing
+        image = &addChild(std::move(made));
+    }
     if (scale_ == -1) {
         image->setWidth(float(radius_ * 2.15));
         image->setHeight(float(radius_ * 2.15));
@@ -129,7 +142,14 @@ void Entity::createGraphic(std::string_view name, double scale_, double alpha, d
         image->setScale(float(scale_));
     }
     image->setAlpha(float(alpha));
-    i = &addChild(std::move(image));
+    i = image;
+}
+
+void Entity::useImage(pf::Image& image) {
+    if (i == &image) return;
+    disposeImage();
+    i = &image;
+    addChild(image);
 }
 
 void Entity::createArmature(std::string_view name, double alpha) {

@@ -126,6 +126,11 @@ protected:
     // minions and parts); a Boss is recognised without it.
     virtual bool usesBossFactory() const { return false; }
 
+    // Pooled kinds keep their image inside the pooled object: this makes it the entity's image (a
+    // borrowed child), and createGraphic then sets it up in place instead of making a new one, so a
+    // spawn allocates nothing.
+    void useImage(pf::Image& image);
+
     void showHitBox(bool force = false);
     void initParticles();
     void setParticleOrigin(double x, double y);

@@ -513,3 +513,33 @@ TEST_F(EntityEffects, WithoutParticlesABurstHasNone) {
     EXPECT_EQ(burst->numParticles(), 0);
     e.teardown();
 }
+
+namespace {
+// A pooled kind: the entity and its image live in the pool, reused spawn after spawn.
+class PooledBullet : public Entity {
+public:
+    pf::Image picture;
+    void spawn(const char* graphic) {
+        killed = dead = false;
+        useImage(picture);
+        createGraphic(graphic, 0.5);
+    }
+};
+} // namespace
+
+TEST_F(EntityTeardown, APooledImageIsReusedSpawnAfterSpawn) {
+    PooledBullet b;
+    for (const char* graphic : {"RedDot", "GreenDot", "RedDot"}) {
+        level->bulletLayer->addChild(b);
+        b.spawn(graphic);
+        EXPECT_EQ(b.image(), &b.picture);
+        EXPECT_EQ(b.picture.parent(), &b);
+        EXPECT_EQ(b.numChildren(), 1);
+        EXPECT_EQ(b.picture.texture(), Graphics::getTextureFromAtlas(graphic));
+        EXPECT_FLOAT_EQ(b.picture.scaleX(), 0.5f);
+        EXPECT_EQ(b.picture.pivotX(), 10);
+        b.teardownLight();
+        EXPECT_EQ(b.parent(), nullptr);
+        EXPECT_EQ(b.picture.parent(), nullptr) << "kept by the pool, out of the entity";
+    }
+}

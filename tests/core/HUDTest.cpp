@@ -9,6 +9,7 @@
 #include "core/SaveData.h"
 #include "menus/MainMenu.h"
 #include "menus/MyEmotes.h"
+#include "platform/display/BitmapFont.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/scene/GpuScene.h"
@@ -432,4 +433,42 @@ TEST_F(HUDFixture, IconsGrowAndShrinkOnTheGameClock) {
     h.getDiamond();
     Game::gameJuggler->advanceTime(1);
     EXPECT_FLOAT_EQ(h.diamonds[0]->scaleX(), HUD::diamondScale);
+}
+
+namespace {
+// Every counter's drawn text, in field coordinates.
+std::vector<pf::Rect> textAreas(HUD& h) {
+    std::vector<pf::Rect> out;
+    for (pf::TextField* f : {h._hiscore, h.hiscore, h._score, h.score, h._kills, h.kills, h._coins, h.coins, h._graze,
+                             h.graze, h._wave, h.wave, h._time, h.time, h._fps, h.fps, h._rank, h.rank}) {
+        const pf::Rect local = f->textBounds();
+        const pf::Matrix m = f->getTransformationMatrix(&h);
+        const pf::Point a = m.apply(local.x, local.y), b = m.apply(local.x + local.width, local.y + local.height);
+        out.push_back(pf::Rect{a.x, a.y, b.x - a.x, b.y - a.y});
+    }
+    return out;
+}
+} // namespace
+
+TEST_F(HUDFixture, EveryCounterIsDrawnInsideItsStage) {
+    ASSERT_TRUE(pf::BitmapFont::registerGameFonts());
+    Game::foesScore = 123456789;
+    for (bool wide : {true, false}) {
+        for (bool left : {false, true}) {
+            Options::widescreenMode = wide;
+            Options::leftControl = left;
+            HUD& h = build();
+            h.update();
+            const float minX = wide ? -140 : 0, maxX = wide ? 940 : 800;
+            for (const pf::Rect& r : textAreas(h)) {
+                EXPECT_GE(r.x, minX) << wide << left;
+                EXPECT_LE(r.x + r.width, maxX) << wide << left;
+                EXPECT_GE(r.y, 0) << wide << left;
+                EXPECT_LE(r.y + r.height, wide ? 600 : 80) << wide << left;
+                if (wide) {
+                    EXPECT_TRUE(r.x + r.width <= 0 || r.x >= 800) << "a counter over the field";
+                }
+            }
+        }
+    }
 }

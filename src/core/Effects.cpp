@@ -39,7 +39,8 @@ pf::ParticleConfig loadConfig(const char* file) {
 
 void Effects::init() {
     initialised = true;
-    if (!Main::renderer || frameListener_ >= 0) return;
+    if (!Main::renderer || listenedScene_ == Main::renderer.get()) return;
+    listenedScene_ = Main::renderer.get();
     // The scene's own clock: a level frame's time while a level runs, else one frame at the set rate.
     frameListener_ = Main::renderer->addFrameListener([] {
         const double step = Level::instance ? Level::passedTime : 1.0 / std::max(1, Options::frameRate);

@@ -50,4 +50,5 @@ public:
 private:
     static inline uint64_t seed_ = 1;
     static inline int frameListener_ = -1;
+    static inline const void* listenedScene_ = nullptr; // the scene whose frame advances the clock
 };

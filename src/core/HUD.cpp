@@ -219,7 +219,7 @@ void HUD::addPlayerIcon(int slot) {
     face->setPosition(Options::leftControl ? 15.0f : 955.0f, rows[size_t(std::min<int>(slot, int(rows.size()) - 1))]);
     if (pf::DisplayObject* box2 = face->getChildByName("box2")) box2->setAlpha(1);
     MyEmotes& shown = Main::renderer->overlay().addChildAt(std::move(face), 0);
-    emotes.push_back(&shown);
+    emotes.emplace_back(&shown);
     playerFace(slot, "");
 }
 
@@ -228,7 +228,9 @@ void HUD::playerFace(int slot, const std::string& state) {
     const int character = Options::player[size_t(slot)];
     const auto& players = Unlockables::PLAYERS;
     if (character < 0 || size_t(character) >= players.size()) return;
-    emotes[size_t(slot)]->gotoAndStop(portraitOf(players[size_t(character)], state) + 1);
+    MyEmotes* face = emotes[size_t(slot)].get();
+    if (!face) return;
+    face->gotoAndStop(portraitOf(players[size_t(character)], state) + 1);
 }
 
 void HUD::playerFace(const std::string& state) {
@@ -236,7 +238,8 @@ void HUD::playerFace(const std::string& state) {
 }
 
 void HUD::teardownEmotes() {
-    for (MyEmotes* face : emotes) face->removeFromParent(true);
+    for (auto& face : emotes)
+        if (MyEmotes* shown = face.get()) shown->removeFromParent(true);
     emotes.clear();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display/Sprite.h"
+#include "platform/tween/WeakRef.h"
 
 namespace pf {
 class Image;
@@ -44,7 +45,8 @@ public:
     int beepCount = 5;
     int fpsCount = 0;
     double fpsTime = 0;
-    std::vector<MyEmotes*> emotes;
+    // The faces live on the overlay, which outlasts the level: held weakly, in case it lets them go.
+    std::vector<pf::WeakRef<MyEmotes>> emotes;
     pf::Sprite* bossBar = nullptr;
     pf::Image *bossBar1 = nullptr, *bossBar2 = nullptr, *bossBar3 = nullptr;
     pf::TextField* foePattern = nullptr;

@@ -1,5 +1,6 @@
 #include "core/Background.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "platform/particles/ParticleConfig.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/GpuScene.h"
+#include "platform/system/Random.h"
 #include "platform/tween/Juggler.h"
 
 namespace {
@@ -92,6 +94,23 @@ void Background::scroll(pf::Image& upper, pf::Image& lower, int height, int gap,
     if (!(cycleSeconds > 0) || !std::isfinite(cycleSeconds) || !Game::gameJuggler2) return; // a still layer
     Game::gameJuggler2->tween(upper, cycleSeconds).to("y", -g).repeatCount(0);
     Game::gameJuggler2->tween(lower, cycleSeconds).to("y", h - g).repeatCount(0);
+}
+
+const BgStageRow& Background::campaignRow(int world, int slot) {
+    world = std::clamp(world, 1, 10);
+    slot = std::clamp(slot, 1, 7);
+    if (world == 3 && slot == 1) return SAND_CACTI;
+    if (world == 3 && slot == 3) return SAND_ROCKS;
+    const BgStageRow* row = ALL_BGS[size_t((world - 1) * 7 + (slot - 1))];
+    return row ? *row : *ALL_BGS[size_t((world - 1) * 7)];
+}
+
+const BgStageRow& Background::survivalRow(int world, int slot) {
+    world = std::clamp(world, 1, 10);
+    if (world == 10 && slot == 7) return *ALL_BGS_2[size_t(pf::Random::below(int(ALL_BGS_2.size())))];
+    const int rows = world == 10 ? 4 : 6;
+    // World 10's first four slots hold exactly its four space rows.
+    return *ALL_BGS[size_t((world - 1) * 7 + pf::Random::below(rows))];
 }
 
 void Background::createBackground(int allBgsIndex) {

@@ -79,6 +79,13 @@ public:
     std::unique_ptr<pf::ParticleConfig> pConfig;
     pf::Quad* dark = nullptr;
 
+    // The stage row a campaign level uses: its slot's row, except in world 3, where slots 1 and 3
+    // trade rows. A slot without a row gives the world's first.
+    static const BgStageRow& campaignRow(int world, int slot);
+    // A survival level's row, picked uniformly among its world's stage rows (world 10: the four space
+    // rows in slot 6, every stage row in slot 7).
+    static const BgStageRow& survivalRow(int world, int slot);
+
     // Builds the particle atlas; once, before any background exists.
     static void init();
     void createBackground(const BgStageRow& row);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "core/Background.h"
 #include "core/Game.h"
@@ -10,6 +11,7 @@
 #include "platform/display/Quad.h"
 #include "platform/particles/ParticleConfig.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/system/Random.h"
 #include "platform/tween/Juggler.h"
 
 namespace {
@@ -175,4 +177,29 @@ TEST_F(BackgroundFixture, ParticlesDriftAndEachWaveChangeSpeedsThemUp) {
     bg->teardown();
     EXPECT_EQ(bg->particles, nullptr);
     Options::backgroundParticles = false;
+}
+
+TEST(BackgroundRows, CampaignAndSurvivalChoices) {
+    EXPECT_EQ(&Background::campaignRow(3, 1), &Background::SAND_CACTI);
+    EXPECT_EQ(&Background::campaignRow(3, 3), &Background::SAND_ROCKS);
+    EXPECT_EQ(Background::ALL_BGS[2 * 7 + 0], &Background::SAND_ROCKS) << "the gallery's 3-1";
+    EXPECT_EQ(&Background::campaignRow(3, 2), &Background::SAND_TOWN);
+    EXPECT_EQ(&Background::campaignRow(7, 1), &Background::TECH_BOSS);
+    EXPECT_EQ(&Background::campaignRow(10, 5), &Background::SPACE_BOSS);
+    EXPECT_EQ(&Background::campaignRow(1, 6), &Background::FOREST_BOSS_2);
+
+    pf::Random::seed(3);
+    std::set<const BgStageRow*> world4, space, all;
+    for (int n = 0; n < 600; ++n) {
+        world4.insert(&Background::survivalRow(4, 7));
+        space.insert(&Background::survivalRow(10, 6));
+        all.insert(&Background::survivalRow(10, 7));
+    }
+    EXPECT_EQ(world4, (std::set<const BgStageRow*>{&Background::SNOW_FOREST, &Background::SNOW_ROCKS,
+                                                    &Background::SNOW_ICE, &Background::SNOW_CAVE,
+                                                    &Background::SNOW_BOSS, &Background::SNOW_BOSS_2}));
+    EXPECT_EQ(space, (std::set<const BgStageRow*>{&Background::SPACE_STARS, &Background::SPACE_ASTEROIDS,
+                                                   &Background::SPACE_CAVE, &Background::SPACE_BLACKHOLES}));
+    EXPECT_EQ(all.size(), 59u) << "every stage row, never a slot without one";
+    EXPECT_EQ(all.count(nullptr), 0u);
 }

@@ -543,3 +543,40 @@ TEST_F(EntityTeardown, APooledImageIsReusedSpawnAfterSpawn) {
         EXPECT_EQ(b.picture.parent(), nullptr) << "kept by the pool, out of the entity";
     }
 }
+
+namespace {
+// A foe that leaves when its death animation ends, from inside the armature's own event.
+class DiesOnComplete : public Boned {
+public:
+    explicit DiesOnComplete(bool* gone) : gone_(gone) {}
+    ~DiesOnComplete() override { *gone_ = true; }
+    void onComplete(const pf::ArmatureEvent&) override { teardown(); }
+
+private:
+    bool* gone_;
+};
+} // namespace
+
+TEST_F(EntityTeardown, AnEntityMayTearItselfDownFromItsArmaturesEvent) {
+    Bones::init();
+    bool gone = false;
+    auto& e = level->foeLayer->addChild(std::make_unique<DiesOnComplete>(&gone));
+    e.createGraphic("!Armatures/AlienPink", 1);
+    ASSERT_TRUE(e.armature);
+    e.armature->play("dead");
+    Level::passedTime = 1.0 / 60;
+    for (int f = 0; f < 60 && !gone; ++f) e.animate();
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(level->foeLayer->numChildren(), 0);
+}
+
+TEST_F(EntityEffects, BouncePulsesTheImageAndSettlesBack) {
+    Thing& t = make<Thing>();
+    t.createGraphic("RedDot", 0.5);
+    t.bounceAnimation(1.2, 0.2);
+    Game::gameJuggler->advanceTime(0.2);
+    EXPECT_NEAR(t.image()->scaleX(), 0.6, 1e-5);
+    Game::gameJuggler->advanceTime(0.2);
+    EXPECT_NEAR(t.image()->scaleX(), 0.5, 1e-5);
+    EXPECT_TRUE(Game::gameJuggler->empty());
+}

@@ -29,7 +29,8 @@ std::vector<pf::TexturePtr> animationFrames(const BgParticleRow& row) {
     if (!Background::textures) return frames;
     auto split = [](std::string_view name) {
         size_t digits = name.size();
-        while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
+        while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1])))
+            --digits;
         int number = digits < name.size() ? std::stoi(std::string(name.substr(digits))) : 0;
         return std::pair{name.substr(0, digits), number};
     };
@@ -37,7 +38,8 @@ std::vector<pf::TexturePtr> animationFrames(const BgParticleRow& row) {
     auto [lastPrefix, last] = split(row.endFrame);
     if (prefix != lastPrefix || last < first) last = first;
     for (int n = first; n <= last; ++n)
-        if (auto t = Background::textures->getTexture(std::string(prefix) + std::to_string(n))) frames.push_back(t);
+        if (auto t = Background::textures->getTexture(std::string(prefix) + std::to_string(n)))
+            frames.push_back(t);
     return frames;
 }
 
@@ -193,7 +195,8 @@ void Background::teardown() {
     BG0 = BG1 = BG2 = BG3 = BG4 = nullptr;
     for (pf::Image* image : images)
         if (image) image->removeFromParent(true);
-    for (const pf::TexturePtr& texture : textureList) texture->dispose();
+    for (const pf::TexturePtr& texture : textureList)
+        texture->dispose();
     textureList.clear();
     if (particles) {
         particles->dispose();

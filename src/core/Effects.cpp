@@ -58,7 +58,9 @@ const pf::ParticleConfig& Effects::chargeConfig() {
     return config;
 }
 
-uint64_t Effects::nextParticleSeed() { return seed_++; }
+uint64_t Effects::nextParticleSeed() {
+    return seed_++;
+}
 
 pf::ParticleSystem& Effects::createParticle(pf::ParticleSystem& system, int count, double size,
                                             const EffectColor* color, double, bool spin,

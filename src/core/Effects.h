@@ -18,7 +18,8 @@ struct EffectColor {
 
 class Effects {
 public:
-    static const EffectColor GREEN, ORANGE, YELLOW, YELLOW_GREEN, RED, FIERY, PURPLE, BLUE, PINK, WHITE, SANDY;
+    static const EffectColor GREEN, ORANGE, YELLOW, YELLOW_GREEN, RED, FIERY, PURPLE, BLUE, PINK, WHITE,
+        SANDY;
 
     // Emitter position of the next burst, in field pixels.
     static inline double originX = 0, originY = 0;

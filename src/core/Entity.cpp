@@ -55,7 +55,9 @@ void Entity::kill() {
     killed = true;
 }
 
-void Entity::initFonts() { pf::BitmapFont::registerGameFonts(); }
+void Entity::initFonts() {
+    pf::BitmapFont::registerGameFonts();
+}
 
 // ---- teardown ----
 
@@ -86,8 +88,10 @@ void Entity::release() {
     // Whatever the entity owned is gone already; cut what still refers to the entity itself (tweens
     // and delayed calls on any clock, armature and particle listeners bound to it).
     cancelTweens();
-    if (parent()) removeFromParent(true); // an owned entity is freed here: nothing may follow
-    else dispose();
+    if (parent())
+        removeFromParent(true); // an owned entity is freed here: nothing may follow
+    else
+        dispose();
 }
 
 void Entity::teardown() {
@@ -154,8 +158,10 @@ void Entity::useImage(pf::Image& image) {
 
 void Entity::createArmature(std::string_view name, double alpha) {
     pf::ArmatureFactory* factory = &Bones::foes;
-    if (usesBossFactory() || dynamic_cast<const Boss*>(this)) factory = Bones::getFactory(bossFactory);
-    else if (dynamic_cast<const Player*>(this)) factory = &Bones::players;
+    if (usesBossFactory() || dynamic_cast<const Boss*>(this))
+        factory = Bones::getFactory(bossFactory);
+    else if (dynamic_cast<const Player*>(this))
+        factory = &Bones::players;
     if (!factory) factory = &Bones::foes; // an unknown factory name is an asset fault: show a stand-in
     disposeArmature();
     armature = factory->buildArmature(name);
@@ -192,7 +198,8 @@ void Entity::initParticles() {
     }
     Effects::particleClock.add(*particles);
     Effects::particleClock.add(*particles2);
-    if (Level* level = Level::instance; level && level->chargeLayer) level->chargeLayer->addChild(*particles2);
+    if (Level* level = Level::instance; level && level->chargeLayer)
+        level->chargeLayer->addChild(*particles2);
     particle.ospeed = fireConfig.speed;
     particle.osize = fireConfig.startSize;
 }
@@ -209,8 +216,8 @@ pf::ParticleSystem* Entity::createParticle() {
     if (particle.alpha == 0) particle.alpha = 0.5;
     if (!particle.color) particle.color = &Effects::RED;
     const double m = Options::particleMultiplier * 1.5;
-    Effects::createParticle(*particles, int(particle.max * m), particle.size * m, particle.color, particle.alpha,
-                            particle.spin, particle);
+    Effects::createParticle(*particles, int(particle.max * m), particle.size * m, particle.color,
+                            particle.alpha, particle.spin, particle);
     return particles.get();
 }
 
@@ -267,8 +274,10 @@ void Entity::dropItem2() {
     const bool boss = dynamic_cast<const Boss*>(this) != nullptr;
     const bool lastFoe = dynamic_cast<const Foe*>(this) != nullptr && level->foeCount == 0;
     if (level->perfect && (lastFoe || boss)) {
-        if (health == healthMax) item2 = &Item::DIAMOND;
-        else if (health != 0) item2 = &Item::HEART;
+        if (health == healthMax)
+            item2 = &Item::DIAMOND;
+        else if (health != 0)
+            item2 = &Item::HEART;
     }
     if (!item2) return;
     Item::spawn(x(), y(), sidePush(x()), 1, *item2);

@@ -30,10 +30,10 @@ struct EffectColor;
 
 // The per-entity particle record each kind fills before initParticles.
 struct ParticleRecord {
-    std::string texture; // atlas-1 texture without its "0000" suffix
-    int max = 0;         // particles of a burst before scaling (0: 50)
-    double size = 0;     // size factor of a burst before scaling (0: 0.5)
-    double alpha = 0;    // accepted, no effect (0: 0.5)
+    std::string texture;                // atlas-1 texture without its "0000" suffix
+    int max = 0;                        // particles of a burst before scaling (0: 50)
+    double size = 0;                    // size factor of a burst before scaling (0: 0.5)
+    double alpha = 0;                   // accepted, no effect (0: 0.5)
     const EffectColor* color = nullptr; // none: red
     bool spin = false;
     // The fire system's configured speed and start size, stored by initParticles.

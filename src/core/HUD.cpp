@@ -69,7 +69,8 @@ HUD::HUD() {
         rightSide = &addChild(std::make_unique<pf::Sprite>());
         rightSide->setPosition(800, 20);
         buildWidescreen();
-        for (int slot = 0; slot < std::clamp(Options::players, 1, 4); ++slot) addPlayerIcon(slot);
+        for (int slot = 0; slot < std::clamp(Options::players, 1, 4); ++slot)
+            addPlayerIcon(slot);
     } else {
         buildSmall();
     }
@@ -192,7 +193,8 @@ void HUD::buildSmall() {
         const std::string text = c.text ? Strings::get(c.text) : Strings::get(ChineseText::FPS);
         *c.label = &makeField(topSide, text, labelFont_, staticFontSize, 150, c.x, c.y);
     }
-    for (const Cell& c : cells) *c.value = &makeField(topSide, "0", value, dynamicFontSize, c.width, c.x + c.offset, c.y);
+    for (const Cell& c : cells)
+        *c.value = &makeField(topSide, "0", value, dynamicFontSize, c.width, c.x + c.offset, c.y);
 
     const bool single = std::clamp(Options::players, 1, 4) == 1;
     if (single) makeField(topSide, Strings::get("HUDhealth"), labelFont_, staticFontSize, 130, 120, -1);
@@ -203,7 +205,8 @@ void HUD::buildSmall() {
     if (single) {
         int count = 3 + (Options::extraHeart1 ? 1 : 0) + (Options::extraHeart2 ? 1 : 0);
         if (Options::oneHP || Options::survivalMode) count = 1;
-        for (int n = 0; n < count; ++n) hearts.push_back(&makeIcon(topSide, "HeartItem", 258 + 28.0f * n, 20, heartScale));
+        for (int n = 0; n < count; ++n)
+            hearts.push_back(&makeIcon(topSide, "HeartItem", 258 + 28.0f * n, 20, heartScale));
     }
 }
 
@@ -216,7 +219,8 @@ void HUD::addPlayerIcon(int slot) {
     face->setWidth(130);
     face->setHeight(110);
     const auto& rows = faceRows(Options::players);
-    face->setPosition(Options::leftControl ? 15.0f : 955.0f, rows[size_t(std::min<int>(slot, int(rows.size()) - 1))]);
+    face->setPosition(Options::leftControl ? 15.0f : 955.0f,
+                      rows[size_t(std::min<int>(slot, int(rows.size()) - 1))]);
     if (pf::DisplayObject* box2 = face->getChildByName("box2")) box2->setAlpha(1);
     MyEmotes& shown = Main::renderer->overlay().addChildAt(std::move(face), 0);
     emotes.emplace_back(&shown);
@@ -234,7 +238,8 @@ void HUD::playerFace(int slot, const std::string& state) {
 }
 
 void HUD::playerFace(const std::string& state) {
-    for (int slot = 0; slot < 4; ++slot) playerFace(slot, state);
+    for (int slot = 0; slot < 4; ++slot)
+        playerFace(slot, state);
 }
 
 void HUD::teardownEmotes() {
@@ -256,8 +261,10 @@ void HUD::update() {
 
     int t = int(std::ceil(Game::time));
     if (t < 0) t = 0;
-    if (Options::noTimeLimits || Game::time > 100 || Game::pauseTimer) time->setText("---");
-    else time->setText(std::to_string(t));
+    if (Options::noTimeLimits || Game::time > 100 || Game::pauseTimer)
+        time->setText("---");
+    else
+        time->setText(std::to_string(t));
     if (!Game::pauseTimer && t == beepCount) {
         --beepCount;
         Main::playSound(BEEP_SOUND, 0);
@@ -276,14 +283,18 @@ void HUD::update() {
     if (Game::gameover && Game::playersAlive != 0) wave->setText("---");
     graze->setText(Main::numberFormatter.format(Game::grazeCount));
     kills->setText(Main::numberFormatter.format(Game::foesKilled));
-    if (widescreen_) coins->setText(Main::numberFormatter.format(Game::coinsScore / Options::coinDivideRate));
-    else coins->setText(std::to_string(Game::diamonds));
+    if (widescreen_)
+        coins->setText(Main::numberFormatter.format(Game::coinsScore / Options::coinDivideRate));
+    else
+        coins->setText(std::to_string(Game::diamonds));
 
     if (total > highscore) highscore = total;
     hiscore->setText(Main::numberFormatter.format(highscore));
 }
 
-void HUD::updateWave(int n) { wave->setText(std::to_string(n)); }
+void HUD::updateWave(int n) {
+    wave->setText(std::to_string(n));
+}
 
 // ---- rank ----
 
@@ -299,9 +310,14 @@ int HUD::calculateRank() {
         int survival;
     };
     static const Step steps[] = {
-        {LevelData::TRIPLE_STAR_RANK, 14, 15}, {LevelData::DOUBLE_STAR_RANK, 12, 13}, {LevelData::STAR_RANK, 10, 11},
-        {LevelData::A_RANK, 8, 9},             {LevelData::B_RANK, 6, 7},             {LevelData::C_RANK, 4, 5},
-        {LevelData::D_RANK, 2, 3},             {LevelData::E_RANK, 0, 1},
+        {LevelData::TRIPLE_STAR_RANK, 14, 15},
+        {LevelData::DOUBLE_STAR_RANK, 12, 13},
+        {LevelData::STAR_RANK, 10, 11},
+        {LevelData::A_RANK, 8, 9},
+        {LevelData::B_RANK, 6, 7},
+        {LevelData::C_RANK, 4, 5},
+        {LevelData::D_RANK, 2, 3},
+        {LevelData::E_RANK, 0, 1},
     };
     if (Options::survivalMode) {
         for (const Step& s : steps)
@@ -322,20 +338,32 @@ int HUD::calculateRank() {
 
 std::string HUD::rankText(int r) {
     switch (r) {
-    case LevelData::TRIPLE_STAR_RANK: return "***";
-    case LevelData::DOUBLE_STAR_RANK: return "**";
-    case LevelData::STAR_RANK: return "*";
-    case LevelData::A_RANK: return "A";
-    case LevelData::B_RANK: return "B";
-    case LevelData::C_RANK: return "C";
-    case LevelData::D_RANK: return "D";
-    case LevelData::E_RANK: return "E";
-    case LevelData::F_RANK: return "F";
-    default: return "---";
+    case LevelData::TRIPLE_STAR_RANK:
+        return "***";
+    case LevelData::DOUBLE_STAR_RANK:
+        return "**";
+    case LevelData::STAR_RANK:
+        return "*";
+    case LevelData::A_RANK:
+        return "A";
+    case LevelData::B_RANK:
+        return "B";
+    case LevelData::C_RANK:
+        return "C";
+    case LevelData::D_RANK:
+        return "D";
+    case LevelData::E_RANK:
+        return "E";
+    case LevelData::F_RANK:
+        return "F";
+    default:
+        return "---";
     }
 }
 
-void HUD::showRank(const std::string& text) { rank->setText(text.empty() ? rankText(calculateRank()) : text); }
+void HUD::showRank(const std::string& text) {
+    rank->setText(text.empty() ? rankText(calculateRank()) : text);
+}
 
 // ---- boss bar ----
 
@@ -396,7 +424,9 @@ void HUD::getDiamond() {
     animateIcon(diamonds, Game::diamonds - 1, diamondScale, true);
 }
 
-void HUD::getBomb() { animateIcon(bombs, Game::bombs - 1, bombScale, true); }
+void HUD::getBomb() {
+    animateIcon(bombs, Game::bombs - 1, bombScale, true);
+}
 
 void HUD::loseBomb() {
     // With infinite bombs the count did not fall: that slot holds no shown icon and nothing changes.

@@ -36,8 +36,8 @@ public:
     pf::Sprite* leftSide = nullptr;
     pf::Sprite* rightSide = nullptr;
     pf::Sprite* topSide = nullptr;
-    pf::TextField *_hiscore = nullptr, *_score = nullptr, *_kills = nullptr, *_coins = nullptr, *_graze = nullptr,
-                  *_wave = nullptr, *_time = nullptr, *_fps = nullptr, *_rank = nullptr;
+    pf::TextField *_hiscore = nullptr, *_score = nullptr, *_kills = nullptr, *_coins = nullptr,
+                  *_graze = nullptr, *_wave = nullptr, *_time = nullptr, *_fps = nullptr, *_rank = nullptr;
     pf::TextField *hiscore = nullptr, *score = nullptr, *kills = nullptr, *coins = nullptr, *graze = nullptr,
                   *wave = nullptr, *time = nullptr, *fps = nullptr, *rank = nullptr;
     std::vector<pf::Image*> bombs, hearts, diamonds;

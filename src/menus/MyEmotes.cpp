@@ -47,8 +47,9 @@ Mood moodOf(int portrait) {
 pf::TexturePtr faceTexture(int portrait) {
     static std::map<int, pf::TexturePtr> cache;
     if (auto it = cache.find(portrait); it != cache.end()) return it->second;
-    static const double tints[8][3] = {{0.95, 0.6, 0.3}, {0.5, 0.8, 0.95}, {0.6, 0.9, 0.5}, {0.85, 0.55, 0.9},
-                                       {1, 0.85, 0.35},  {0.8, 0.7, 0.55}, {0.95, 0.5, 0.6}, {0.55, 0.6, 1}};
+    static const double tints[8][3] = {{0.95, 0.6, 0.3},  {0.5, 0.8, 0.95}, {0.6, 0.9, 0.5},
+                                       {0.85, 0.55, 0.9}, {1, 0.85, 0.35},  {0.8, 0.7, 0.55},
+                                       {0.95, 0.5, 0.6},  {0.55, 0.6, 1}};
     const double* tint = tints[characterOf(portrait)];
     const Mood mood = moodOf(portrait);
     pf::CairoCanvas canvas(120, 100);

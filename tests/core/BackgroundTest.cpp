@@ -126,7 +126,8 @@ TEST_F(BackgroundFixture, TeardownFreesTheArt) {
     bg->createBackground(Background::LAVA_RIVER);
     auto textures = bg->textureList;
     bg->teardown();
-    for (const auto& t : textures) EXPECT_TRUE(t->disposed());
+    for (const auto& t : textures)
+        EXPECT_TRUE(t->disposed());
     EXPECT_TRUE(bg->textureList.empty());
     EXPECT_EQ(bg->BG1, nullptr);
     EXPECT_EQ(bg->BG4, nullptr);
@@ -164,7 +165,8 @@ TEST_F(BackgroundFixture, ParticlesDriftAndEachWaveChangeSpeedsThemUp) {
     EXPECT_TRUE(bg->particles->isEmitting());
 
     const float speed = config.speed, life = config.lifespan;
-    for (int n = 0; n < 10; ++n) bg->speedUp();
+    for (int n = 0; n < 10; ++n)
+        bg->speedUp();
     EXPECT_NEAR(config.speed / speed, std::pow(1.12, 10), 1e-3);
     EXPECT_NEAR(life / config.lifespan, std::pow(1.12, 10), 1e-3);
 
@@ -196,10 +198,10 @@ TEST(BackgroundRows, CampaignAndSurvivalChoices) {
         all.insert(&Background::survivalRow(10, 7));
     }
     EXPECT_EQ(world4, (std::set<const BgStageRow*>{&Background::SNOW_FOREST, &Background::SNOW_ROCKS,
-                                                    &Background::SNOW_ICE, &Background::SNOW_CAVE,
-                                                    &Background::SNOW_BOSS, &Background::SNOW_BOSS_2}));
+                                                   &Background::SNOW_ICE, &Background::SNOW_CAVE,
+                                                   &Background::SNOW_BOSS, &Background::SNOW_BOSS_2}));
     EXPECT_EQ(space, (std::set<const BgStageRow*>{&Background::SPACE_STARS, &Background::SPACE_ASTEROIDS,
-                                                   &Background::SPACE_CAVE, &Background::SPACE_BLACKHOLES}));
+                                                  &Background::SPACE_CAVE, &Background::SPACE_BLACKHOLES}));
     EXPECT_EQ(all.size(), 59u) << "every stage row, never a slot without one";
     EXPECT_EQ(all.count(nullptr), 0u);
 }

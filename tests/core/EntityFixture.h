@@ -59,15 +59,16 @@ struct LevelFixture : ::testing::Test {
     void SetUp() override {
         Game::createClocks();
         Graphics::reset();
-        Main::textures4 = atlasWith({"Wave", "WhiteDot", "GreenDot", "PureDot", "RedDot", "BombItem", "HeartItem",
-                                     "Diamond", "CopperCoin", "Rupee1"});
+        Main::textures4 = atlasWith({"Wave", "WhiteDot", "GreenDot", "PureDot", "RedDot", "BombItem",
+                                     "HeartItem", "Diamond", "CopperCoin", "Rupee1"});
         Main::textures3 = atlasWith({"BossBar1", "BossBar2", "lifeBar2"});
         level = std::make_unique<Level>();
         Level::instance = level.get();
         for (pf::Sprite** layer :
-             {&level->platformLayer, &level->foeLayer, &level->particleLayer, &level->chargeLayer, &level->itemLayer,
-              &level->shotLayer, &level->bulletLayer, &level->bulletWaveLayer, &level->HPLayer, &level->topLayer,
-              &level->foeFadeLayer, &level->scoreLayer, &level->scoreLayerRed, &level->textLayer})
+             {&level->platformLayer, &level->foeLayer, &level->particleLayer, &level->chargeLayer,
+              &level->itemLayer, &level->shotLayer, &level->bulletLayer, &level->bulletWaveLayer,
+              &level->HPLayer, &level->topLayer, &level->foeFadeLayer, &level->scoreLayer,
+              &level->scoreLayerRed, &level->textLayer})
             *layer = &level->addChild(std::make_unique<pf::Sprite>());
         pf::Random::seed(7);
         Options::particleMultiplier = 1;
@@ -104,7 +105,8 @@ struct LevelFixture : ::testing::Test {
     }
     // Takes every item out of the table (they stay on their layer, out of play).
     void clearItems() {
-        for (Item* it : itemsDropped()) it->kill();
+        for (Item* it : itemsDropped())
+            it->kill();
         level->items.clear();
         level->itemIndex = 0;
     }

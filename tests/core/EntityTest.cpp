@@ -4,14 +4,14 @@
 
 #include "combat/Bullet.h"
 #include "combat/Shot.h"
-#include "core/Entity.h"
 #include "core/Bones.h"
 #include "core/Effects.h"
+#include "core/Entity.h"
 #include "core/EntityFixture.h"
 #include "platform/armature/Armature.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "platform/particles/ParticleSystem.h"
 
 using namespace entitytest;
 
@@ -27,17 +27,17 @@ public:
 
 class DroppingFoe : public TestFoe {
 public:
-    using TestFoe::TestFoe;
     using Entity::item;
     using Entity::item2;
     using Entity::items;
+    using TestFoe::TestFoe;
 };
 
 class DroppingBoss : public TestBoss {
 public:
-    using TestBoss::TestBoss;
     using Entity::item;
     using Entity::items;
+    using TestBoss::TestBoss;
 };
 
 // Angle modulo 360 in [0, 360).
@@ -57,8 +57,8 @@ TEST_F(EntityAim, AnglesPointFromSourceToTargetWithinMinus360To0) {
     struct Case {
         double tx, ty, expected; // from (400, 300)
     } cases[] = {
-        {500, 300, 0}, {400, 400, 90}, {300, 300, 180}, {400, 200, 270}, {500, 400, 45}, {300, 200, 225},
-        {400, 300, 180}, // on the source itself: atan2(0, 0) = 0, minus 180
+        {500, 300, 0},  {400, 400, 90},  {300, 300, 180}, {400, 200, 270},
+        {500, 400, 45}, {300, 200, 225}, {400, 300, 180}, // on the source itself: atan2(0, 0) = 0, minus 180
     };
     for (const Case& c : cases) {
         const double a = Entity::angleBetween(400, 300, c.tx, c.ty);
@@ -403,7 +403,8 @@ TEST_F(EntityTeardown, NothingOnAnyClockReachesATornDownEntity) {
     Game::gameJuggler->tween(e, 1).to("x", 100).onComplete([&] { ++fired; });
     Game::gameJuggler3->tween(*image, 1).to("alpha", 0).onComplete([&] { ++fired; });
     Game::bulletJuggler->tween(e, 1).to("y", 100).onUpdate([&] { ++fired; });
-    Game::gameJuggler2->delayCall(e, [&] { ++fired; }, 0.5);
+    Game::gameJuggler2->delayCall(
+        e, [&] { ++fired; }, 0.5);
     e.bounceAnimation();
 
     e.teardown();
@@ -565,7 +566,8 @@ TEST_F(EntityTeardown, AnEntityMayTearItselfDownFromItsArmaturesEvent) {
     ASSERT_TRUE(e.armature);
     e.armature->play("dead");
     Level::passedTime = 1.0 / 60;
-    for (int f = 0; f < 60 && !gone; ++f) e.animate();
+    for (int f = 0; f < 60 && !gone; ++f)
+        e.animate();
     EXPECT_TRUE(gone);
     EXPECT_EQ(level->foeLayer->numChildren(), 0);
 }

@@ -42,9 +42,12 @@ struct HUDFixture : LevelFixture {
         return *hud;
     }
     void withOverlay() {
-        Main::renderer = std::make_unique<pf::GpuScene>(1080, 600, [] { return std::make_unique<pf::Sprite>(); });
+        Main::renderer =
+            std::make_unique<pf::GpuScene>(1080, 600, [] { return std::make_unique<pf::Sprite>(); });
     }
-    int beeps() const { return int(std::count(Main::soundsPlayed.begin(), Main::soundsPlayed.end(), HUD::BEEP_SOUND)); }
+    int beeps() const {
+        return int(std::count(Main::soundsPlayed.begin(), Main::soundsPlayed.end(), HUD::BEEP_SOUND));
+    }
     std::unique_ptr<HUD> hud;
 };
 
@@ -68,15 +71,15 @@ TEST_F(HUDFixture, WidescreenLayoutSitsInTheStageMargins) {
         float x, y, width, size;
         const char* what;
     } cells[] = {
-        {h._hiscore, true, 0, 0, 160, 17, "_hiscore"},   {h.hiscore, true, 0, 20, 160, 21, "hiscore"},
-        {h._score, true, 0, 44, 160, 17, "_score"},      {h.score, true, 0, 64, 160, 21, "score"},
-        {h._kills, true, 0, 128, 160, 15, "_kills"},     {h.kills, true, 0, 148, 160, 19, "kills"},
-        {h._coins, true, 0, 172, 160, 15, "_coins"},     {h.coins, true, 0, 192, 160, 19, "coins"},
-        {h._graze, true, 0, 216, 160, 15, "_graze"},     {h.graze, true, 0, 236, 160, 19, "graze"},
-        {h._wave, true, 0, 287, 160, 17, "_wave"},       {h.wave, true, 0, 312, 160, 26, "wave"},
-        {h._time, true, 0, 345, 160, 17, "_time"},       {h.time, true, 0, 370, 160, 26, "time"},
-        {h._fps, false, -10, -32, 150, 17, "_fps"},      {h.fps, false, 20, -12, 100, 21, "fps"},
-        {h._rank, false, -10, 13, 150, 17, "_rank"},     {h.rank, false, 17, 41, 100, 27, "rank"},
+        {h._hiscore, true, 0, 0, 160, 17, "_hiscore"}, {h.hiscore, true, 0, 20, 160, 21, "hiscore"},
+        {h._score, true, 0, 44, 160, 17, "_score"},    {h.score, true, 0, 64, 160, 21, "score"},
+        {h._kills, true, 0, 128, 160, 15, "_kills"},   {h.kills, true, 0, 148, 160, 19, "kills"},
+        {h._coins, true, 0, 172, 160, 15, "_coins"},   {h.coins, true, 0, 192, 160, 19, "coins"},
+        {h._graze, true, 0, 216, 160, 15, "_graze"},   {h.graze, true, 0, 236, 160, 19, "graze"},
+        {h._wave, true, 0, 287, 160, 17, "_wave"},     {h.wave, true, 0, 312, 160, 26, "wave"},
+        {h._time, true, 0, 345, 160, 17, "_time"},     {h.time, true, 0, 370, 160, 26, "time"},
+        {h._fps, false, -10, -32, 150, 17, "_fps"},    {h.fps, false, 20, -12, 100, 21, "fps"},
+        {h._rank, false, -10, 13, 150, 17, "_rank"},   {h.rank, false, 17, 41, 100, 27, "rank"},
     };
     for (const Cell& c : cells) {
         expectAt(c.field, c.left ? h.leftSide : h.rightSide, c.x, c.y, c.what);
@@ -87,11 +90,13 @@ TEST_F(HUDFixture, WidescreenLayoutSitsInTheStageMargins) {
     }
     EXPECT_EQ(h.hiscore->fontName(), "Score2");
     ASSERT_EQ(h.bombs.size(), 3u);
-    for (int i = 0; i < 3; ++i) expectAt(h.bombs[size_t(i)], h.rightSide, 18 + 26.0f * i + 25, 390 + 120, "bomb");
+    for (int i = 0; i < 3; ++i)
+        expectAt(h.bombs[size_t(i)], h.rightSide, 18 + 26.0f * i + 25, 390 + 120, "bomb");
     EXPECT_EQ(h.bombs[1]->scaleX(), HUD::bombScale);
     EXPECT_EQ(h.bombs[2]->scaleX(), 0) << "beyond the bombs held";
     ASSERT_EQ(h.hearts.size(), 3u);
-    for (int i = 0; i < 3; ++i) expectAt(h.hearts[size_t(i)], h.rightSide, 18 + 28.0f * i + 25, 390 + 50, "heart");
+    for (int i = 0; i < 3; ++i)
+        expectAt(h.hearts[size_t(i)], h.rightSide, 18 + 28.0f * i + 25, 390 + 50, "heart");
     ASSERT_EQ(h.diamonds.size(), 20u);
     expectAt(h.diamonds[7], h.leftSide, 36 + 22 * 2, 470 + 30, "diamond 7");
     expectAt(h.diamonds[19], h.leftSide, 36 + 22 * 4, 470 + 90, "diamond 19");
@@ -150,10 +155,14 @@ TEST_F(HUDFixture, SmallLayoutPutsEverythingOnTheTopPanel) {
         float x, y, offset, width;
         const char* what;
     } cells[] = {
-        {h._hiscore, h.hiscore, -425, -10, 120, 160, "hiscore"}, {h._score, h.score, -425, 11, 120, 160, "score"},
-        {h._time, h.time, -425, 32, 120, 160, "time"},           {h._kills, h.kills, -180, -10, 110, 100, "kills"},
-        {h._graze, h.graze, -180, 11, 110, 100, "graze"},        {h._coins, h.coins, -180, 32, 110, 100, "diamonds"},
-        {h._fps, h.fps, -18, -10, 74, 100, "fps"},               {h._rank, h.rank, -18, 11, 74, 100, "rank"},
+        {h._hiscore, h.hiscore, -425, -10, 120, 160, "hiscore"},
+        {h._score, h.score, -425, 11, 120, 160, "score"},
+        {h._time, h.time, -425, 32, 120, 160, "time"},
+        {h._kills, h.kills, -180, -10, 110, 100, "kills"},
+        {h._graze, h.graze, -180, 11, 110, 100, "graze"},
+        {h._coins, h.coins, -180, 32, 110, 100, "diamonds"},
+        {h._fps, h.fps, -18, -10, 74, 100, "fps"},
+        {h._rank, h.rank, -18, 11, 74, 100, "rank"},
         {h._wave, h.wave, -18, 32, 74, 100, "wave"},
     };
     for (const Cell& c : cells) {
@@ -228,7 +237,8 @@ TEST_F(HUDFixture, ScoreIsCutToAWholeNumberAndNeverNegative) {
 TEST_F(HUDFixture, ACountdownBeepsSixTimesAndShowsZero) {
     HUD& h = build();
     Game::pauseTimer = false;
-    for (Game::time = 6.5; Game::time > -1; Game::time -= 0.25) h.update();
+    for (Game::time = 6.5; Game::time > -1; Game::time -= 0.25)
+        h.update();
     EXPECT_EQ(beeps(), 6);
     EXPECT_EQ(h.time->text(), "0");
 }
@@ -240,9 +250,9 @@ TEST_F(HUDFixture, BeepsFollowTheClockNotTheDisplay) {
         int beeps;
         const char* shown; // at the start
     } cases[] = {
-        {3.5, false, 0, "4"},    // below 5 at the start: beepCount waits at 5
-        {8, true, 6, "---"},     // no time limits: hidden, still beeping
-        {120, false, 6, "---"},  // above 100: hidden until 100 are left
+        {3.5, false, 0, "4"},   // below 5 at the start: beepCount waits at 5
+        {8, true, 6, "---"},    // no time limits: hidden, still beeping
+        {120, false, 6, "---"}, // above 100: hidden until 100 are left
     };
     for (const Case& c : cases) {
         Main::soundsPlayed.clear();
@@ -252,7 +262,8 @@ TEST_F(HUDFixture, BeepsFollowTheClockNotTheDisplay) {
         Game::time = c.start;
         h.update();
         EXPECT_EQ(h.time->text(), c.shown) << c.start;
-        for (; Game::time > -1; Game::time -= 0.5) h.update();
+        for (; Game::time > -1; Game::time -= 0.5)
+            h.update();
         EXPECT_EQ(beeps(), c.beeps) << c.start;
     }
     Options::noTimeLimits = false;
@@ -274,7 +285,8 @@ TEST_F(HUDFixture, BeepsFollowTheClockNotTheDisplay) {
 TEST_F(HUDFixture, FrameRateShowsEveryThirtyFramesWithOneDecimal) {
     HUD& h = build();
     Level::actualPassedTime = 1.0 / 50;
-    for (int f = 0; f < 29; ++f) h.update();
+    for (int f = 0; f < 29; ++f)
+        h.update();
     EXPECT_EQ(h.fps->text(), "---");
     h.update();
     EXPECT_EQ(h.fps->text(), "50.0");
@@ -315,9 +327,9 @@ TEST_F(HUDFixture, RankTableFromTheTotal) {
         {3, 600, 20000, 10, 10, 1, true, false, false, 1, LevelData::B_RANK},
         {3, 250, 5000, 5, 10, 1, true, false, false, 1, LevelData::C_RANK}, // 3 + 0.9 + 0.5 + 0.5 = 4.9
         {3, 0, 5000, 0, 0, 1, true, false, false, 1, LevelData::D_RANK}, // nothing valued yet: no coin share
-        {10, 0, 0, 0, 0, 0, true, false, false, 1, LevelData::E_RANK},  // multiplier 0
-        {1, 0, 0, 0, 0, -1, true, false, false, 1, LevelData::F_RANK},  // negative multiplier
-        {14, 0, 0, 0, 0, 1, false, false, false, 1, LevelData::F_RANK}, // failed run
+        {10, 0, 0, 0, 0, 0, true, false, false, 1, LevelData::E_RANK},   // multiplier 0
+        {1, 0, 0, 0, 0, -1, true, false, false, 1, LevelData::F_RANK},   // negative multiplier
+        {14, 0, 0, 0, 0, 1, false, false, false, 1, LevelData::F_RANK},  // failed run
         {0, 0, 0, 0, 0, 1, true, false, true, 1, LevelData::TRIPLE_STAR_RANK}, // pacifist from wave 1
         {0, 0, 0, 0, 0, 1, true, false, true, 3, LevelData::E_RANK},           // pacifist from a later wave
         {0, 0, 0, 0, 0, 0.5, true, false, true, 1, LevelData::A_RANK},         // (17.5 + 0) x 0.5
@@ -381,7 +393,8 @@ TEST_F(HUDFixture, BossBarMovesInWholePercentAndCountsPatternsDown) {
     struct Case {
         double hp;
         float fill;
-    } cases[] = {{1000, 1}, {999, 0.99f}, {505, 0.5f}, {9.99, 0}, {std::numeric_limits<double>::infinity(), 0}};
+    } cases[] = {
+        {1000, 1}, {999, 0.99f}, {505, 0.5f}, {9.99, 0}, {std::numeric_limits<double>::infinity(), 0}};
     for (const Case& c : cases) {
         h.updateBossBar(c.hp, &boss);
         EXPECT_FLOAT_EQ(h.bossBar3->scaleX(), c.fill) << c.hp;
@@ -410,12 +423,14 @@ TEST_F(HUDFixture, IconsGrowAndShrinkOnTheGameClock) {
 
     // The infinite-bombs cheat: the count did not fall, so the slot at the count shows nothing already.
     std::vector<float> before;
-    for (auto* b : h.bombs) before.push_back(b->scaleX());
+    for (auto* b : h.bombs)
+        before.push_back(b->scaleX());
     h.loseBomb();
     Game::bombs = 3;
     h.loseBomb(); // beyond the row
     Game::gameJuggler->advanceTime(1);
-    for (size_t n = 0; n < h.bombs.size(); ++n) EXPECT_EQ(h.bombs[n]->scaleX(), before[n]);
+    for (size_t n = 0; n < h.bombs.size(); ++n)
+        EXPECT_EQ(h.bombs[n]->scaleX(), before[n]);
 
     Player& p = addPlayer(400, 500);
     p.HP = 2;
@@ -439,11 +454,13 @@ namespace {
 // Every counter's drawn text, in field coordinates.
 std::vector<pf::Rect> textAreas(HUD& h) {
     std::vector<pf::Rect> out;
-    for (pf::TextField* f : {h._hiscore, h.hiscore, h._score, h.score, h._kills, h.kills, h._coins, h.coins, h._graze,
-                             h.graze, h._wave, h.wave, h._time, h.time, h._fps, h.fps, h._rank, h.rank}) {
+    for (pf::TextField* f :
+         {h._hiscore, h.hiscore, h._score, h.score, h._kills, h.kills, h._coins, h.coins, h._graze, h.graze,
+          h._wave, h.wave, h._time, h.time, h._fps, h.fps, h._rank, h.rank}) {
         const pf::Rect local = f->textBounds();
         const pf::Matrix m = f->getTransformationMatrix(&h);
-        const pf::Point a = m.apply(local.x, local.y), b = m.apply(local.x + local.width, local.y + local.height);
+        const pf::Point a = m.apply(local.x, local.y),
+                        b = m.apply(local.x + local.width, local.y + local.height);
         out.push_back(pf::Rect{a.x, a.y, b.x - a.x, b.y - a.y});
     }
     return out;

@@ -33,14 +33,16 @@ bool bright(uint32_t px) {
 double covered(const pf::Bitmap& b, int x0, int y0, int x1, int y1) {
     long n = 0, lit = 0;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x, ++n) lit += (b.at(x, y) & 0xFFFFFF) != 0;
+        for (int x = x0; x < x1; ++x, ++n)
+            lit += (b.at(x, y) & 0xFFFFFF) != 0;
     return double(lit) / double(n);
 }
 
 int brightIn(const pf::Bitmap& b, int x0, int y0, int x1, int y1) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += bright(b.at(x, y));
+        for (int x = x0; x < x1; ++x)
+            n += bright(b.at(x, y));
     return n;
 }
 

@@ -9,7 +9,8 @@ TEST(MyEmotes, OneFramePerPortraitWithItsNamedParts) {
     EXPECT_EQ(face.currentFrame(), 1);
     EXPECT_FALSE(face.isPlaying());
     EXPECT_EQ(face.skin, 1);
-    for (const char* part : {"box", "box2", "glow", "select"}) EXPECT_TRUE(face.findByName(part)) << part;
+    for (const char* part : {"box", "box2", "glow", "select"})
+        EXPECT_TRUE(face.findByName(part)) << part;
     EXPECT_NEAR(face.width(), MyEmotes::WIDTH, 1e-3);
     EXPECT_NEAR(face.height(), MyEmotes::HEIGHT, 1e-3);
 }

@@ -17,7 +17,9 @@ struct Rgb {
     double r, g, b;
 };
 
-Rgb shade(Rgb c, double f) { return {std::min(1.0, c.r * f), std::min(1.0, c.g * f), std::min(1.0, c.b * f)}; }
+Rgb shade(Rgb c, double f) {
+    return {std::min(1.0, c.r * f), std::min(1.0, c.g * f), std::min(1.0, c.b * f)};
+}
 
 // Small deterministic generator: the art must look the same every run.
 class Dice {
@@ -35,7 +37,9 @@ private:
     uint32_t state_;
 };
 
-void setColor(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+void setColor(cairo_t* cr, Rgb c, double a = 1) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, a);
+}
 
 void fillCircle(cairo_t* cr, double x, double y, double r, Rgb c, double a = 1) {
     cairo_new_path(cr);
@@ -69,8 +73,10 @@ void fillLump(cairo_t* cr, double x, double y, double r, Rgb c, Dice& dice, doub
         double ang = 2 * PI * i / points;
         double rr = r * dice.range(0.75, 1.1);
         double px = x + std::cos(ang) * rr, py = y + std::sin(ang) * rr;
-        if (i == 0) cairo_move_to(cr, px, py);
-        else cairo_line_to(cr, px, py);
+        if (i == 0)
+            cairo_move_to(cr, px, py);
+        else
+            cairo_line_to(cr, px, py);
     }
     cairo_close_path(cr);
     setColor(cr, c, a);
@@ -121,16 +127,26 @@ struct Theme {
 
 Theme themeOf(World w) {
     switch (w) {
-    case World::Forest: return {{0.22, 0.5, 0.2}, {0.3, 0.6, 0.25}, {0.1, 0.33, 0.12}, {0.55, 0.4, 0.22}};
-    case World::Water: return {{0.12, 0.38, 0.7}, {0.2, 0.5, 0.82}, {0.85, 0.78, 0.55}, {0.95, 0.5, 0.6}};
-    case World::Sand: return {{0.85, 0.7, 0.42}, {0.92, 0.78, 0.5}, {0.7, 0.52, 0.3}, {0.3, 0.6, 0.3}};
-    case World::Snow: return {{0.86, 0.9, 0.96}, {0.95, 0.97, 1}, {0.45, 0.58, 0.7}, {0.15, 0.38, 0.3}};
-    case World::Swamp: return {{0.2, 0.3, 0.16}, {0.26, 0.36, 0.2}, {0.14, 0.24, 0.22}, {0.4, 0.6, 0.25}};
-    case World::Lava: return {{0.18, 0.12, 0.12}, {0.26, 0.16, 0.14}, {1, 0.45, 0.08}, {0.45, 0.1, 0.05}};
-    case World::Tech: return {{0.36, 0.38, 0.42}, {0.44, 0.46, 0.5}, {0.25, 0.27, 0.3}, {0.95, 0.75, 0.15}};
-    case World::Evil: return {{0.2, 0.12, 0.25}, {0.27, 0.16, 0.32}, {0.5, 0.48, 0.5}, {0.6, 0.15, 0.2}};
-    case World::Sky: return {{0.5, 0.72, 0.95}, {0.62, 0.8, 1}, {1, 1, 1}, {0.9, 0.85, 0.6}};
-    case World::Space: return {{0.03, 0.03, 0.08}, {0.07, 0.05, 0.14}, {1, 1, 1}, {0.45, 0.25, 0.6}};
+    case World::Forest:
+        return {{0.22, 0.5, 0.2}, {0.3, 0.6, 0.25}, {0.1, 0.33, 0.12}, {0.55, 0.4, 0.22}};
+    case World::Water:
+        return {{0.12, 0.38, 0.7}, {0.2, 0.5, 0.82}, {0.85, 0.78, 0.55}, {0.95, 0.5, 0.6}};
+    case World::Sand:
+        return {{0.85, 0.7, 0.42}, {0.92, 0.78, 0.5}, {0.7, 0.52, 0.3}, {0.3, 0.6, 0.3}};
+    case World::Snow:
+        return {{0.86, 0.9, 0.96}, {0.95, 0.97, 1}, {0.45, 0.58, 0.7}, {0.15, 0.38, 0.3}};
+    case World::Swamp:
+        return {{0.2, 0.3, 0.16}, {0.26, 0.36, 0.2}, {0.14, 0.24, 0.22}, {0.4, 0.6, 0.25}};
+    case World::Lava:
+        return {{0.18, 0.12, 0.12}, {0.26, 0.16, 0.14}, {1, 0.45, 0.08}, {0.45, 0.1, 0.05}};
+    case World::Tech:
+        return {{0.36, 0.38, 0.42}, {0.44, 0.46, 0.5}, {0.25, 0.27, 0.3}, {0.95, 0.75, 0.15}};
+    case World::Evil:
+        return {{0.2, 0.12, 0.25}, {0.27, 0.16, 0.32}, {0.5, 0.48, 0.5}, {0.6, 0.15, 0.2}};
+    case World::Sky:
+        return {{0.5, 0.72, 0.95}, {0.62, 0.8, 1}, {1, 1, 1}, {0.9, 0.85, 0.6}};
+    case World::Space:
+        return {{0.03, 0.03, 0.08}, {0.07, 0.05, 0.14}, {1, 1, 1}, {0.45, 0.25, 0.6}};
     }
     return {};
 }
@@ -149,10 +165,13 @@ void drawWindingBand(cairo_t* cr, double period, double centre, double swing, do
     cairo_new_path(cr);
     for (double y = 0; y <= H; y += 8) {
         double x = centre + swing * std::sin(2 * PI * y / period);
-        if (y == 0) cairo_move_to(cr, x - width / 2, y);
-        else cairo_line_to(cr, x - width / 2, y);
+        if (y == 0)
+            cairo_move_to(cr, x - width / 2, y);
+        else
+            cairo_line_to(cr, x - width / 2, y);
     }
-    for (double y = H; y >= 0; y -= 8) cairo_line_to(cr, centre + swing * std::sin(2 * PI * y / period) + width / 2, y);
+    for (double y = H; y >= 0; y -= 8)
+        cairo_line_to(cr, centre + swing * std::sin(2 * PI * y / period) + width / 2, y);
     cairo_close_path(cr);
     setColor(cr, c, a);
     cairo_fill(cr);
@@ -166,7 +185,8 @@ void drawTree(cairo_t* cr, double x, double y, double r, Rgb leaves, Dice& dice)
 
 void drawPine(cairo_t* cr, double x, double y, double s, Rgb c) {
     fillCircle(cr, x + s * 0.2, y + s * 0.25, s * 0.55, {0, 0, 0}, 0.2);
-    for (int k = 0; k < 3; ++k) fillTriangle(cr, x, y - s * 0.3 + k * s * 0.28, s * (1 - k * 0.2), s * 0.6, shade(c, 1 + k * 0.15));
+    for (int k = 0; k < 3; ++k)
+        fillTriangle(cr, x, y - s * 0.3 + k * s * 0.28, s * (1 - k * 0.2), s * 0.6, shade(c, 1 + k * 0.15));
     fillCircle(cr, x, y - s * 0.15, s * 0.12, {1, 1, 1}, 0.8);
 }
 
@@ -194,8 +214,10 @@ void drawSpikes(cairo_t* cr, double x, double y, double r, Rgb c) {
     for (int i = 0; i < 2 * n; ++i) {
         double ang = PI * i / n, rr = (i % 2) ? r * 0.35 : r;
         double px = x + std::cos(ang) * rr, py = y + std::sin(ang) * rr;
-        if (i == 0) cairo_move_to(cr, px, py);
-        else cairo_line_to(cr, px, py);
+        if (i == 0)
+            cairo_move_to(cr, px, py);
+        else
+            cairo_line_to(cr, px, py);
     }
     cairo_close_path(cr);
     setColor(cr, c);
@@ -231,7 +253,8 @@ void drawBone(cairo_t* cr, double x, double y, double s, double ang, Rgb c) {
     cairo_rotate(cr, ang);
     fillRect(cr, -s * 0.5, -s * 0.07, s, s * 0.14, c);
     for (double e : {-0.5, 0.5})
-        for (double f : {-0.1, 0.1}) fillCircle(cr, s * e, s * f, s * 0.11, c);
+        for (double f : {-0.1, 0.1})
+            fillCircle(cr, s * e, s * f, s * 0.11, c);
     cairo_restore(cr);
 }
 
@@ -244,7 +267,8 @@ void drawBranches(cairo_t* cr, double x, double y, double s, Rgb c, Dice& dice, 
     };
     Limb stack[64];
     int n = 0;
-    for (int i = 0; i < 5; ++i) stack[n++] = {x, y, dice.range(0, 2 * PI), s * 0.5, s * 0.09, depth};
+    for (int i = 0; i < 5; ++i)
+        stack[n++] = {x, y, dice.range(0, 2 * PI), s * 0.5, s * 0.09, depth};
     while (n > 0) {
         Limb l = stack[--n];
         double ex = l.x + std::cos(l.ang) * l.len, ey = l.y + std::sin(l.ang) * l.len;
@@ -306,7 +330,8 @@ void drawStars(cairo_t* cr, double period, int count, Dice& dice, double maxR) {
 
 void drawCloud(cairo_t* cr, double x, double y, double s, Dice& dice, double a) {
     for (int k = 0; k < 6; ++k)
-        fillCircle(cr, x + dice.range(-s, s), y + dice.range(-s * 0.35, s * 0.35), s * dice.range(0.35, 0.6), {1, 1, 1}, a);
+        fillCircle(cr, x + dice.range(-s, s), y + dice.range(-s * 0.35, s * 0.35), s * dice.range(0.35, 0.6),
+                   {1, 1, 1}, a);
 }
 
 // ---- stage frames ----
@@ -331,16 +356,24 @@ void drawStage(cairo_t* cr, int frame, double period) {
                 Dice d(uint32_t(i * 31 + frame));
                 switch (variant) {
                 case 0:
-                    if (i % 3 == 0) drawHouse(cr, x, yy, r * 1.6, {0.75, 0.25, 0.2});
-                    else drawTree(cr, x, yy, r, leaves, d);
+                    if (i % 3 == 0)
+                        drawHouse(cr, x, yy, r * 1.6, {0.75, 0.25, 0.2});
+                    else
+                        drawTree(cr, x, yy, r, leaves, d);
                     break;
-                case 1: drawStump(cr, x, yy, r * 0.8, {0.6, 0.42, 0.25}); break;
-                case 2: drawSpikes(cr, x, yy, r, {0.25, 0.2, 0.1}); break;
+                case 1:
+                    drawStump(cr, x, yy, r * 0.8, {0.6, 0.42, 0.25});
+                    break;
+                case 2:
+                    drawSpikes(cr, x, yy, r, {0.25, 0.2, 0.1});
+                    break;
                 case 3:
                     drawTree(cr, x, yy, r * 0.8, leaves, d);
                     drawFlower(cr, x + r, yy + r, r * 0.35, {1, 0.5, 0.75});
                     break;
-                default: drawTree(cr, x, yy, r * 1.2, leaves, d); break;
+                default:
+                    drawTree(cr, x, yy, r * 1.2, leaves, d);
+                    break;
                 }
             });
         }
@@ -352,8 +385,10 @@ void drawStage(cairo_t* cr, int frame, double period) {
                 cairo_new_path(cr);
                 for (double x = 0; x <= W; x += 10) {
                     double yy = y + 8 * std::sin(2 * PI * x / 200 + k);
-                    if (x == 0) cairo_move_to(cr, x, yy);
-                    else cairo_line_to(cr, x, yy);
+                    if (x == 0)
+                        cairo_move_to(cr, x, yy);
+                    else
+                        cairo_line_to(cr, x, yy);
                 }
                 cairo_set_line_width(cr, 3);
                 setColor(cr, shade(t.ground2, 1.3), 0.5);
@@ -364,9 +399,12 @@ void drawStage(cairo_t* cr, int frame, double period) {
             double x = sideX(dice, 200), y = dice.range(0, period), r = dice.range(20, 45);
             wrapped(y, period, r * 1.5, [&](double yy) {
                 Dice d(uint32_t(i * 17 + frame));
-                if (variant == 1) drawSpikes(cr, x, yy, r, t.accent);
-                else if (variant == 3) fillLump(cr, x, yy, r * 1.3, {0.9, 0.95, 1}, d, 0.95);
-                else fillLump(cr, x, yy, r, {0.5, 0.5, 0.55}, d);
+                if (variant == 1)
+                    drawSpikes(cr, x, yy, r, t.accent);
+                else if (variant == 3)
+                    fillLump(cr, x, yy, r * 1.3, {0.9, 0.95, 1}, d, 0.95);
+                else
+                    fillLump(cr, x, yy, r, {0.5, 0.5, 0.55}, d);
             });
         }
         break;
@@ -374,22 +412,27 @@ void drawStage(cairo_t* cr, int frame, double period) {
     case World::Sand: {
         for (int i = 0; i < 10; ++i) {
             double x = dice.range(0, W), y = dice.range(0, period), r = dice.range(60, 140);
-            wrapped(y, period, r, [&](double yy) { fillEllipse(cr, x, yy, r * 1.8, r * 0.4, shade(t.ground, 0.85), 0.6); });
+            wrapped(y, period, r,
+                    [&](double yy) { fillEllipse(cr, x, yy, r * 1.8, r * 0.4, shade(t.ground, 0.85), 0.6); });
         }
         if (variant == 3 || variant == 4) {
             // Temple floor: stone slabs in rows that divide the period.
             int rows = std::max(1, int(std::round(period / 120)));
             double ph = period / rows;
             for (double y = 0; y < H; y += ph)
-                for (double x = 160; x < 640; x += 120) fillRect(cr, x + 4, y + 4, 112, ph - 8, {0.78, 0.66, 0.48});
+                for (double x = 160; x < 640; x += 120)
+                    fillRect(cr, x + 4, y + 4, 112, ph - 8, {0.78, 0.66, 0.48});
         }
         for (int i = 0; i < 18; ++i) {
             double x = sideX(dice, 200), y = dice.range(0, period), s = dice.range(40, 80);
             wrapped(y, period, s, [&](double yy) {
                 Dice d(uint32_t(i * 13 + frame));
-                if (variant == 2) drawCactus(cr, x, yy, s, t.accent);
-                else if (variant == 1) drawHouse(cr, x, yy, s * 1.3, {0.8, 0.6, 0.4});
-                else fillLump(cr, x, yy, s * 0.5, t.feature, d);
+                if (variant == 2)
+                    drawCactus(cr, x, yy, s, t.accent);
+                else if (variant == 1)
+                    drawHouse(cr, x, yy, s * 1.3, {0.8, 0.6, 0.4});
+                else
+                    fillLump(cr, x, yy, s * 0.5, t.feature, d);
             });
         }
         break;
@@ -404,8 +447,10 @@ void drawStage(cairo_t* cr, int frame, double period) {
             double x = sideX(dice, 210), y = dice.range(0, period), s = dice.range(40, 75);
             wrapped(y, period, s, [&](double yy) {
                 Dice d(uint32_t(i * 11 + frame));
-                if (variant == 0 || variant == 4) drawPine(cr, x, yy, s, t.accent);
-                else fillLump(cr, x, yy, s * 0.5, t.feature, d);
+                if (variant == 0 || variant == 4)
+                    drawPine(cr, x, yy, s, t.accent);
+                else
+                    fillLump(cr, x, yy, s * 0.5, t.feature, d);
             });
         }
         break;
@@ -415,10 +460,14 @@ void drawStage(cairo_t* cr, int frame, double period) {
         for (int i = 0; i < 24; ++i) {
             double x = dice.range(0, W), y = dice.range(0, period), r = dice.range(12, 28);
             wrapped(y, period, r, [&](double yy) {
-                if (variant == 2) drawFlower(cr, x, yy, r, {0.9, 0.5, 0.8});
-                else if (variant == 1) drawStump(cr, x, yy, r * 1.3, {0.42, 0.32, 0.2});
-                else if (variant == 3) drawSpikes(cr, x, yy, r * 1.4, {0.3, 0.45, 0.2});
-                else fillCircle(cr, x, yy, r, t.accent, 0.9);
+                if (variant == 2)
+                    drawFlower(cr, x, yy, r, {0.9, 0.5, 0.8});
+                else if (variant == 1)
+                    drawStump(cr, x, yy, r * 1.3, {0.42, 0.32, 0.2});
+                else if (variant == 3)
+                    drawSpikes(cr, x, yy, r * 1.4, {0.3, 0.45, 0.2});
+                else
+                    fillCircle(cr, x, yy, r, t.accent, 0.9);
             });
         }
         break;
@@ -431,8 +480,10 @@ void drawStage(cairo_t* cr, int frame, double period) {
             double x = sideX(dice, 220), y = dice.range(0, period), r = dice.range(20, 45);
             wrapped(y, period, r, [&](double yy) {
                 Dice d(uint32_t(i * 7 + frame));
-                if (variant == 3) drawSpikes(cr, x, yy, r, {0.5, 0.2, 0.6});
-                else fillLump(cr, x, yy, r, {0.12, 0.08, 0.08}, d);
+                if (variant == 3)
+                    drawSpikes(cr, x, yy, r, {0.5, 0.2, 0.6});
+                else
+                    fillLump(cr, x, yy, r, {0.12, 0.08, 0.08}, d);
             });
         }
         break;
@@ -449,10 +500,14 @@ void drawStage(cairo_t* cr, int frame, double period) {
             double x = sideX(dice, 220), y = dice.range(0, period), s = dice.range(30, 60);
             wrapped(y, period, s, [&](double yy) {
                 Dice d(uint32_t(i * 5 + frame));
-                if (variant == 2) drawGrave(cr, x, yy, s, t.feature);
-                else if (variant == 3) drawBone(cr, x, yy, s, i * 0.7, {0.9, 0.88, 0.8});
-                else if (variant == 0) drawSpikes(cr, x, yy, s, {0.12, 0.05, 0.15});
-                else drawBranches(cr, x, yy, s * 1.6, {0.1, 0.05, 0.1}, d, 3);
+                if (variant == 2)
+                    drawGrave(cr, x, yy, s, t.feature);
+                else if (variant == 3)
+                    drawBone(cr, x, yy, s, i * 0.7, {0.9, 0.88, 0.8});
+                else if (variant == 0)
+                    drawSpikes(cr, x, yy, s, {0.12, 0.05, 0.15});
+                else
+                    drawBranches(cr, x, yy, s * 1.6, {0.1, 0.05, 0.1}, d, 3);
             });
         }
         if (boss) drawWindingBand(cr, period, 400, 60, 90, t.accent, 0.5);
@@ -467,7 +522,8 @@ void drawStage(cairo_t* cr, int frame, double period) {
             });
         }
         if (variant == 3 || variant == 4)
-            for (double x : {120.0, 680.0}) fillRect(cr, x - 30, 0, 60, H, t.accent, 0.9);
+            for (double x : {120.0, 680.0})
+                fillRect(cr, x - 30, 0, 60, H, t.accent, 0.9);
         if (variant == 1) fillRect(cr, 0, 0, W, H, {0.15, 0.1, 0.3}, 0.5);
         break;
     }
@@ -501,14 +557,18 @@ void drawLayer(cairo_t* cr, int frame, double period) {
         }
     };
     switch (frame) {
-    case 51: drawStars(cr, period, 60, dice, 1.6); break;
+    case 51:
+        drawStars(cr, period, 60, dice, 1.6);
+        break;
     case 52:
         for (int i = 0; i < 14; ++i) {
             double x = sideX(dice, 110), y = dice.range(0, period), r = dice.range(25, 45);
             wrapped(y, period, r, [&](double yy) { drawSpikes(cr, x, yy, r, {0.95, 0.45, 0.55}); });
         }
         break;
-    case 53: sideLumps(14, {0.6, 0.45, 0.3}, 30, 60); break;
+    case 53:
+        sideLumps(14, {0.6, 0.45, 0.3}, 30, 60);
+        break;
     case 54:
         for (int i = 0; i < 16; ++i) {
             double x = sideX(dice, 100), y = dice.range(0, period), r = dice.range(45, 75);
@@ -523,14 +583,16 @@ void drawLayer(cairo_t* cr, int frame, double period) {
         for (int k = 0; k < beams; ++k)
             wrapped(period * k / beams, period, 30, [&](double yy) {
                 fillRect(cr, 0, yy, W, 26, {0.45, 0.2, 0.15}, 0.85);
-                for (double x = 0; x < W; x += 40) fillRect(cr, x + 4, yy + 4, 32, 18, {0.6, 0.3, 0.2}, 0.9);
+                for (double x = 0; x < W; x += 40)
+                    fillRect(cr, x + 4, yy + 4, 32, 18, {0.6, 0.3, 0.2}, 0.9);
             });
         fillRect(cr, 0, 0, 36, H, {0.45, 0.2, 0.15}, 0.9);
         fillRect(cr, 764, 0, 36, H, {0.45, 0.2, 0.15}, 0.9);
         break;
     }
     case 56: {
-        const Rgb bands[] = {{1, 0.2, 0.2}, {1, 0.6, 0.1}, {1, 1, 0.2}, {0.2, 0.9, 0.3}, {0.2, 0.5, 1}, {0.6, 0.3, 0.9}};
+        const Rgb bands[] = {{1, 0.2, 0.2},   {1, 0.6, 0.1}, {1, 1, 0.2},
+                             {0.2, 0.9, 0.3}, {0.2, 0.5, 1}, {0.6, 0.3, 0.9}};
         for (int k = 0; k < 6; ++k) {
             cairo_new_path(cr);
             cairo_arc(cr, 400, 700, 520 - k * 22, PI, 2 * PI);
@@ -544,7 +606,8 @@ void drawLayer(cairo_t* cr, int frame, double period) {
         for (int i = 0; i < 3; ++i) {
             double x = sideX(dice, 140), y = dice.range(0, period), r = dice.range(50, 90);
             wrapped(y, period, r, [&](double yy) {
-                for (int k = 5; k >= 1; --k) fillCircle(cr, x, yy, r * k / 5, {0.35 - k * 0.06, 0.1, 0.45 - k * 0.07}, 0.5);
+                for (int k = 5; k >= 1; --k)
+                    fillCircle(cr, x, yy, r * k / 5, {0.35 - k * 0.06, 0.1, 0.45 - k * 0.07}, 0.5);
                 fillCircle(cr, x, yy, r * 0.25, {0, 0, 0});
             });
         }
@@ -552,7 +615,9 @@ void drawLayer(cairo_t* cr, int frame, double period) {
     case 58:
         sideLumps(18, {0.28, 0.24, 0.3}, 50, 90);
         break;
-    case 59: sideLumps(12, {0.5, 0.45, 0.42}, 20, 55); break;
+    case 59:
+        sideLumps(12, {0.5, 0.45, 0.42}, 20, 55);
+        break;
     case 60:
         for (int i = 0; i < 14; ++i) {
             double x = sideX(dice, 110), y = dice.range(0, period), r = dice.range(30, 55);
@@ -598,7 +663,9 @@ void drawLayer(cairo_t* cr, int frame, double period) {
     case 65:
         for (int i = 0; i < 12; ++i) {
             double x = sideX(dice, 110), y = dice.range(0, period), s = dice.range(30, 60);
-            wrapped(y, period, s, [&](double yy) { fillTriangle(cr, x, yy, s * 0.5, s * 1.3, {0.9, 0.3, 0.1}, 0.9); });
+            wrapped(y, period, s, [&](double yy) {
+                fillTriangle(cr, x, yy, s * 0.5, s * 1.3, {0.9, 0.3, 0.1}, 0.9);
+            });
         }
         break;
     case 66:
@@ -616,11 +683,14 @@ void drawLayer(cairo_t* cr, int frame, double period) {
         for (int i = 0; i < 5; ++i) {
             double x = dice.range(0, W), y = dice.range(0, period), r = dice.range(80, 150);
             wrapped(y, period, r, [&](double yy) {
-                for (int k = 4; k >= 1; --k) fillCircle(cr, x, yy, r * k / 4, {1, 0.1, 0.05}, 0.08);
+                for (int k = 4; k >= 1; --k)
+                    fillCircle(cr, x, yy, r * k / 4, {1, 0.1, 0.05}, 0.08);
             });
         }
         break;
-    case 69: sideLumps(16, {0.16, 0.13, 0.16}, 30, 60); break;
+    case 69:
+        sideLumps(16, {0.16, 0.13, 0.16}, 30, 60);
+        break;
     case 71:
         for (int i = 0; i < 10; ++i) {
             double x = sideX(dice, 150), y = dice.range(0, period), s = dice.range(60, 110);
@@ -636,28 +706,35 @@ void drawLayer(cairo_t* cr, int frame, double period) {
                 cairo_new_path(cr);
                 for (double x = 180; x <= W; x += 10) {
                     double y = yy + 6 * std::sin(2 * PI * x / 160 + k);
-                    if (x == 180) cairo_move_to(cr, x, y);
-                    else cairo_line_to(cr, x, y);
+                    if (x == 180)
+                        cairo_move_to(cr, x, y);
+                    else
+                        cairo_line_to(cr, x, y);
                 }
                 cairo_set_line_width(cr, 4);
                 setColor(cr, {1, 1, 1}, 0.35);
                 cairo_stroke(cr);
             });
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 } // namespace
 
-bool BGs::hasFrame(int frame) { return bgrows::stageForFrame(frame) || bgrows::layerForFrame(frame); }
+bool BGs::hasFrame(int frame) {
+    return bgrows::stageForFrame(frame) || bgrows::layerForFrame(frame);
+}
 
 void BGs::drawFrame(cairo_t* cr, int frame) {
     cairo_save(cr);
     // The art is laid out on the bitmap it is meant for: the clip origin is the field's top centre.
     cairo_translate(cr, -ORIGIN_X, -ORIGIN_Y);
-    if (const BgStageRow* stage = bgrows::stageForFrame(frame)) drawStage(cr, frame, std::min<double>(stage->height, H));
-    else if (const BgLayerRow* layer = bgrows::layerForFrame(frame)) drawLayer(cr, frame, std::min<double>(layer->height, H));
+    if (const BgStageRow* stage = bgrows::stageForFrame(frame))
+        drawStage(cr, frame, std::min<double>(stage->height, H));
+    else if (const BgLayerRow* layer = bgrows::layerForFrame(frame))
+        drawLayer(cr, frame, std::min<double>(layer->height, H));
     cairo_restore(cr);
 }
 

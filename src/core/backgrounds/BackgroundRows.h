@@ -21,10 +21,10 @@ struct BgParticleRow {
 
 struct BgLayerRow {
     std::string_view name;
-    int frame;   // frame of the art clip
-    int height;  // scroll period in pixels
-    int gap;     // pixels both copies are shifted up
-    bool under;  // the upper copy is built first (lies beneath the lower one)
+    int frame;    // frame of the art clip
+    int height;   // scroll period in pixels
+    int gap;      // pixels both copies are shifted up
+    bool under;   // the upper copy is built first (lies beneath the lower one)
     double speed; // one cycle lasts 3 / speed seconds; 0 keeps the layer still
 };
 
@@ -34,7 +34,7 @@ struct BgStageRow {
     int height;
     int gap;
     bool under;
-    double speed; // one cycle lasts 3.3 / speed seconds
+    double speed;            // one cycle lasts 3.3 / speed seconds
     const BgLayerRow* layer; // null: no layer
     const BgParticleRow* particle;
     std::string_view platform; // prefix of the platform texture name
@@ -44,22 +44,22 @@ namespace bgrows {
 
 extern const BgColor GREEN, ORANGE, RED, PINK, BROWN, BLUE;
 
-extern const BgParticleRow ROCK2, MAPLE, OAK, OAK2, LEAF, SPIKES, SPIKES2, FLOWER, SNOW, SPIRAL, SPIRAL2, STAR,
-    STAR2, STAR3, GEAR1, GEAR2, FEATHER, FEATHER2, SAW, SAW2, NINJA, NINJA2;
+extern const BgParticleRow ROCK2, MAPLE, OAK, OAK2, LEAF, SPIKES, SPIKES2, FLOWER, SNOW, SPIRAL, SPIRAL2,
+    STAR, STAR2, STAR3, GEAR1, GEAR2, FEATHER, FEATHER2, SAW, SAW2, NINJA, NINJA2;
 
-extern const BgLayerRow LAYER_SANDROCKS, LAYER_CORAL, LAYER_PIPES, LAYER_SNOWROCKS, LAYER_CRYSTALS, LAYER_DARKROCKS,
-    LAYER_DEADTREES, LAYER_DEADTREES2, LAYER_TREES, LAYER_LAVA, LAYER_LAVA2, LAYER_LAVA3, LAYER_REDGLOW,
-    LAYER_RAINBOW, LAYER_WATER, LAYER_GIRDERS, LAYER_CLOUDS, LAYER_STARS, LAYER_BLACKHOLES, LAYER_CAVE,
-    LAYER_ASTEROIDS;
+extern const BgLayerRow LAYER_SANDROCKS, LAYER_CORAL, LAYER_PIPES, LAYER_SNOWROCKS, LAYER_CRYSTALS,
+    LAYER_DARKROCKS, LAYER_DEADTREES, LAYER_DEADTREES2, LAYER_TREES, LAYER_LAVA, LAYER_LAVA2, LAYER_LAVA3,
+    LAYER_REDGLOW, LAYER_RAINBOW, LAYER_WATER, LAYER_GIRDERS, LAYER_CLOUDS, LAYER_STARS, LAYER_BLACKHOLES,
+    LAYER_CAVE, LAYER_ASTEROIDS;
 
 extern const BgStageRow FOREST_TOWN, FOREST_STUMPS, FOREST_THORNS, FOREST_FLOWERS, FOREST_BOSS, FOREST_BOSS_2,
-    WATER_BEACH, WATER_CORAL, WATER_ROCKS, WATER_SNOW, WATER_BOSS, WATER_BOSS_2, SAND_ROCKS, SAND_TOWN, SAND_CACTI,
-    SAND_TEMPLE, SAND_BOSS, SAND_BOSS_2, SNOW_FOREST, SNOW_ROCKS, SNOW_ICE, SNOW_CAVE, SNOW_BOSS, SNOW_BOSS_2,
-    SWAMP_RIVER, SWAMP_STUMPS, SWAMP_FLOWERS, SWAMP_PLANTS, SWAMP_BOSS, SWAMP_BOSS_2, LAVA_FOREST, LAVA_RIVER,
-    LAVA_PUDDLES, LAVA_CRYSTALS, LAVA_BOSS, LAVA_BOSS_2, TECH_PIPES, TECH_DOORS, TECH_SEWAGE, TECH_WIRES, TECH_BOSS,
-    TECH_BOSS_2, EVIL_THORNS, EVIL_TREES, EVIL_GRAVES, EVIL_BONES, EVIL_BOSS, EVIL_BOSS_2, SKY_CLOUDS, SKY_DARK,
-    SKY_ICE, SKY_TEMPLE, SKY_BOSS, SKY_BOSS_2, SPACE_STARS, SPACE_ASTEROIDS, SPACE_BLACKHOLES, SPACE_CAVE,
-    SPACE_BOSS;
+    WATER_BEACH, WATER_CORAL, WATER_ROCKS, WATER_SNOW, WATER_BOSS, WATER_BOSS_2, SAND_ROCKS, SAND_TOWN,
+    SAND_CACTI, SAND_TEMPLE, SAND_BOSS, SAND_BOSS_2, SNOW_FOREST, SNOW_ROCKS, SNOW_ICE, SNOW_CAVE, SNOW_BOSS,
+    SNOW_BOSS_2, SWAMP_RIVER, SWAMP_STUMPS, SWAMP_FLOWERS, SWAMP_PLANTS, SWAMP_BOSS, SWAMP_BOSS_2,
+    LAVA_FOREST, LAVA_RIVER, LAVA_PUDDLES, LAVA_CRYSTALS, LAVA_BOSS, LAVA_BOSS_2, TECH_PIPES, TECH_DOORS,
+    TECH_SEWAGE, TECH_WIRES, TECH_BOSS, TECH_BOSS_2, EVIL_THORNS, EVIL_TREES, EVIL_GRAVES, EVIL_BONES,
+    EVIL_BOSS, EVIL_BOSS_2, SKY_CLOUDS, SKY_DARK, SKY_ICE, SKY_TEMPLE, SKY_BOSS, SKY_BOSS_2, SPACE_STARS,
+    SPACE_ASTEROIDS, SPACE_BLACKHOLES, SPACE_CAVE, SPACE_BOSS;
 
 // One entry per level slot at (world - 1) x 7 + (slot - 1); null marks a slot without a stage row.
 extern const std::array<const BgStageRow*, 70> ALL_BGS;

@@ -7,14 +7,17 @@
 
 namespace {
 
-int channel(uint32_t p, int shift) { return int((p >> shift) & 0xFF); }
+int channel(uint32_t p, int shift) {
+    return int((p >> shift) & 0xFF);
+}
 
 // Mean colour difference per pixel between two bitmap rows.
 double rowDifference(const pf::Bitmap& b, int r1, int r2) {
     long total = 0;
     for (int x = 0; x < b.width; ++x) {
         uint32_t p = b.at(x, r1), q = b.at(x, r2);
-        for (int s : {0, 8, 16, 24}) total += std::abs(channel(p, s) - channel(q, s));
+        for (int s : {0, 8, 16, 24})
+            total += std::abs(channel(p, s) - channel(q, s));
     }
     return double(total) / b.width;
 }
@@ -26,7 +29,8 @@ void expectRepeatsWithPeriod(int frame, int period) {
     ASSERT_EQ(b.height, 1200);
     if (period >= b.height) return;
     double worst = 0;
-    for (int r = 0; r + period < b.height; r += 7) worst = std::max(worst, rowDifference(b, r, r + period));
+    for (int r = 0; r + period < b.height; r += 7)
+        worst = std::max(worst, rowDifference(b, r, r + period));
     EXPECT_LT(worst, 6.0) << "frame " << frame << " does not repeat every " << period << " px";
 }
 
@@ -37,7 +41,8 @@ TEST(BGs, StageFramesAreOpaqueAndRepeatWithTheirPeriod) {
         SCOPED_TRACE(std::string(row->name));
         pf::Bitmap b = BGs::render(row->frame);
         int transparent = 0;
-        for (uint32_t p : b.pixels) transparent += (p >> 24) != 0xFF;
+        for (uint32_t p : b.pixels)
+            transparent += (p >> 24) != 0xFF;
         EXPECT_EQ(transparent, 0);
         expectRepeatsWithPeriod(row->frame, row->height);
     }
@@ -48,7 +53,8 @@ TEST(BGs, LayerFramesLeaveTheFieldVisibleAndRepeat) {
         SCOPED_TRACE(std::string(row->name));
         pf::Bitmap b = BGs::render(row->frame);
         long covered = 0;
-        for (uint32_t p : b.pixels) covered += (p >> 24) > 0x10;
+        for (uint32_t p : b.pixels)
+            covered += (p >> 24) > 0x10;
         EXPECT_GT(covered, 0) << "an empty layer";
         EXPECT_LT(double(covered) / double(b.pixels.size()), 0.6) << "a layer hiding most of the stage";
         if (row->speed != 0) expectRepeatsWithPeriod(row->frame, row->height);
@@ -64,5 +70,6 @@ TEST(BGs, EveryRowNamesAFrameTheClipHas) {
     }
     EXPECT_FALSE(BGs::hasFrame(50));
     pf::Bitmap none = BGs::render(50);
-    for (uint32_t p : none.pixels) ASSERT_EQ(p >> 24, 0u);
+    for (uint32_t p : none.pixels)
+        ASSERT_EQ(p >> 24, 0u);
 }

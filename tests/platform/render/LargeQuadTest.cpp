@@ -11,7 +11,8 @@ using namespace pf;
 TEST(LargeQuads, AFieldSizedPictureDrawsWholeInSoftwareFrames) {
     Bitmap b(800, 1200);
     for (int y = 0; y < 1200; ++y)
-        for (int x = 0; x < 800; ++x) b.at(x, y) = 0xFF000000u | uint32_t((y % 256) << 16) | uint32_t(x / 4);
+        for (int x = 0; x < 800; ++x)
+            b.at(x, y) = 0xFF000000u | uint32_t((y % 256) << 16) | uint32_t(x / 4);
     for (float top : {0.0f, -300.0f, -575.5f}) {
         Stage stage(800, 600);
         auto& image = stage.root().addChild(std::make_unique<Image>(Texture::fromBitmap(b)));
@@ -22,7 +23,8 @@ TEST(LargeQuads, AFieldSizedPictureDrawsWholeInSoftwareFrames) {
             for (int x = 5; x < 800; x += 53) {
                 const uint32_t px = frame.at(x, y);
                 const int wantRow = int(float(y) - top) % 256;
-                if (std::abs(int((px >> 16) & 0xFF) - wantRow) > 2 || std::abs(int(px & 0xFF) - x / 4) > 2) ++wrong;
+                if (std::abs(int((px >> 16) & 0xFF) - wantRow) > 2 || std::abs(int(px & 0xFF) - x / 4) > 2)
+                    ++wrong;
             }
         EXPECT_EQ(wrong, 0) << "picture at y " << top;
     }

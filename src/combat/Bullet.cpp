@@ -62,14 +62,11 @@ bool isRecord(const ProjectileType& type) {
     return &type >= Bullets::table && &type < Bullets::table + Bullets::RECORDS;
 }
 
-double aim(double fromX, double fromY, double toX, double toY) {
-    return std::atan2(fromY - toY, fromX - toX) / DEG - 180.0;
-}
 
 } // namespace
 
 Bullet::Bullet() {
-    addChild(image_);
+    useImage(image_);
     image_.setVisible(false);
 }
 
@@ -176,6 +173,7 @@ void Bullet::clearState() {
     hasPattern2 = false;
     parentEntity.unlink();
     targetPlayer = nullptr;
+    targetFoe = nullptr;
     score = 10;
     dead = false;
     killed = false;
@@ -293,7 +291,7 @@ void Bullet::hitPlayer() {
         const double graze = radiusGraze + pl->radius3;
         if (d2 > shield2 && d2 > graze * graze) continue;
         if (pl->shieldOn && d2 <= shield2 && pl->hittable()) {
-            reflect(angleToPlayer(pl), *pl);
+            reflect(getAngleToPlayer(pl), *pl);
             ++Achievements::bounceCount; // the "shield" medal is offered with it once the medal rules are in
         } else if (d2 <= r2) {
             if (cheat) return;
@@ -321,16 +319,8 @@ void Bullet::graze(Player& player) {
     ++Game::grazeCount;
     Game::grazeScore += score;
     Game::bulletScore += score;
-    displayScore();
-    if (Game::gameJuggler) {
-        const float base = image_.scaleX();
-        Game::gameJuggler->tween(image_, 0.1)
-            .to("scaleX", base * 1.4f)
-            .to("scaleY", base * 1.4f)
-            .transition(pf::Transitions::EASE_IN_OUT)
-            .reverse(true)
-            .repeatCount(2);
-    }
+    displayScore(0, {}, 0, 12);
+    bounceAnimation(1.4, 0.1);
 }
 
 void Bullet::moveToLayer(pf::Sprite* layer) {
@@ -454,19 +444,4 @@ void Bullet::timePattern() {
     const std::uint32_t s = serial_;
     behavior2(*this, params2);
     if (serial_ == s && !behavior2) hasPattern2 = false;
-}
-
-double Bullet::angleToPlayer(const Player* target) const {
-    Level* level = Level::instance;
-    if (!target && level) {
-        double best = 0;
-        for (const Player* pl : level->players) {
-            if (!pl || pl->dead) continue;
-            const double dx = pl->x() - x(), dy = pl->y() - y();
-            const double d2 = dx * dx + dy * dy;
-            if (!target || d2 < best) target = pl, best = d2;
-        }
-    }
-    if (!target || target->dead) return 90;
-    return aim(x(), y(), target->x(), target->y());
 }

@@ -60,26 +60,6 @@ void originAt(const Bullet& b) {
     Bullet::setOrigin(b.x(), b.y());
 }
 
-// A muzzle pulse at the bullet origin: grows to `scale` in 0.1 s and back, then goes.
-void flash(std::string_view graphic, double scale) {
-    Level* level = Level::instance;
-    if (!level || !level->bulletWaveLayer || !Game::gameJuggler) return;
-    pf::TexturePtr tex = Graphics::getTextureFromAtlas(graphic);
-    if (!tex) return;
-    auto img = std::make_unique<pf::Image>(tex);
-    img->setPivot(img->width() / 2, img->height() / 2);
-    img->setScale(0.6f);
-    img->setPosition(float(Bullet::originX), float(Bullet::originY));
-    pf::Image& pulse = level->bulletWaveLayer->addChild(std::move(img));
-    Game::gameJuggler->tween(pulse, 0.1)
-        .to("scaleX", float(scale))
-        .to("scaleY", float(scale))
-        .transition(pf::Transitions::EASE_IN_OUT)
-        .reverse(true)
-        .repeatCount(2)
-        .onComplete([&pulse] { pulse.removeFromParent(); });
-}
-
 bool outsideField(const Bullet& b) {
     const double x = b.x(), y = b.y();
     return x > Level::width || x < 0 || y > Level::height || y < 0;
@@ -185,10 +165,10 @@ void Bullets::plasmaFire(Bullet& b, BehaviorParams&) {
 
 void Bullets::swordBounce(Bullet& b, BehaviorParams&) {
     if (!outsideField(b)) return;
-    b.angle = b.angleToPlayer();
+    b.angle = b.getAngleToPlayer();
     b.rotate(0);
     originAt(b);
-    flash("TopazSmall", 1.2);
+    b.bulletWave("TopazSmall", 1.2);
     b.behavior = nullptr;
     foeSound(251);
 }
@@ -203,7 +183,7 @@ void Bullets::icicleBounce(Bullet& b, BehaviorParams&) {
         return;
     b.rotate(0);
     originAt(b);
-    flash("CrystalSmall", 1.2);
+    b.bulletWave("CrystalSmall", 1.2);
     b.behavior = nullptr;
 }
 
@@ -259,7 +239,7 @@ void Bullets::speedBursts(Bullet& b, BehaviorParams& p) {
     if (b.age > p.num(1) * b.tempInt) {
         b.speed = p.num(2);
         ++b.tempInt;
-        b.angle = b.angleToPlayer(b.targetPlayer);
+        b.angle = b.getAngleToPlayer(b.targetPlayer);
     }
     setXYspeed(b);
     const double life = p.num(0);
@@ -299,7 +279,7 @@ void squareBurst(Bullet& b, BehaviorParams& p, const SquareBurst& burst) {
     if (time == 0 || b.age <= time || b.dead) return;
     const auto s = b.serial();
     foeSound(burst.sound);
-    const double a0 = b.angleToPlayer();
+    const double a0 = b.getAngleToPlayer();
     originAt(b);
     const double turn = 360.0 / burst.directions;
     for (int d = 0; d < burst.directions; ++d) {
@@ -404,7 +384,7 @@ void Bullets::wallBounceOnce(Bullet& b, BehaviorParams& p) {
         b.angle = 180 - b.angle;
         b.rotate(0);
         originAt(b);
-        flash(graphic, 1);
+        b.bulletWave(graphic, 1);
         b.behavior = nullptr;
         foeSound(251);
     }
@@ -412,7 +392,7 @@ void Bullets::wallBounceOnce(Bullet& b, BehaviorParams& p) {
         b.angle = -b.angle;
         b.rotate(0);
         originAt(b);
-        flash(graphic, 1);
+        b.bulletWave(graphic, 1);
         b.behavior = nullptr;
         foeSound(251);
     }

@@ -11,6 +11,11 @@ public:
     ~Foe() override;
 
     double HP = 1;
+    // False while the foe is deactivated: no hits, not drawn, not aimed at.
+    bool onScreen = true;
+    // Bosses: the highest pattern block and the current one.
+    int patterns = 0;
+    int patternNumber = 0;
     // Seconds of life left in the formation; 0: never times out.
     double lifespan = 99;
     // Counted in the level's foeCount (a scoring foe).
@@ -18,9 +23,8 @@ public:
     // Flown off after a time-out.
     bool timedOut = false;
 
-    // Hit radius (already enlarged at set-up); invulnerable while superArmor; a shield, bubble or ice
-    // block that must die before shots reach the foe.
-    double radius = 0;
+    // Invulnerable while superArmor; a shield, bubble or ice block that must die before shots reach
+    // the foe.
     bool superArmor = false;
     Foe* container = nullptr;
     // A shot's hit with its damage.

@@ -17,6 +17,8 @@ public:
 
     int slot = 0;
     int character = 0;
+    // Hearts of a full player (every player shares it).
+    static inline int maxHP = 3;
     int HP = 3;
     // Steps of invulnerability left.
     double superArmor = 0;
@@ -35,8 +37,6 @@ public:
 
     // What bullets and shots read of a player.
     bool shieldOn = false;
-    // Extra graze radius (the graze perk).
-    double radius3 = 0;
     // Factor on this player's shot damage.
     double damageMultiplier = 1;
     // Neither invulnerable nor inside the bomb-chance window.

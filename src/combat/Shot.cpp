@@ -19,29 +19,6 @@ namespace {
 
 constexpr double DEG = std::numbers::pi / 180.0;
 
-// The spark ring where a spent shot hit: grows and fades on the game clock, then removes itself.
-void sparkRing(std::string_view graphic, double scale, double time, double x, double y) {
-    Level* level = Level::instance;
-    if (!level || !level->topLayer || !Game::gameJuggler) return;
-    pf::TexturePtr tex = Graphics::getTextureFromAtlas(graphic);
-    if (!tex) return;
-    auto ring = std::make_unique<pf::Image>(tex);
-    ring->setPivot(ring->width() / 2, ring->height() / 2);
-    ring->setScale(0.2f);
-    ring->setPosition(float(x), float(y));
-    ring->setRotation(float(pf::Random::next() * 12));
-    ring->setAlpha(0.99f);
-    pf::Image& r = level->topLayer->addChild(std::move(ring));
-    const double pm = Options::particleMultiplier * 1.5;
-    const float end = float(scale * pm);
-    Game::gameJuggler->tween(r, time * pm * Options::enemySpeed)
-        .to("scaleX", end)
-        .to("scaleY", end)
-        .to("alpha", 0)
-        .transition(pf::Transitions::EASE_OUT)
-        .onComplete([&r] { r.removeFromParent(); });
-}
-
 // The foes' positions and squared radii in flat arrays sorted by y, so each of up to 1000 shots looks only
 // at the foes in its own horizontal band instead of the whole 500-slot table. Foes move only after the
 // shots' walk, so one snapshot serves a whole walk: it is made again whenever the real-time clock has moved
@@ -120,7 +97,7 @@ FoeSnapshot& foeSnapshot() {
 } // namespace
 
 Shot::Shot() {
-    addChild(image_);
+    useImage(image_);
     image_.setVisible(false);
 }
 
@@ -171,7 +148,7 @@ Shot& Shot::create(double angle, double speed, const ProjectileType& type, Playe
 }
 
 void Shot::clearState() {
-    speedX = speedY = 0;
+    speed = speedX = speedY = 0;
     age = 0;
     radius = 0;
     damage = 2;
@@ -180,7 +157,7 @@ void Shot::clearState() {
     pulsate = false;
     dontHit = false;
     behavior = nullptr;
-    speed = angle = 0;
+    angle = 0;
     tempNum = 0;
     params = {};
     player = nullptr;
@@ -288,12 +265,12 @@ void Shot::hitAnimation() {
     }
     if (killed) {
         // Spent already on an earlier foe of this frame: the spark shows again, the teardown does not.
-        if (!spark.empty()) sparkRing(spark, sparkScale * 1.6, 0.25, x(), y());
+        if (!spark.empty()) deathWave(spark, sparkScale * 1.6, 0.25);
         return;
     }
     dead = true;
     image_.setVisible(false);
-    if (!spark.empty()) sparkRing(spark, sparkScale * 1.6, 0.25, x(), y());
+    if (!spark.empty()) deathWave(spark, sparkScale * 1.6, 0.25);
     kill();
 }
 

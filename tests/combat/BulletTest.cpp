@@ -121,7 +121,7 @@ TEST_F(BulletTest, KillEmptiesItsSlotOnceAndEndingsRemoveTheBullet) {
     EXPECT_EQ(b.parent(), level->topLayer);
     Game::gameJuggler->advanceTime(0.49);
     EXPECT_FALSE(b.killed);
-    EXPECT_NEAR(b.image().alpha(), 0.99 * 0.02, 0.01);
+    EXPECT_NEAR(b.image()->alpha(), 0.99 * 0.02, 0.01);
     Game::gameJuggler->advanceTime(0.02);
     EXPECT_TRUE(b.killed);
     EXPECT_EQ(level->bulletCount, 0);
@@ -131,7 +131,7 @@ TEST_F(BulletTest, KillEmptiesItsSlotOnceAndEndingsRemoveTheBullet) {
     EXPECT_EQ(c.speedX, 0);
     EXPECT_EQ(c.parent(), level->bulletLayer);
     Game::gameJuggler->advanceTime(0.1);
-    EXPECT_NEAR(c.image().scaleX(), 0.6 * 3, 1e-4);
+    EXPECT_NEAR(c.image()->scaleX(), 0.6 * 3, 1e-4);
     Game::gameJuggler->advanceTime(0.11);
     EXPECT_TRUE(c.killed);
 }
@@ -323,16 +323,16 @@ TEST_F(BulletTest, MotionAndAgeFollowTheEnemySpeedButSpinDoesNot) {
 
 TEST_F(BulletTest, APulsingBulletFollowsTheSawtoothOverAnyTween) {
     Bullet& b = fire(100, 100, 0, 0, Bullets::redBall); // scale 0.6
-    Game::gameJuggler->tween(b.image(), 1).to("scaleX", 5).to("scaleY", 5);
+    Game::gameJuggler->tween(*b.image(), 1).to("scaleX", 5).to("scaleY", 5);
     for (int k = 1; k <= 7; ++k) {
         Game::gameJuggler->advanceTime(0.1);
         b.update();
-        EXPECT_NEAR(b.image().scaleX(), 0.6 + std::fmod(double(k), 5.0) / 40, 1e-6) << k;
+        EXPECT_NEAR(b.image()->scaleX(), 0.6 + std::fmod(double(k), 5.0) / 40, 1e-6) << k;
     }
     Options::flickering = false;
-    b.image().setScale(0.6f);
+    b.image()->setScale(0.6f);
     b.update();
-    EXPECT_FLOAT_EQ(b.image().scaleX(), 0.6f);
+    EXPECT_FLOAT_EQ(b.image()->scaleX(), 0.6f);
     Options::flickering = true;
 }
 
@@ -381,7 +381,7 @@ TEST_F(BulletTest, TheHitBoxMarkerShowsOnlyWithItsSetting) {
     Bullet& b = fire(100, 100, 0, 0, Bullets::whiteDot);
     ASSERT_EQ(b.numChildren(), 2);
     pf::DisplayObject* marker = b.getChildAt(1); // on top of the bullet's picture
-    EXPECT_NE(marker, &b.image());
+    EXPECT_NE(marker, b.image());
     EXPECT_TRUE(marker->visible());
     EXPECT_NEAR(marker->width(), 1.7 * 4, 1e-4);
     Options::showHitboxes = false;

@@ -164,8 +164,8 @@ TEST_F(ShotTest, PulsingShotsThrobAroundTheDefaultScale) {
     for (int k = 1; k <= 6; ++k) {
         s.update();
         t.update();
-        EXPECT_NEAR(s.image().scaleX(), 0.5 + std::fmod(double(k), 5.0) / 40, 1e-6);
-        EXPECT_NEAR(t.image().scaleX(), 0.5 + std::fmod(double(k), 5.0) / 40, 1e-6);
+        EXPECT_NEAR(s.image()->scaleX(), 0.5 + std::fmod(double(k), 5.0) / 40, 1e-6);
+        EXPECT_NEAR(t.image()->scaleX(), 0.5 + std::fmod(double(k), 5.0) / 40, 1e-6);
     }
 }
 

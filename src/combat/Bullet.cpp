@@ -24,8 +24,10 @@ namespace {
 
 constexpr double DEG = std::numbers::pi / 180.0;
 constexpr std::size_t PREFETCH_AHEAD = 6;
-// Bytes from the start of a bullet to the end of its per-frame fields; set when the pool is made.
-std::size_t hotBytes = 0;
+// Where a bullet's per-frame fields lie: the entity's motion fields from the start of the object, then
+// the bullet's own from radiusGraze on (the entity's cold fields between are not fetched). Set when the
+// pool is made.
+std::size_t hotEntityEnd = 0, hotBulletBegin = 0, hotBulletEnd = 0;
 
 // Textures by record, resolved on the first bullet of each record instead of by name at every spawn.
 // Flushed when atlas 4 is replaced.
@@ -61,7 +63,6 @@ TextureCache& textures() {
 bool isRecord(const ProjectileType& type) {
     return &type >= Bullets::table && &type < Bullets::table + Bullets::RECORDS;
 }
-
 
 } // namespace
 
@@ -106,8 +107,12 @@ Bullet& Bullet::pooled(std::size_t slot) {
         for (std::size_t i = 0; i < SLOTS; ++i)
             ::new (static_cast<void*>(pool + i)) Bullet();
         pool_.reset(pool);
-        hotBytes =
-            std::size_t(reinterpret_cast<const char*>(&pool->type) - reinterpret_cast<const char*>(pool));
+        const char* base = reinterpret_cast<const char*>(pool);
+        hotEntityEnd = std::size_t(reinterpret_cast<const char*>(&pool->age) + sizeof(double) - base);
+        hotBulletBegin =
+            std::size_t(reinterpret_cast<const char*>(&pool->radiusGraze) - base) & ~std::size_t(63);
+        hotBulletEnd =
+            std::size_t(reinterpret_cast<const char*>(&pool->params) + 3 * sizeof(BehaviorParam) - base);
     }
     return pool_.get()[slot];
 }
@@ -250,7 +255,9 @@ void Bullet::update() {
     // The level walks its table in slot order, which is pool order: fetch a few bullets ahead.
     if (index >= 0 && std::size_t(index) + PREFETCH_AHEAD < SLOTS) {
         const char* ahead = reinterpret_cast<const char*>(this + PREFETCH_AHEAD);
-        for (std::size_t line = 0; line < hotBytes; line += 64)
+        for (std::size_t line = 0; line < hotEntityEnd; line += 64)
+            __builtin_prefetch(ahead + line, 1);
+        for (std::size_t line = hotBulletBegin; line < hotBulletEnd; line += 64)
             __builtin_prefetch(ahead + line, 1);
     }
     const double step = Level::inbetweenTime;

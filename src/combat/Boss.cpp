@@ -1,6 +1,3 @@
-// Compiled once the level, the entity base, bullets, items and players are in the tree.
-#if __has_include("core/Level.h") && __has_include("core/Entity.h") && __has_include("combat/Bullet.h") && \
-    __has_include("combat/Item.h") && __has_include("combat/Player.h")
 #include "combat/Boss.h"
 
 #include "combat/Bullet.h"
@@ -156,5 +153,3 @@ void Boss::deathBurst(const DeathBurst& burst) {
     bulletWave(burst.flash, 12);
     Effects::screenShake(10);
 }
-
-#endif

@@ -1,6 +1,3 @@
-// Compiled once the level, the entity base, bullets, items and players are in the tree.
-#if __has_include("core/Level.h") && __has_include("core/Entity.h") && __has_include("combat/Bullet.h") && \
-    __has_include("combat/Item.h") && __has_include("combat/Player.h")
 #include "combat/Foe.h"
 
 #include <cmath>
@@ -21,7 +18,7 @@
 #include "platform/armature/Armature.h"
 #include "platform/display/Filter.h"
 #include "platform/display/Image.h"
-#include "platform/particles/ParticleSystemDisplay.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/system/Random.h"
 #include "platform/tween/Juggler.h"
 #include "platform/tween/Transitions.h"
@@ -305,11 +302,11 @@ Entity* Foe::liveParent() {
 }
 
 void Foe::startCharging(double, std::optional<unsigned> colour, double dx, double dy) {
-    pf::ParticleSystemDisplay* charge = chargeParticles();
+    pf::ParticleSystem* charge = chargeParticles();
     if (!charge) return;
     chargeDX_ = dx;
     chargeDY_ = dy;
-    pf::ParticleSystem& system = charge->system();
+    pf::ParticleSystem& system = *charge;
     if (colour) {
         const unsigned c = *colour;
         pf::ParticleColor pc{float((c >> 16) & 0xFF) / 255, float((c >> 8) & 0xFF) / 255, float(c & 0xFF) / 255, 1};
@@ -322,7 +319,7 @@ void Foe::startCharging(double, std::optional<unsigned> colour, double dx, doubl
 }
 
 void Foe::stopCharging() {
-    if (pf::ParticleSystemDisplay* charge = chargeParticles()) charge->system().stop();
+    if (pf::ParticleSystem* charge = chargeParticles()) charge->stop();
 }
 
 // ---- the pattern tick ----
@@ -374,8 +371,8 @@ void Foe::update() {
                 if (ring2_) ring2_->setVisible(armatureSprite->visible());
             }
         }
-        if (pf::ParticleSystemDisplay* charge = chargeParticles())
-            charge->system().setEmitterPosition(float(x() + chargeDX_), float(y() + chargeDY_));
+        if (pf::ParticleSystem* charge = chargeParticles())
+            charge->setEmitterPosition(float(x() + chargeDX_), float(y() + chargeDY_));
 
         containerWatch_.watch();
         if (!container || container->dead) hitPlayer();
@@ -546,8 +543,8 @@ void Foe::die(bool silent) {
         dropItem();
         Game::addCombo(1);
     }
-    if (pf::ParticleSystemDisplay* charge = chargeParticles()) {
-        charge->system().stop();
+    if (pf::ParticleSystem* charge = chargeParticles()) {
+        charge->stop();
         charge->setVisible(false);
     }
     if (boss) {
@@ -707,5 +704,3 @@ void Foe::contain(Foe& foe, std::vector<double>& list) {
     foe.speedX = foe.speedY = 0;
     foe.special_ = nullptr;
 }
-
-#endif

@@ -1,6 +1,3 @@
-// Compiled once the level, the entity base, bullets, items and players are in the tree.
-#if __has_include("core/Level.h") && __has_include("core/Entity.h") && __has_include("combat/Bullet.h") && \
-    __has_include("combat/Item.h") && __has_include("combat/Player.h") && __has_include("support/TestWorld.h")
 // The boss phase machine on a running level with a twelve-phase test boss.
 #include <gtest/gtest.h>
 
@@ -210,4 +207,3 @@ TEST_F(BossTest, TheBonusLevelIsReadBeforeThePhaseIsScored) {
         boss.kill();
     }
 }
-#endif

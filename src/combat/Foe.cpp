@@ -31,21 +31,6 @@ namespace {
 constexpr double PI = 3.14159265358979323846;
 constexpr int FOE_HIT_CHANNEL = 2;
 
-// The hit flash: a plain brightening, softer on bosses. Shared by every foe (filters hold only values).
-const std::shared_ptr<pf::Filter>& flashFilter(bool boss) {
-    static const std::shared_ptr<pf::Filter> bright = [] {
-        auto f = std::make_shared<pf::ColorMatrixFilter>();
-        f->adjustBrightness(0.5f);
-        return f;
-    }();
-    static const std::shared_ptr<pf::Filter> less = [] {
-        auto f = std::make_shared<pf::ColorMatrixFilter>();
-        f->adjustBrightness(0.25f);
-        return f;
-    }();
-    return boss ? less : bright;
-}
-
 // A centred image of atlas 3 or 4, or an empty image when the atlas lacks the name (an asset fault
 // shows nothing rather than stopping the game).
 std::unique_ptr<pf::Image> centred(pf::TexturePtr texture) {
@@ -293,7 +278,6 @@ Foe& Foe::setSpecialFunction(SpecialFunction function, std::vector<double> list)
 void Foe::putInside(Foe* containerFoe, bool freeze) {
     container = containerFoe;
     frozen = freeze;
-    containerWatch_.watch();
 }
 
 Entity* Foe::liveParent() {
@@ -374,7 +358,6 @@ void Foe::update() {
         if (pf::ParticleSystem* charge = chargeParticles())
             charge->setEmitterPosition(float(x() + chargeDX_), float(y() + chargeDY_));
 
-        containerWatch_.watch();
         if (!container || container->dead) hitPlayer();
 
         if (active) {
@@ -440,7 +423,7 @@ void Foe::animate() {
 // ---- hits and contact ----
 
 void Foe::setFlash() {
-    if (armatureSprite) armatureSprite->setFilter(flashFilter(isBoss()));
+    if (armatureSprite) armatureSprite->setFilter(isBoss() ? Effects::brightFilterLess : Effects::brightFilter);
     damageFlash = 1;
 }
 

@@ -21,6 +21,7 @@
 #include "combat/SpawnParams.h"
 #include "core/Entity.h"
 #include "platform/tween/Tweenable.h"
+#include "platform/tween/WeakRef.h"
 
 namespace pf {
 class Image;
@@ -29,8 +30,8 @@ class Sprite;
 
 struct ProjectileType;
 
-// Nulls a pointer field when the entity it points at is torn down or destroyed. watch() (re)binds it to
-// whatever the field holds now.
+// Nulls a pointer field of the entity base (which cannot hold a weak reference itself) when the entity
+// it points at is torn down or destroyed. watch() (re)binds it to whatever the field holds now.
 template <class T> class NullOnTeardown : public pf::TargetLink {
 public:
     explicit NullOnTeardown(T*& field) : field_(field) {}
@@ -111,7 +112,8 @@ public:
     bool onScreen2 = false;
     int damageFlash = 0;
     double xSwaySpeed = 0, ySwaySpeed = 0, xSwayDistance = 0, ySwayDistance = 0;
-    Foe* container = nullptr;
+    // The shield, bubble or ice block carrying the foe; null once it is torn down.
+    pf::WeakRef<Foe> container;
     bool frozen = false;
     int patterns = 0;
     int patternNumber = 0;
@@ -213,5 +215,4 @@ private:
     pf::Image* ring2_ = nullptr;
     double chargeDX_ = 0, chargeDY_ = 0;
     NullOnTeardown<Entity> parentWatch_{parentEntity};
-    NullOnTeardown<Foe> containerWatch_{container};
 };

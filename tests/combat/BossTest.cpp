@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "combat/FoeFixture.h"
 #include "core/Main.h"
@@ -207,3 +208,27 @@ TEST_F(BossTest, TheBonusLevelIsReadBeforeThePhaseIsScored) {
         boss.kill();
     }
 }
+
+TEST_F(BossTest, CoinsShowerByWorldEndingInOneGem) {
+    struct Row {
+        int world, green, blue;
+    };
+    TwelveBoss& boss = spawnBoss();
+    Options::swordDrops = Options::shieldDrops = Options::starDrops = Options::bombDrops = Options::heartDrops = false;
+    for (const Row& r : {Row{1, 2, 0}, Row{4, 5, 0}, Row{7, 8, 0}, Row{8, 7, 2}, Row{10, 7, 6}}) {
+        SCOPED_TRACE(r.world);
+        for (Item* it : lv().items)
+            if (it) it->kill();
+        Options::startWorld = r.world;
+        boss.bossCoins();
+        std::map<const ItemType*, int> got;
+        for (Item* it : lv().items)
+            if (it) ++got[it->type];
+        const std::map<const ItemType*, int> want{{&Item::COPPER_COIN, 6}, {&Item::SILVER_COIN, 5},
+                                                  {&Item::GOLD_COIN, 4},   {&Item::RUPEE_GREEN, r.green},
+                                                  {&Item::RUPEE_BLUE, r.blue}};
+        for (const auto& [type, count] : want) EXPECT_EQ(got[type], count);
+        EXPECT_EQ(boss.regularDrop(), nullptr); // the shower leaves no regular drop behind
+    }
+}
+

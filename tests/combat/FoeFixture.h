@@ -10,6 +10,7 @@
 #include "combat/Foe.h"
 #include "combat/Item.h"
 #include "combat/Player.h"
+#include "core/Effects.h"
 #include "core/Game.h"
 #include "core/Level.h"
 #include "core/Options.h"
@@ -30,7 +31,7 @@ public:
     };
     explicit Dummy(SpawnParams params = {}) : Dummy(Stats{}, std::move(params)) {}
     Dummy(Stats stats, SpawnParams params) {
-        graphic = "!Armatures/Dummy";
+        graphic = "!Armatures/GreenBush";
         radius = stats.radius;
         HP = stats.hp;
         score = stats.score;
@@ -114,6 +115,7 @@ protected:
         Game::time = 999; // no wave clock running out under the tests' feet
         Formations::setManual(400, 200);
         Waves::shooting = true;
+        if (!Effects::brightFilter) Effects::init();
     }
     Level& lv() { return *Level::instance; }
     Player& player() { return *lv().players.front(); }

@@ -6,6 +6,7 @@
 
 #include "combat/FoeFixture.h"
 #include "core/Main.h"
+#include "platform/display/Filter.h"
 #include "platform/system/Random.h"
 
 TEST_F(FoeTest, SetUpScalesHitPointsAndRadiusOnEveryDifficulty) {
@@ -216,8 +217,12 @@ TEST_F(FoeTest, HitsAreRefusedWhenDeadHiddenOrTimedOut) {
     hidden->hit(5);
     EXPECT_EQ(hidden->hits, 1);
     EXPECT_EQ(hidden->damageFlash, 1);
+    ASSERT_NE(hidden->armatureSprite, nullptr);
+    EXPECT_EQ(hidden->armatureSprite->filter().get(), std::static_pointer_cast<pf::Filter>(Effects::brightFilter).get());
     frame(); // the flash lasts the frame of the hit
     EXPECT_EQ(hidden->damageFlash, 0);
+    frame();
+    EXPECT_EQ(hidden->armatureSprite->filter(), nullptr);
 }
 
 TEST_F(FoeTest, TimeOutFliesOffInYOver150SecondsAndEscapes) {

@@ -8,6 +8,7 @@
 #include "core/Level.h"
 #include "core/Main.h"
 #include "core/Options.h"
+#include "core/Tweens.h"
 #include "menus/MainMenu.h"
 #include "platform/armature/Armature.h"
 #include "platform/armature/ArmatureEvent.h"
@@ -61,10 +62,9 @@ void Boss::flyHome() {
     pf::Juggler* clock = Game::gameJuggler.get();
     if (!clock) return;
     clock->removeTweens(*this);
-    clock->tween(*this, 1)
-        .to("x", float(Level::width / 2))
-        .to("y", float(initY))
-        .transition(pf::Transitions::EASE_IN_OUT);
+    pf::TweenProps home{{"x", float(Level::width / 2)}, {"y", float(initY)}};
+    home.transition = pf::Transitions::EASE_IN_OUT;
+    Tweens::plainTween(*this, 1, std::move(home));
 }
 
 void Boss::nextPattern() {

@@ -15,6 +15,7 @@
 #include "core/Level.h"
 #include "core/Main.h"
 #include "core/Options.h"
+#include "core/Tweens.h"
 #include "platform/armature/Armature.h"
 #include "platform/display/Filter.h"
 #include "platform/display/Image.h"
@@ -230,11 +231,11 @@ void Foe::enterFormation() {
     }
     clock->delayCall(*this, [this] { active = true; }, delay + in);
     if (std::isfinite(stay)) {
-        clock->tween(*this, out)
-            .delay(delay + in + stay)
-            .to("y", -100)
-            .transition(pf::Transitions::EASE_IN)
-            .onComplete([this] { kill(); });
+        pf::TweenProps exit{{"y", -100.0f}};
+        exit.delay = delay + in + stay;
+        exit.transition = pf::Transitions::EASE_IN;
+        exit.onComplete = [this] { kill(); };
+        Tweens::plainTween(*this, out, std::move(exit));
     }
 }
 
@@ -468,11 +469,11 @@ void Foe::timeOut() {
         return;
     }
     // A foe already above the top edge flies for no time (a negative time is no flight at all).
-    Game::gameJuggler->tween(*this, FoeRules::timeOutSeconds(y()))
-        .to("y", -100)
-        .transition(pf::Transitions::EASE_IN)
-        .onStart([this] { active = false; })
-        .onComplete([this] { kill(); });
+    pf::TweenProps flight{{"y", -100.0f}};
+    flight.transition = pf::Transitions::EASE_IN;
+    flight.onStart = [this] { active = false; };
+    flight.onComplete = [this] { kill(); };
+    Tweens::plainTween(*this, FoeRules::timeOutSeconds(y()), std::move(flight));
 }
 
 void Foe::die(bool silent) {
@@ -669,10 +670,10 @@ void Foe::orbit(Foe& foe, std::vector<double>& list) {
     foe.speedX = foe.speedY = 0;
     foe.special_ = nullptr;
     if (list.size() > 3 && list[3] != 0) foe.die(true);
-    if (pf::Juggler* clock = Game::gameJuggler.get()) {
-        if (foe.y() < 50) clock->tween(foe, 1).to("y", 50);
-        if (foe.x() < 50) clock->tween(foe, 1).to("x", 50);
-        if (foe.x() > Level::width - 50) clock->tween(foe, 1).to("x", float(Level::width - 50));
+    if (Game::gameJuggler) {
+        if (foe.y() < 50) Tweens::plainTween(foe, 1, {{"y", 50.0f}});
+        if (foe.x() < 50) Tweens::plainTween(foe, 1, {{"x", 50.0f}});
+        if (foe.x() > Level::width - 50) Tweens::plainTween(foe, 1, {{"x", float(Level::width - 50)}});
     }
 }
 

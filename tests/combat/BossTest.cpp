@@ -232,3 +232,11 @@ TEST_F(BossTest, CoinsShowerByWorldEndingInOneGem) {
     }
 }
 
+TEST_F(BossTest, ABossRemovedWithoutDyingTakesItsRingsAlong) {
+    const int before = lv().platformLayer->numChildren();
+    TwelveBoss& boss = spawnBoss();
+    EXPECT_EQ(lv().platformLayer->numChildren(), before + 2);
+    boss.kill();
+    EXPECT_EQ(lv().platformLayer->numChildren(), before);
+}
+

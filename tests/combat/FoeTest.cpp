@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "combat/FoeFixture.h"
 #include "core/Main.h"
@@ -161,6 +163,7 @@ TEST_F(FoeTest, ContactReachAndInvincibility) {
         EXPECT_EQ(d->HP < before, r.touches);
         d->kill();
     }
+    Options::invincibility = false;
 }
 
 TEST_F(FoeTest, DieAndKillCountOnce) {
@@ -308,4 +311,33 @@ TEST_F(FoeTest, OrbitingPartWhoseParentGoesDiesSilently) {
     EXPECT_TRUE(part->dead);
     EXPECT_EQ(part->deaths, 0);
     EXPECT_EQ(part->parentEntity, nullptr);
+}
+
+TEST_F(FoeTest, AFullFoeTableRefusesTheSpawn) {
+    playersAway();
+    std::vector<std::unique_ptr<TestFoe>> fillers;
+    while (foesInTable() < int(Level::FOE_SLOTS)) fillers.push_back(std::make_unique<TestFoe>());
+    const int count = lv().foeCount;
+    EXPECT_EQ(Foe::spawn<Dummy>(), nullptr);
+    EXPECT_EQ(lv().foeCount, count);
+    fillers.pop_back(); // one slot free again
+    EXPECT_NE(Foe::spawn<Dummy>(), nullptr);
+}
+
+TEST_F(FoeTest, AContainerGoneFreesTheFoeItCarried) {
+    Dummy* shield = Foe::spawn<Dummy>(Dummy::Stats{1000, 30, 100}, SpawnParams{});
+    shield->setPosition(100, 100);
+    Dummy* d = Foe::spawn<Dummy>(Dummy::Stats{1000, 30, 100}, SpawnParams{});
+    d->setPosition(400, 200);
+    d->putInside(shield, true);
+    player().setPosition(400, 200);
+    const double before = d->HP;
+    frame();
+    EXPECT_EQ(d->HP, before); // carried: no contact, no pattern
+    EXPECT_EQ(d->patternRuns, 0);
+    shield->kill();
+    EXPECT_EQ(d->container.get(), nullptr);
+    d->frozen = false; // the container's own death hook clears it
+    frame();
+    EXPECT_DOUBLE_EQ(d->HP, before - 200);
 }

@@ -451,7 +451,7 @@ void Player::update() {
     retired_.clear();
     placeHitCircle();
     const double step = Level::inbetweenTime;
-    if (dead && Options::players > 1 && ghostMode) {
+    if (dead && Options::players > 1) {
         respawnTimer += step;
         if (respawnTimer > PlayerRules::respawnLimit()) {
             if (aliveCount() > 0) revive();

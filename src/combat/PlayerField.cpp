@@ -1,6 +1,9 @@
 #include "combat/PlayerField.h"
 
+#include "combat/Bullet.h"
 #include "combat/Foe.h"
+
+#include <numbers>
 #include "core/Level.h"
 
 void PlayerField::fire(std::string_view type, double x, double y, double angle, double speed, Player* owner) {
@@ -26,3 +29,8 @@ void PlayerField::screenShake(double) {}
 double PlayerField::foeRadius(const Foe&) { return 20; }
 
 void PlayerField::burst(Player&, double, double) {}
+
+void PlayerField::sendAway(Bullet& bullet, double radians) {
+    bullet.dead = true;
+    bullet.setRotation(float(radians + std::numbers::pi / 2));
+}

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+class Bullet;
 class Foe;
 class Player;
 
@@ -26,6 +27,9 @@ public:
     // Clears foe bullets for points and keeps new ones away for `steps`; scoreless foes are spared.
     static void clearBullets(double steps);
     static void screenShake(double amount);
+    // The star's sweep: the bullet stops hurting and flies at 15 px per step along `radians` reversed
+    // (away from the player it pointed at), without its behaviours.
+    static void sendAway(Bullet& bullet, double radians);
     // Collision radius of a foe.
     static double foeRadius(const Foe& foe);
     // The character's bomb burst of its particle record at (x, y).

@@ -1,5 +1,6 @@
 // The headless runner: runs the game without a display or sound card for tests and reviews.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "headless/RunnerOptions.h"
 
 int main(int argc, char** argv) {
+    // No screen, no sound card: SDL's dummy drivers whatever the environment says.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = headless::parseRunnerOptions(args);
     if (!parsed.options) {

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <utility>
 
+#include "core/Bones.h"
+#include "platform/armature/Armature.h"
 #include "platform/display/TextField.h"
 
 namespace {
@@ -25,20 +27,37 @@ std::string spelled(const std::string& name) {
 } // namespace
 
 Caption::Caption(std::string name) : name_(std::move(name)) {
-    setName("!Text/" + name_);
-    // Drawn as lettering until the caption animations are in.
+    const std::string armatureName = "!Text/" + name_;
+    setName(armatureName);
+    setTouchable(false);
+    if (Bones::text.hasArmature(armatureName)) {
+        auto built = Bones::text.buildArmature(armatureName);
+        if (built && built->hasAnimation("start")) {
+            armature_ = &addChild(std::move(built));
+            armature_->addEventListener(pf::ArmatureEventType::Complete, *this, [this](const pf::ArmatureEvent& e) {
+                if (e.name == "start") ended_ = true;
+            });
+            armature_->play("start");
+            return;
+        }
+    }
+    // No caption art: plain lettering that fades out.
     auto text = std::make_unique<pf::TextField>(BOX_WIDTH, BOX_HEIGHT, spelled(name_), "Score", FONT_SIZE, 0xFFE680);
     text->setPivot(BOX_WIDTH / 2, BOX_HEIGHT / 2);
     text->setAutoScale(true);
-    text->setTouchable(false);
     addChild(std::move(text));
 }
 
 bool Caption::advanceTime(double seconds) {
     if (complete_) return false;
-    time_ += seconds;
-    setAlpha(float(std::clamp((DURATION - time_) / FADE, 0.0, 1.0)));
-    if (time_ < DURATION) return false;
+    if (armature_) {
+        armature_->advanceTime(seconds);
+    } else {
+        time_ += seconds;
+        setAlpha(float(std::clamp((FALLBACK_DURATION - time_) / FADE, 0.0, 1.0)));
+        ended_ = time_ >= FALLBACK_DURATION;
+    }
+    if (!ended_) return false;
     complete_ = true;
     return true;
 }

@@ -325,6 +325,7 @@ void Main::reset() {
     mouseOnScreen = true;
     speed = 1;
     soundsPlayed.clear();
+    tweens.clear();
     soundV_.reset();
     quitRequested = false;
     inFullscreenNow = false;

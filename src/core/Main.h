@@ -51,6 +51,8 @@ public:
     static inline double speed = 1;
     static inline int playerRank = 0;
     static inline bool onZarnhold = false, onFelwick = false, onTrellmoor = false;
+    // The menus' running overlay tweens, held until the hub screen empties the list.
+    static inline std::vector<pf::TweenHandle> tweens;
     // Every score and count shown on screen goes through it.
     static inline NumberFormatter numberFormatter;
 
@@ -88,6 +90,22 @@ public:
     static void exit();
     static inline bool quitRequested = false;
     static void callGC() {}
+    // Leaderboards, the store and capability checks: the front end may call them; none does anything here.
+    static inline std::string leaderboardAction;
+    static inline long long scoreToSubmit = 0;
+    static inline int scorePlayer = 0;
+    static void getTopScores() {}
+    static void getScoresAroundUser(int = -3, int = 4) {}
+    static void getMyScore() {}
+    static void getFriendScores() {}
+    static void getFriendScoresAroundUser() {}
+    static void uploadScore() {}
+    static void uploadScoreWithData() {}
+    static void checkCapabilities() {}
+    static void update() {}
+    // The platform layer reacts to leaving and regaining the foreground; these listeners do nothing.
+    static void deactivated() {}
+    static void activated() {}
     // Uncaught errors: logged (the log does nothing) and the application carries on.
     static void handleUncaughtError(const std::string& message);
     // The error box on the overlay; the start-up steps do not call it in this edition.

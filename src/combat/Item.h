@@ -8,6 +8,7 @@
 #include "combat/ItemType.h"
 #include "core/Entity.h"
 #include "platform/display/Image.h"
+#include "platform/tween/WeakRef.h"
 
 class Player;
 
@@ -42,7 +43,7 @@ public:
     double speedX = 0, speedY = 0;
     double age = 0;
     double limitY = ItemRules::LIMIT_Y;
-    Player* targetPlayer = nullptr;
+    pf::WeakRef<Player> targetPlayer;
     pf::Image* glow = nullptr;
     pf::Image* image = nullptr;
 

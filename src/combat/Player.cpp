@@ -347,14 +347,10 @@ void Player::fadePicture(pf::Image*& pic) {
     if (!pic) return;
     pf::Image* img = pic;
     pic = nullptr;
-    if (!realClock()) {
+    if (Game::gameJuggler)
+        Graphics::fadeOut(*img, 0.3);
+    else
         img->removeFromParent();
-        return;
-    }
-    img->setVisible(true);
-    realClock()->tween(*img, 0.3).to("alpha", 0).to("scale", img->scaleX() * 2).onComplete([img] {
-        img->removeFromParent();
-    });
 }
 
 void Player::getHeart() {

@@ -12,6 +12,7 @@
 #include "combat/Item.h"
 #include "combat/Player.h"
 #include "combat/PlayerField.h"
+#include "core/Bones.h"
 #include "core/Game.h"
 #include "core/Keys.h"
 #include "core/Level.h"
@@ -32,6 +33,7 @@ protected:
         Options::reset();
         Achievements::reset();
         Keys::init();
+        if (!Bones::players.hasData()) Bones::init();
         Game::createClocks();
         Game::playersAlive = 0;
         Game::bombs = Game::maxBombs = 3;

@@ -4,6 +4,7 @@
 // top edge above where it started.
 #include "combat/Player.h"
 #include "combat/Players/BrodinWeapons.h"
+#include "platform/tween/WeakRef.h"
 
 class Foe;
 
@@ -12,7 +13,7 @@ public:
     explicit Brodin(int slot);
 
     // The foe locked by the aimed sabre, and its aim angle.
-    Foe* f = nullptr;
+    pf::WeakRef<Foe> f;
     double a = std::numeric_limits<double>::quiet_NaN();
     double bombx = 0;
     // The blade is out (between its "on" and "off" events).

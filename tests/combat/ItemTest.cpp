@@ -150,7 +150,9 @@ TEST_F(PlayerLevel, StarSweepsBulletsAndGrantsItsMedalAtThreeHundred) {
     level->items[0]->update();
     EXPECT_TRUE(Achievements::medal("star").unlocked);
     for (Bullet* b : level->bullets) {
-        if (b) EXPECT_TRUE(b->dead);
+        if (b) {
+            EXPECT_TRUE(b->dead);
+        }
     }
 }
 

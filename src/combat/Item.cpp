@@ -67,10 +67,6 @@ Player* nearestPlayer(double x, double y, bool evenDead) {
 Item* Item::create(double x, double y, double speedX, double speedY, const ItemType& type) {
     Level* level = Level::instance;
     if (!level || !level->itemLayer) return nullptr;
-    // The ring takes the next slot whatever it holds; an item pushed out is no longer updated, so it
-    // leaves the field instead of hanging there.
-    if (level->itemIndex < level->items.size())
-        if (Item* old = level->items[level->itemIndex]) old->kill();
     std::unique_ptr<Item> made(new Item(x, y, speedX, speedY, type));
     Item& item = level->itemLayer->addChild(std::move(made));
     item.registerInLevel();
@@ -107,8 +103,13 @@ Item::~Item() {
 
 bool Item::registerInLevel() {
     if (tableLevel) return true;
-    if (!Level::instance) return false;
-    Level::instance->addItem(*this);
+    Level* level = Level::instance;
+    if (!level) return false;
+    // The ring takes the next slot whatever it holds; an item pushed out would no longer be updated, so
+    // it leaves the field instead of hanging there frozen.
+    if (level->itemIndex < level->items.size())
+        if (Item* old = level->items[level->itemIndex]; old && old != this) old->kill();
+    level->addItem(*this);
     return true;
 }
 
@@ -117,8 +118,7 @@ void Item::update() {
     const double step = Level::inbetweenTime;
     if (sucked && Game::playersAlive > 0) suckIn();
     age += step;
-    // A collected item is gone at once: nothing of it may be touched after.
-    if (!dead && Game::playersAlive > 0 && hitPlayer()) return;
+    if (!dead && Game::playersAlive > 0 && hitPlayer()) return; // collected: nothing more this frame
     ItemRules::Motion m{x(), y(), speedX, speedY};
     m.advance(step);
     setPosition(float(m.x), float(m.y));
@@ -239,6 +239,11 @@ void Item::kill() {
     if (tableLevel) tableLevel->removeItem(*this);
     Entity::kill();
     if (Game::gameJuggler && glow) Game::gameJuggler->removeTweens(*glow);
-    // The layer owns the item: leaving it frees it, so nothing may touch `this` after.
-    if (parent()) removeFromParent();
+    if (parent()) {
+        // An item its layer owns stays there hidden and goes with the level: callers may still hold it.
+        if (ownedByParent())
+            setVisible(false);
+        else
+            removeFromParent();
+    }
 }

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "combat/Foe.h"
+#include "combat/PlayerField.h"
 #include "combat/Players/Brodin.h"
 #include "combat/Players/Roster.h"
 #include "combat/Bullet.h"
@@ -426,6 +427,20 @@ void Player::initBomb(std::function<void(const pf::ArmatureEvent&)> frameEvent, 
         }
     });
     bomb->play("in");
+}
+
+void Player::launchBomb(pf::ArmatureFactory& factory, float scale, double x, double y,
+                        std::function<void(const pf::ArmatureEvent&)> frameEvent, std::function<void()> endEvent,
+                        int startSound) {
+    const RosterRow& row = Roster::row(character);
+    PlayerField::clearBullets(row.bombClearSteps);
+    bomb = factory.buildArmature(bombGraphic);
+    Level::useBomb(row.bombArmorSteps);
+    bomb->setScale(scale);
+    bomb->setPosition(float(x), float(y));
+    initBomb(std::move(frameEvent), std::move(endEvent));
+    if (startSound != 0) sound(startSound, 0);
+    PlayerField::screenShake(3);
 }
 
 void Player::endSub() {

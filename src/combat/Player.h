@@ -11,6 +11,7 @@
 #include "combat/PlayerRules.h"
 #include "core/Entity.h"
 #include "platform/armature/Armature.h"
+#include "platform/armature/ArmatureFactory.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -159,6 +160,12 @@ public:
     // Consumes the sub-weapon input for this player's controls; on touch it also clears the toggle, so a
     // weapon that summons or dismisses acts once per press.
     void consumeSub();
+    // A character's bomb, in the shared order: bullets cleared for the roster's bullet-free steps, the
+    // animation built from `factory`, the roster's invulnerability for every living player, placed at
+    // (x, y) at `scale`, started through initBomb, then its start sound (0: none) and a shake of 3.
+    void launchBomb(pf::ArmatureFactory& factory, float scale, double x, double y,
+                    std::function<void(const pf::ArmatureEvent&)> frameEvent, std::function<void()> endEvent = nullptr,
+                    int startSound = 0);
     // Takes `sub` off the player (safe inside its own events).
     void endSub();
     // Builds an armature of the players' factory (a stand-in when the name is unknown).

@@ -152,15 +152,10 @@ void Brodin::onComplete2(const pf::ArmatureEvent& e) {
 }
 
 void Brodin::startBomb() {
-    PlayerField::clearBullets(60);
-    bomb = Bones::brodinBomb.buildArmature(bombGraphic);
-    Level::useBomb(120);
-    bomb->setScale(float(0.4 * 1.5));
-    bomb->setPosition(float(px()), float(Level::height));
+    // Stands on the bottom edge below him; the rain comes from the top edge above this x.
     bombx = px();
-    initBomb([this](const pf::ArmatureEvent& e) { bombFrameEvent(e); });
-    sound(58, 0);
-    PlayerField::screenShake(3);
+    launchBomb(Bones::brodinBomb, float(0.4 * 1.5), px(), Level::height,
+               [this](const pf::ArmatureEvent& e) { bombFrameEvent(e); }, nullptr, 58);
 }
 
 void Brodin::bombFrameEvent(const pf::ArmatureEvent& e) {

@@ -313,7 +313,7 @@ void Player::applyCharges(double step) {
 }
 
 void Player::getShield() {
-    bounceCount = 0;
+    Achievements::bounceCount = 0;
     floatText("DEFENCE UP!", 18);
     shieldUp_.on = shieldOn;
     const bool fresh = shieldUp_.take(PlayerRules::shieldSteps(perk));

@@ -38,8 +38,6 @@ public:
     // Position of the player that moved last (the pointer drag starts from it).
     static inline double lastX = 0;
     static inline double lastY = 0;
-    // Reflections since the last shield pickup (the shield medal counts them).
-    static inline int bounceCount = 0;
 
     // A bare player: nothing is built until init (tests and characters call it).
     Player();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 class Bullet;
+struct ProjectileType;
 class Foe;
 class Player;
 
@@ -17,8 +18,8 @@ public:
         double x = 0, y = 0, angle = 0, speed = 0;
         Player* owner = nullptr;
     };
-    // Fires one shot of the named projectile type from (x, y); a null owner deals unscaled damage.
-    static void fire(std::string_view type, double x, double y, double angle, double speed, Player* owner);
+    // Fires one shot of the projectile type from (x, y); a null owner deals unscaled damage.
+    static void fire(const ProjectileType& type, double x, double y, double angle, double speed, Player* owner);
     // A foe the player's weapons may touch now: in play, on screen, not carried by a living container.
     static bool foeInPlay(const Foe& foe);
     static void hitFoe(Foe& foe, double damage);

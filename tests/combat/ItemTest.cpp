@@ -145,10 +145,15 @@ void starNeeds300() { Achievements::medal("star").value = 300; }
 TEST_F(PlayerLevel, StarSweepsBulletsAndGrantsItsMedalAtThreeHundred) {
     starNeeds300();
     start(1);
-    for (int i = 0; i < 300; ++i) level->make<TestBullet>().setPosition(float(100 + i), 100);
+    for (int i = 0; i < 300; ++i) level->makeBullet().setPosition(float(100 + i), 100);
+    Bullet& above = *level->bullets[300 - 1];
+    above.setPosition(slot(0).px(), 100);
     drop(slot(0).px(), slot(0).py(), Item::STAR);
     level->items[0]->update();
     EXPECT_TRUE(Achievements::medal("star").unlocked);
+    EXPECT_NEAR(above.speedX, 0, 1e-9); // straight away from the player below it
+    EXPECT_NEAR(above.speedY, -15, 1e-9);
+    EXPECT_EQ(above.behavior, nullptr);
     for (Bullet* b : level->bullets) {
         if (b) {
             EXPECT_TRUE(b->dead);
@@ -159,7 +164,7 @@ TEST_F(PlayerLevel, StarSweepsBulletsAndGrantsItsMedalAtThreeHundred) {
 TEST_F(PlayerLevel, StarBelowThreeHundredBulletsGivesNoMedal) {
     starNeeds300();
     start(1);
-    for (int i = 0; i < 10; ++i) level->make<TestBullet>();
+    for (int i = 0; i < 10; ++i) level->makeBullet();
     drop(slot(0).px(), slot(0).py(), Item::STAR);
     level->items[0]->update();
     EXPECT_FALSE(Achievements::medal("star").unlocked);

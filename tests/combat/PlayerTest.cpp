@@ -354,7 +354,7 @@ TEST_F(PlayerLevel, AutoBombsAndPacifist) {
 
 TEST_F(PlayerLevel, GrazeDotFliesToThePlayer) {
     start(1);
-    TestBullet& b = level->make<TestBullet>();
+    Bullet& b = level->makeBullet();
     b.setPosition(420, 480);
     const int before = level->bulletWaveLayer->numChildren();
     slot(0).grazeEffect(b);

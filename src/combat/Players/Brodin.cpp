@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "combat/Bullets.h"
 #include "combat/Foe.h"
 #include "combat/PlayerField.h"
 #include "core/Bones.h"
@@ -11,11 +12,11 @@
 #include "platform/system/Random.h"
 
 namespace {
-std::string_view typeName(BrodinWeapons::Kind k) {
+const ProjectileType& typeOf(BrodinWeapons::Kind k) {
     switch (k) {
-    case BrodinWeapons::Kind::Sword4: return "sword4";
-    case BrodinWeapons::Kind::Sword5: return "sword5";
-    default: return "sword";
+    case BrodinWeapons::Kind::Sword4: return Bullets::sword4;
+    case BrodinWeapons::Kind::Sword5: return Bullets::sword5;
+    default: return Bullets::sword;
     }
 }
 
@@ -43,7 +44,7 @@ Brodin::Brodin(int slotNo) {
 }
 
 void Brodin::fire(const BrodinWeapons::ShotSpec& s, bool owned) {
-    PlayerField::fire(typeName(s.kind), s.x, s.y, s.angle, s.speed, owned ? this : nullptr);
+    PlayerField::fire(typeOf(s.kind), s.x, s.y, s.angle, s.speed, owned ? this : nullptr);
 }
 
 void Brodin::fireVolley(const BrodinWeapons::Volley& v) {

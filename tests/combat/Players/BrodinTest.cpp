@@ -8,9 +8,10 @@ namespace {
 Brodin& brodin(Player& p) { return dynamic_cast<Brodin&>(p); }
 
 // A scoring foe of the level's table at (x, y).
-TestFoe& foeAt(TestLevel& level, float x, float y) {
+TestFoe& foeAt(TestLevel& level, float x, float y, double radius = 10) {
     TestFoe& f = level.make<TestFoe>();
     f.setPosition(x, y);
+    f.radius = radius;
     return f;
 }
 } // namespace

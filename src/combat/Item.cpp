@@ -64,13 +64,10 @@ Player* nearestPlayer(double x, double y, bool evenDead) {
 
 } // namespace
 
-Item* Item::create(double x, double y, double speedX, double speedY, const ItemType& type) {
+Item* Item::spawn(double x, double y, double speedX, double speedY, const ItemType& type) {
     Level* level = Level::instance;
     if (!level || !level->itemLayer) return nullptr;
-    std::unique_ptr<Item> made(new Item(x, y, speedX, speedY, type));
-    Item& item = level->itemLayer->addChild(std::move(made));
-    item.registerInLevel();
-    return &item;
+    return &level->itemLayer->addChild(std::make_unique<Item>(x, y, speedX, speedY, type));
 }
 
 Item::Item(double x, double y, double sx, double sy, const ItemType& t) {
@@ -95,6 +92,7 @@ Item::Item(double x, double y, double sx, double sy, const ItemType& t) {
     image = &addChild(itemPicture(t.graphic, t.scale));
     image->setAlpha(Options::transparentItems ? 0.5f : 1.f);
     limitY = Level::height + 100;
+    registerInLevel();
 }
 
 Item::~Item() {

@@ -26,12 +26,14 @@ public:
     static constexpr const ItemType& SHIELD = ItemTypes::SHIELD;
     static constexpr const ItemType& STAR = ItemTypes::STAR;
 
-    // Makes an item at (x, y) with its velocity and registers it in the running level; null without one.
-    // The level's item layer owns it; it removes itself when collected or fallen out.
-    static Item* create(double x, double y, double speedX, double speedY, const ItemType& type);
+    // Makes an item at (x, y) with its velocity on the running level's item layer, which owns it; null
+    // without a level. It leaves play when collected or fallen out.
+    static Item* spawn(double x, double y, double speedX, double speedY, const ItemType& type);
 
     // A bare item in no table (the level's own tests use it).
     Item() = default;
+    // An item at (x, y) moving by (speedX, speedY) per step, registered in the running level.
+    Item(double x, double y, double speedX, double speedY, const ItemType& type);
     ~Item() override;
 
     int value = 0;
@@ -57,7 +59,4 @@ public:
     static void chargePlayers();
     void kill() override;
     bool registerInLevel();
-
-private:
-    Item(double x, double y, double speedX, double speedY, const ItemType& type);
 };

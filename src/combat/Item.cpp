@@ -64,6 +64,18 @@ Player* nearestPlayer(double x, double y, bool evenDead) {
 
 } // namespace
 
+const ItemType Item::COPPER_COIN{"COPPER_COIN", "CopperCoin", 0.66, 50, 1, 12, ""};
+const ItemType Item::SILVER_COIN{"SILVER_COIN", "SilverCoin", 0.66, 100, 2, 12, ""};
+const ItemType Item::GOLD_COIN{"GOLD_COIN", "GoldCoin", 0.66, 200, 4, 12, ""};
+const ItemType Item::RUPEE_GREEN{"RUPEE_GREEN", "Rupee1", 0.6, 300, 6, 14, ""};
+const ItemType Item::RUPEE_BLUE{"RUPEE_BLUE", "Rupee2", 0.6, 500, 10, 14, ""};
+const ItemType Item::DIAMOND{"DIAMOND", "Diamond", 0.6, 1000, 20, 15, "Rainbow"};
+const ItemType Item::HEART{"HEART", "HeartItem", 0.55, 0, 0, 34, "HeartGlow"};
+const ItemType Item::BOMB{"BOMB", "BombItem", 0.55, 0, 0, 37, "ItemGlow"};
+const ItemType Item::SWORD{"SWORD", "SwordItem", 0.55, 0, 0, 37, "ItemGlow"};
+const ItemType Item::SHIELD{"SHIELD", "ShieldItem", 0.55, 0, 0, 35, "ItemGlow"};
+const ItemType Item::STAR{"STAR", "StarItem", 0.55, 0, 0, 45, "ItemGlow"};
+
 Item* Item::spawn(double x, double y, double speedX, double speedY, const ItemType& type) {
     Level* level = Level::instance;
     if (!level || !level->itemLayer) return nullptr;

@@ -14,17 +14,8 @@ class Player;
 
 class Item : public Entity {
 public:
-    static constexpr const ItemType& COPPER_COIN = ItemTypes::COPPER_COIN;
-    static constexpr const ItemType& SILVER_COIN = ItemTypes::SILVER_COIN;
-    static constexpr const ItemType& GOLD_COIN = ItemTypes::GOLD_COIN;
-    static constexpr const ItemType& RUPEE_GREEN = ItemTypes::RUPEE_GREEN;
-    static constexpr const ItemType& RUPEE_BLUE = ItemTypes::RUPEE_BLUE;
-    static constexpr const ItemType& DIAMOND = ItemTypes::DIAMOND;
-    static constexpr const ItemType& HEART = ItemTypes::HEART;
-    static constexpr const ItemType& BOMB = ItemTypes::BOMB;
-    static constexpr const ItemType& SWORD = ItemTypes::SWORD;
-    static constexpr const ItemType& SHIELD = ItemTypes::SHIELD;
-    static constexpr const ItemType& STAR = ItemTypes::STAR;
+    static const ItemType COPPER_COIN, SILVER_COIN, GOLD_COIN, RUPEE_GREEN, RUPEE_BLUE, DIAMOND, HEART, BOMB, SWORD,
+        SHIELD, STAR;
 
     // Makes an item at (x, y) with its velocity on the running level's item layer, which owns it; null
     // without a level. It leaves play when collected or fallen out.

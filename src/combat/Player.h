@@ -19,15 +19,6 @@
 class Bullet;
 class Foe;
 
-// The particle record of a character's bomb burst.
-struct ParticleRecord {
-    std::string texture;
-    int max = 50;
-    double size = 0.5;
-    double alpha = 0.5;
-    unsigned color = 0;
-    bool spin = false;
-};
 
 class Player : public Entity {
 public:

@@ -26,42 +26,6 @@ std::unique_ptr<pf::Image> itemPicture(std::string_view name, double scale) {
     return img;
 }
 
-void ring(double x, double y, std::string_view graphic, double scale, double seconds) {
-    Level* level = Level::instance;
-    if (!level || !level->topLayer || !Game::gameJuggler) return;
-    const double m = Options::particleMultiplier * 1.5;
-    auto& img = level->topLayer->addChild(itemPicture(graphic, 0.2));
-    img.setAlpha(0.99f);
-    img.setPosition(float(x), float(y));
-    Game::gameJuggler->tween(img, seconds * m * Options::enemySpeed)
-        .to("scale", float(scale * m))
-        .to("alpha", 0)
-        .transition(pf::Transitions::EASE_OUT)
-        .onComplete([&img] { img.removeFromParent(); });
-}
-
-// Degrees from (fx, fy) toward (tx, ty), as the aiming helpers give them.
-double angleTo(double fx, double fy, double tx, double ty) {
-    return std::atan2(fy - ty, fx - tx) * 180 / std::numbers::pi - 180;
-}
-
-Player* nearestPlayer(double x, double y, bool evenDead) {
-    Level* level = Level::instance;
-    if (!level || level->players.empty()) return nullptr;
-    Player* best = nullptr;
-    double bestD = 0;
-    for (Player* p : level->players) {
-        if (!evenDead && p->dead) continue;
-        const double dx = p->px() - x, dy = p->py() - y;
-        const double d = dx * dx + dy * dy;
-        if (!best || d < bestD) {
-            best = p;
-            bestD = d;
-        }
-    }
-    return best ? best : level->players.front();
-}
-
 } // namespace
 
 const ItemType Item::COPPER_COIN{"COPPER_COIN", "CopperCoin", 0.66, 50, 1, 12, ""};
@@ -153,7 +117,7 @@ bool Item::hitPlayer() {
 }
 
 void Item::suckIn() {
-    targetPlayer = nearestPlayer(x(), y(), true);
+    targetPlayer = getNearestPlayerTo(x(), y(), true);
     if (!targetPlayer) return;
     ItemRules::Motion m{x(), y(), speedX, speedY};
     ItemRules::suckToward(m, targetPlayer->px(), targetPlayer->py(), Level::inbetweenTime);
@@ -163,7 +127,7 @@ void Item::suckIn() {
 }
 
 void Item::hitAnimation() {
-    if (!targetPlayer) targetPlayer = nearestPlayer(x(), y(), false);
+    if (!targetPlayer) targetPlayer = getNearestPlayerTo(x(), y(), false);
     if (value > 0) {
         score = value;
         displayScore();
@@ -215,8 +179,8 @@ void Item::itemEffect() {
         SaveData::money += ItemRules::moneyFor(value);
         Game::coinsCollected += 1;
         if (type == &DIAMOND) {
-            ring(x(), y(), "Rainbow", 2.4, 1.8);
-            ring(x(), y(), "YellowWave", 2.8, 1.6);
+            deathWave("Rainbow", 2.4, 1.8);
+            deathWave("YellowWave", 2.8, 1.6);
             Game::diamonds += 1;
             chargePlayers();
             if (Game::diamonds == 13 && !Options::survivalMode) Achievements::unlock(Achievements::medal("diamonds"));
@@ -231,13 +195,12 @@ void Item::clearBullets() {
     if (!level) return;
     for (Bullet* b : level->bullets) {
         if (!b) continue;
-        Player* p = nearestPlayer(b->x(), b->y(), false);
-        double a = 90;
-        if (p && !p->dead) a = angleTo(b->x(), b->y(), p->px(), p->py());
+        Player* p = getNearestPlayerTo(b->x(), b->y(), false);
+        const double a = p && !p->dead ? angleBetween(b->x(), b->y(), p->x(), p->y()) : 90;
         PlayerField::sendAway(*b, a * std::numbers::pi / 180);
     }
-    ring(x(), y(), "Wave", 3, 0.5);
-    ring(x(), y(), "Wave", 3.5, 0.7);
+    deathWave("Wave", 3, 0.5);
+    deathWave("Wave", 3.5, 0.7);
 }
 
 void Item::kill() {

@@ -8,7 +8,6 @@
 #include "combat/ItemType.h"
 #include "core/Entity.h"
 #include "platform/display/Image.h"
-#include "platform/tween/WeakRef.h"
 
 class Player;
 
@@ -28,15 +27,11 @@ public:
     ~Item() override;
 
     int value = 0;
-    double radius = ItemRules::PICKUP_RADIUS;
     double radius2 = ItemRules::MAGNET_RADIUS;
     int sound = 0;
     const ItemType* type = nullptr;
     bool sucked = false;
-    double speedX = 0, speedY = 0;
-    double age = 0;
     double limitY = ItemRules::LIMIT_Y;
-    pf::WeakRef<Player> targetPlayer;
     pf::Image* glow = nullptr;
     pf::Image* image = nullptr;
 

@@ -3,14 +3,18 @@
 // particle systems of entities and backgrounds run on `particleClock`, which the GPU scene's frame
 // advances, so they halt with the scene.
 #include <cstdint>
+#include <memory>
 
 #include "platform/armature/AnimationClock.h"
 
 namespace pf {
+class ColorMatrixFilter;
+class DisplayObject;
 class ParticleSystem;
 struct ParticleConfig;
 } // namespace pf
 struct ParticleRecord;
+class Player;
 
 struct EffectColor {
     float red, green, blue, alpha;
@@ -32,9 +36,25 @@ public:
 
     // Installs the particle clock on the GPU scene's frame (when the scene came up).
     static void init();
-    static void update() { ++updates; }
     static inline bool initialised = false;
-    static inline int updates = 0;
+
+    // The foes' hit flash: brightness raised by 0.8 (ordinary foes) and by 0.5 (bosses); built by init.
+    static inline std::shared_ptr<pf::ColorMatrixFilter> brightFilter;
+    static inline std::shared_ptr<pf::ColorMatrixFilter> brightFilterLess;
+
+    // Starts a shake of that amplitude in pixels, replacing any shake in progress.
+    static void screenShake(double amplitude);
+    // One step of the shake: the field jumps, the HUD (and the borders in it) stays still on screen.
+    static void update();
+    static double shakeAmplitude() { return shake_; }
+
+    // A red rectangle over the background art, below every field layer, fading out in `time` seconds.
+    static void redFlash(double time = 0.3);
+    // A red glow growing out of the player's position.
+    static void redTint(pf::DisplayObject& player, double scale = 3);
+    // A red glow closing on the player during the bomb-chance window; it follows the player and goes as
+    // soon as the player leaves the window.
+    static void redTint2(Player& player, double time, double scale = 3);
 
     // Configures and starts a burst of `system` at the origin; the alpha argument has no effect.
     static pf::ParticleSystem& createParticle(pf::ParticleSystem& system, int count, double size,
@@ -50,6 +70,7 @@ public:
 
 private:
     static inline uint64_t seed_ = 1;
+    static inline double shake_ = 0;
     static inline int frameListener_ = -1;
     static inline const void* listenedScene_ = nullptr; // the scene whose frame advances the clock
 };

@@ -544,7 +544,9 @@ bool Player::hit() {
     Options::setEnemySpeed(0.1);
     deathWave("Wave", 0.9, 0.6);
     sound(71);
-    inRed = true;
+    inRed = true; // before the glow, which lasts while the window does
+    Effects::redTint2(*this, damageDelay / 60, 5);
+    Effects::screenShake(5);
     if (Options::difficulty == Options::NORMAL) floatText("BOMB CHANCE!", 22);
     return true;
 }
@@ -555,12 +557,15 @@ void Player::takeDamage() {
     if (level) level->perfect = false;
     Game::addCombo(-10);
     sound(8);
+    Effects::screenShake(7);
+    for (double s : {3.0, 3.5, 4.0}) Effects::redTint(*this, s);
     deathWave("YellowWave", 3.5, 1.5);
     if (!Options::infiniteHealth) {
         HP -= 1;
         if (HUD* h = hud()) h->loseHeart();
     }
     Options::setEnemySpeed();
+    Effects::redFlash(HP <= 0 && aliveCount() <= 1 ? 2.5 : 0.3);
     const int bullets = level ? level->bulletCount : 0;
     if (HP <= 0 && (!Game::isBonus || aliveCount() > 1)) {
         Achievements::unlock(Achievements::medal("die999"), bullets);

@@ -8,6 +8,7 @@
 #include "combat/Foe.h"
 
 #include <numbers>
+#include "core/Effects.h"
 #include "core/Level.h"
 
 void PlayerField::fire(const ProjectileType& type, double x, double y, double angle, double speed, Player* owner) {
@@ -38,11 +39,10 @@ void PlayerField::clearBullets(double steps) {
     if (Level::instance) Level::instance->clearBullets(steps, false);
 }
 
-void PlayerField::screenShake(double) {}
+void PlayerField::screenShake(double amount) { Effects::screenShake(amount); }
 
 double PlayerField::foeRadius(const Foe& foe) { return foe.radius; }
 
-void PlayerField::burst(Player&, double, double) {}
 
 void PlayerField::sendAway(Bullet& bullet, double radians) {
     bullet.dead = true;

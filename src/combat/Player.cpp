@@ -676,6 +676,13 @@ void Player::revive() {
     HP = 1;
     showGauges(true);
     floatText("REVIVE!", 21);
+    {
+        // The pulse starts at the bullet origin: put it on the player for this one.
+        const double ox = Bullet::originX, oy = Bullet::originY;
+        Bullet::setOrigin(px(), py());
+        bulletWave("WhiteGlow", 2.8);
+        Bullet::setOrigin(ox, oy);
+    }
     deathWave("Wave", 1, 0.9);
     deathWave("Wave", 1.7, 0.7);
     sound(311);

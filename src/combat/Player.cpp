@@ -23,6 +23,7 @@
 #include "platform/tween/Transitions.h"
 #include "progression/Achievements.h"
 #include "text/Dialogue.h"
+#include "text/Strings.h"
 
 namespace {
 
@@ -305,7 +306,7 @@ void Player::applyCharges(double step) {
 
 void Player::getShield() {
     Achievements::bounceCount = 0;
-    floatText("DEFENCE UP!", 18);
+    floatText(Strings::get("HUDdefenceup"), 18);
     shieldUp_.on = shieldOn;
     const bool fresh = shieldUp_.take(PlayerRules::shieldSteps(perk));
     shieldTime = shieldUp_.time;
@@ -320,7 +321,7 @@ void Player::getShield() {
 }
 
 void Player::getSword() {
-    floatText("ATTACK UP!", 18);
+    floatText(Strings::get("HUDattackup"), 18);
     swordUp_.on = swordOn;
     const bool fresh = swordUp_.take(PlayerRules::swordSteps(perk));
     swordTime = swordUp_.time;
@@ -547,7 +548,7 @@ bool Player::hit() {
     inRed = true; // before the glow, which lasts while the window does
     Effects::redTint2(*this, damageDelay / 60, 5);
     Effects::screenShake(5);
-    if (Options::difficulty == Options::NORMAL) floatText("BOMB CHANCE!", 22);
+    if (Options::difficulty == Options::NORMAL) floatText(Strings::get("bombChance"), 22);
     return true;
 }
 

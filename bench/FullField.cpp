@@ -43,7 +43,9 @@ public:
 };
 
 // A foe-defined second behaviour: a slight turn every tick.
-void tickTurn(Bullet& b, BehaviorParams& p) { b.rotate(p.num(0)); }
+void tickTurn(Bullet& b, BehaviorParams& p) {
+    b.rotate(p.num(0));
+}
 
 struct Field {
     std::unique_ptr<Level> level;
@@ -64,8 +66,8 @@ struct Field {
         Game::createClocks();
         level = std::make_unique<Level>();
         Level::instance = level.get();
-        for (pf::Sprite** layer : {&level->foeLayer, &level->itemLayer, &level->shotLayer, &level->bulletLayer,
-                                   &level->bulletWaveLayer, &level->topLayer})
+        for (pf::Sprite** layer : {&level->foeLayer, &level->itemLayer, &level->shotLayer,
+                                   &level->bulletLayer, &level->bulletWaveLayer, &level->topLayer})
             if (!*layer) *layer = &level->addChild(std::make_unique<pf::Sprite>());
         level->bulletLayer->reserveChildren(Bullet::SLOTS);
         Level::inbetweenTime = 1;
@@ -110,32 +112,48 @@ struct Field {
     // that stop), so they stay in the field; the few that a frame removes are replaced in their own slots
     // rather than at the ring's write position, which would tear down a live bullet instead.
     void topUp(int n) {
-        static const ProjectileType* const kinds[] = {&Bullets::redDot,    &Bullets::blueBall,   &Bullets::yellowStar,
-                                                      &Bullets::greenThorn, &Bullets::paleBall,  &Bullets::orangeDot,
-                                                      &Bullets::pinkHeart,  &Bullets::snowflake, &Bullets::redHuge};
+        static const ProjectileType* const kinds[] = {
+            &Bullets::redDot,     &Bullets::blueBall,  &Bullets::yellowStar,
+            &Bullets::greenThorn, &Bullets::paleBall,  &Bullets::orangeDot,
+            &Bullets::pinkHeart,  &Bullets::snowflake, &Bullets::redHuge};
         int k = level->bulletCount;
         while (level->bulletCount < n) {
             if (level->bullets.size() >= Bullet::SLOTS)
-                while (level->bullets[level->bulletIndex]) level->bulletIndex = (level->bulletIndex + 1) % Bullet::SLOTS;
+                while (level->bullets[level->bulletIndex])
+                    level->bulletIndex = (level->bulletIndex + 1) % Bullet::SLOTS;
             ++k;
             const ProjectileType& type = *kinds[k % 9];
             const double x = 120 + (k * 7919) % 560, y = 120 + (k * 104729) % 360;
             Bullet::setOrigin(x, y);
             Bullet* b = nullptr;
             switch (k % 8) {
-            case 0: b = &Bullet::create(k % 360, 1.5, type, &Bullets::curve, {2}); break;
-            case 1: b = &Bullet::create(k % 360, 0, type, &Bullets::sway, {0.5, 1}); break;
-            case 2: b = &Bullet::create(k % 360, 2, type, &Bullets::slowdown, {0, 0.95}); break;
-            case 3: b = &Bullet::create(k % 360, 0, type, &Bullets::doNothing, {0}); break;
-            case 4: b = &Bullet::create(k % 360, 1, type, &Bullets::curveOut, {3, 0, 1e9}); break;
-            case 5: b = &Bullet::create(k % 360, 0, type, &Bullets::swayY, {0.7, 1}); break;
+            case 0:
+                b = &Bullet::create(k % 360, 1.5, type, &Bullets::curve, {2});
+                break;
+            case 1:
+                b = &Bullet::create(k % 360, 0, type, &Bullets::sway, {0.5, 1});
+                break;
+            case 2:
+                b = &Bullet::create(k % 360, 2, type, &Bullets::slowdown, {0, 0.95});
+                break;
+            case 3:
+                b = &Bullet::create(k % 360, 0, type, &Bullets::doNothing, {0});
+                break;
+            case 4:
+                b = &Bullet::create(k % 360, 1, type, &Bullets::curveOut, {3, 0, 1e9});
+                break;
+            case 5:
+                b = &Bullet::create(k % 360, 0, type, &Bullets::swayY, {0.7, 1});
+                break;
             case 6: {
                 b = &Bullet::create(0, 0, type, &Bullets::orbit, {20 + k % 80, 1, k % 360});
                 Bullet* c = carriers.empty() ? nullptr : carriers[std::size_t(k) % carriers.size()];
                 if (c && !c->killed) b->parentEntity = c;
                 break;
             }
-            default: b = &Bullet::create(k % 360, 0, type); break;
+            default:
+                b = &Bullet::create(k % 360, 0, type);
+                break;
             }
             if (k % 4 == 0) b->setAltFunction(&tickTurn, {0.5});
         }
@@ -143,7 +161,8 @@ struct Field {
 
     void topUpShots() {
         int live = 0;
-        for (Shot* s : level->shots) live += s != nullptr;
+        for (Shot* s : level->shots)
+            live += s != nullptr;
         for (int k = live; k < 1000; ++k) {
             const BenchPlayer& p = *players[std::size_t(k) % 4];
             Shot::setOrigin(p.x() + (k % 9) * 4 - 16, 300 + (k * 13) % 300);
@@ -210,5 +229,20 @@ void BM_FullField_Draw(benchmark::State& state) {
     state.counters["vertices"] = double(builder.vertexCount());
 }
 BENCHMARK(BM_FullField_Draw)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+// A full ring: every new bullet takes the slot of the oldest, which is torn down first. 1,000 spawns a
+// frame, as a dense boss pattern fires.
+void BM_FullRing_Spawn(benchmark::State& state) {
+    Field field(int(Bullet::SLOTS));
+    int k = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i, ++k) {
+            Bullet::setOrigin(100 + k % 600, 100 + k % 400);
+            Bullet::create(k % 360, 1, Bullets::redDot, &Bullets::doNothing, {0});
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_FullRing_Spawn)->Unit(benchmark::kMicrosecond);
 
 } // namespace

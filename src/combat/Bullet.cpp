@@ -17,15 +17,17 @@
 #include "core/Main.h"
 #include "core/Options.h"
 #include "platform/system/Random.h"
-#include "progression/Achievements.h"
 #include "platform/tween/Juggler.h"
+#include "progression/Achievements.h"
 
 namespace {
 
 constexpr double DEG = std::numbers::pi / 180.0;
 constexpr std::size_t PREFETCH_AHEAD = 6;
-// Bytes from the start of a bullet to the end of its per-frame fields; set when the pool is made.
-std::size_t hotBytes = 0;
+// Where a bullet's per-frame fields lie: the entity's motion fields from the start of the object, then
+// the bullet's own from radiusGraze on (the entity's cold fields between are not fetched). Set when the
+// pool is made.
+std::size_t hotEntityEnd = 0, hotBulletBegin = 0, hotBulletEnd = 0;
 
 // Textures by record, resolved on the first bullet of each record instead of by name at every spawn.
 // Flushed when atlas 4 is replaced.
@@ -58,16 +60,14 @@ TextureCache& textures() {
     return cache;
 }
 
-bool isRecord(const ProjectileType& type) { return &type >= Bullets::table && &type < Bullets::table + Bullets::RECORDS; }
-
-double aim(double fromX, double fromY, double toX, double toY) {
-    return std::atan2(fromY - toY, fromX - toX) / DEG - 180.0;
+bool isRecord(const ProjectileType& type) {
+    return &type >= Bullets::table && &type < Bullets::table + Bullets::RECORDS;
 }
 
 } // namespace
 
 Bullet::Bullet() {
-    addChild(image_);
+    useImage(image_);
     image_.setVisible(false);
 }
 
@@ -82,12 +82,15 @@ namespace {
 
 constexpr std::size_t HUGE_PAGE = std::size_t(2) << 20;
 
-std::size_t poolBytes() { return (Bullet::SLOTS * sizeof(Bullet) + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE; }
+std::size_t poolBytes() {
+    return (Bullet::SLOTS * sizeof(Bullet) + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+}
 
 } // namespace
 
 void Bullet::PoolDeleter::operator()(Bullet* pool) const {
-    for (std::size_t i = 0; i < SLOTS; ++i) pool[i].~Bullet();
+    for (std::size_t i = 0; i < SLOTS; ++i)
+        pool[i].~Bullet();
     std::free(pool);
 }
 
@@ -101,9 +104,15 @@ Bullet& Bullet::pooled(std::size_t slot) {
         madvise(mem, poolBytes(), MADV_HUGEPAGE);
 #endif
         auto* pool = static_cast<Bullet*>(mem);
-        for (std::size_t i = 0; i < SLOTS; ++i) ::new (static_cast<void*>(pool + i)) Bullet();
+        for (std::size_t i = 0; i < SLOTS; ++i)
+            ::new (static_cast<void*>(pool + i)) Bullet();
         pool_.reset(pool);
-        hotBytes = std::size_t(reinterpret_cast<const char*>(&pool->type) - reinterpret_cast<const char*>(pool));
+        const char* base = reinterpret_cast<const char*>(pool);
+        hotEntityEnd = std::size_t(reinterpret_cast<const char*>(&pool->age) + sizeof(double) - base);
+        hotBulletBegin =
+            std::size_t(reinterpret_cast<const char*>(&pool->radiusGraze) - base) & ~std::size_t(63);
+        hotBulletEnd =
+            std::size_t(reinterpret_cast<const char*>(&pool->params) + 3 * sizeof(BehaviorParam) - base);
     }
     return pool_.get()[slot];
 }
@@ -140,7 +149,12 @@ Bullet& Bullet::create(double angle, double speed, const ProjectileType& type, B
     b.tableIndex = int(slot);
     ++level->bulletCount;
     level->bulletIndex = slot + 1 >= SLOTS ? 0 : slot + 1;
-    if (level->bulletLayer) level->bulletLayer->addChild(b);
+    if (level->bulletLayer) {
+        // Room for twice the table: a layer closes its holes only when it is full, so with a full field
+        // (every new bullet replacing one) that stays a rare sweep instead of one per bullet.
+        level->bulletLayer->reserveChildren(2 * SLOTS);
+        level->bulletLayer->addChild(b);
+    }
     return b;
 }
 
@@ -164,13 +178,14 @@ void Bullet::clearState() {
     hasPattern2 = false;
     parentEntity.unlink();
     targetPlayer = nullptr;
+    targetFoe = nullptr;
     score = 10;
     dead = false;
     killed = false;
 }
 
-void Bullet::spawn(std::size_t slot, double angle_, double speed_, const ProjectileType& type_, BulletBehavior behavior_,
-                   const BehaviorParams& params_) {
+void Bullet::spawn(std::size_t slot, double angle_, double speed_, const ProjectileType& type_,
+                   BulletBehavior behavior_, const BehaviorParams& params_) {
     clearState();
     ++serial_;
     index = int(slot);
@@ -201,7 +216,8 @@ void Bullet::spawn(std::size_t slot, double angle_, double speed_, const Project
         image_.setWidth(float(2.15 * radius));
         image_.setHeight(float(2.15 * radius));
     } else {
-        image_.setTexture(isRecord(type_) ? textures().of(type_) : Graphics::getTextureFromAtlas(type_.graphic));
+        image_.setTexture(isRecord(type_) ? textures().of(type_)
+                                          : Graphics::getTextureFromAtlas(type_.graphic));
         image_.readjustSize();
         image_.setScale(1);
         image_.setPivot(image_.width() / 2, image_.height() / 2);
@@ -216,13 +232,33 @@ void Bullet::spawn(std::size_t slot, double angle_, double speed_, const Project
     limitX = int(Level::width + edge);
     limitY = int(Level::height + edge);
     limitX2 = limitY2 = int(-edge);
+
+    if (Options::showHitboxes) {
+        if (!hitBox_) {
+            hitBox_ = std::make_unique<pf::Image>();
+            addChild(*hitBox_);
+        }
+        hitBox_->setTexture(textures().dot());
+        hitBox_->readjustSize();
+        hitBox_->setScale(1);
+        hitBox_->setPivot(hitBox_->width() / 2, hitBox_->height() / 2);
+        hitBox_->setWidth(float(1.7 * radius));
+        hitBox_->setHeight(float(1.7 * radius));
+        hitBox_->setVisible(true);
+        setChildIndex(*hitBox_, numChildren() - 1);
+    } else if (hitBox_) {
+        hitBox_->setVisible(false);
+    }
 }
 
 void Bullet::update() {
     // The level walks its table in slot order, which is pool order: fetch a few bullets ahead.
     if (index >= 0 && std::size_t(index) + PREFETCH_AHEAD < SLOTS) {
         const char* ahead = reinterpret_cast<const char*>(this + PREFETCH_AHEAD);
-        for (std::size_t line = 0; line < hotBytes; line += 64) __builtin_prefetch(ahead + line, 1);
+        for (std::size_t line = 0; line < hotEntityEnd; line += 64)
+            __builtin_prefetch(ahead + line, 1);
+        for (std::size_t line = hotBulletBegin; line < hotBulletEnd; line += 64)
+            __builtin_prefetch(ahead + line, 1);
     }
     const double step = Level::inbetweenTime;
     const double es = Options::enemySpeed;
@@ -262,7 +298,7 @@ void Bullet::hitPlayer() {
         const double graze = radiusGraze + pl->radius3;
         if (d2 > shield2 && d2 > graze * graze) continue;
         if (pl->shieldOn && d2 <= shield2 && pl->hittable()) {
-            reflect(angleToPlayer(pl), *pl);
+            reflect(getAngleToPlayer(pl), *pl);
             ++Achievements::bounceCount; // the "shield" medal is offered with it once the medal rules are in
         } else if (d2 <= r2) {
             if (cheat) return;
@@ -290,21 +326,14 @@ void Bullet::graze(Player& player) {
     ++Game::grazeCount;
     Game::grazeScore += score;
     Game::bulletScore += score;
-    displayScore();
-    if (Game::gameJuggler) {
-        const float base = image_.scaleX();
-        Game::gameJuggler->tween(image_, 0.1)
-            .to("scaleX", base * 1.4f)
-            .to("scaleY", base * 1.4f)
-            .transition(pf::Transitions::EASE_IN_OUT)
-            .reverse(true)
-            .repeatCount(2);
-    }
+    displayScore(0, {}, 0, 12);
+    bounceAnimation(1.4, 0.1);
 }
 
 void Bullet::moveToLayer(pf::Sprite* layer) {
     if (!layer) return;
     removeFromParent();
+    layer->reserveChildren(2 * SLOTS); // as in create: endings come and go by the thousand
     layer->addChild(*this);
 }
 
@@ -317,9 +346,11 @@ void Bullet::hitAnimation(double seconds) {
     if (!Game::gameJuggler) return kill();
     const float s2 = image_.scaleX() * 2;
     Game::gameJuggler->removeTweens(image_);
-    Game::gameJuggler->tween(image_, seconds).to("alpha", 0).to("scaleX", s2).to("scaleY", float(image_.scaleY() * 2)).onComplete([this] {
-        kill();
-    });
+    Game::gameJuggler->tween(image_, seconds)
+        .to("alpha", 0)
+        .to("scaleX", s2)
+        .to("scaleY", float(image_.scaleY() * 2))
+        .onComplete([this] { kill(); });
 }
 
 void Bullet::fadeAnimation() {
@@ -357,6 +388,7 @@ void Bullet::teardownLight() {
     image_.cancelTweens();
     image_.setVisible(false);
     image_.setTexture(nullptr);
+    if (hitBox_) hitBox_->setVisible(false);
     removeFromParent();
 }
 
@@ -416,21 +448,7 @@ void Bullet::timePattern() {
         return;
     }
     ++p;
+    const std::uint32_t s = serial_;
     behavior2(*this, params2);
-    if (!behavior2) hasPattern2 = false;
-}
-
-double Bullet::angleToPlayer(const Player* target) const {
-    Level* level = Level::instance;
-    if (!target && level) {
-        double best = 0;
-        for (const Player* pl : level->players) {
-            if (!pl || pl->dead) continue;
-            const double dx = pl->x() - x(), dy = pl->y() - y();
-            const double d2 = dx * dx + dy * dy;
-            if (!target || d2 < best) target = pl, best = d2;
-        }
-    }
-    if (!target || target->dead) return 90;
-    return aim(x(), y(), target->x(), target->y());
+    if (serial_ == s && !behavior2) hasPattern2 = false;
 }

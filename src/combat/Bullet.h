@@ -46,8 +46,8 @@ public:
     // The constructor of the game's scripts: a bullet at the origin flying at `angle` degrees with `speed`
     // px per step. While bullets are disabled (or no level runs) it returns an inert bullet, which is in
     // no table and never updated.
-    static Bullet& create(double angle, double speed, const ProjectileType& type, BulletBehavior behavior = nullptr,
-                          const BehaviorParams& params = {});
+    static Bullet& create(double angle, double speed, const ProjectileType& type,
+                          BulletBehavior behavior = nullptr, const BehaviorParams& params = {});
     // Removes every bullet of the table at once and starts an empty table.
     static void killAllBullets();
     // The pool object of a table slot (tests and tools).
@@ -57,20 +57,15 @@ public:
 
     ~Bullet() override;
 
-    // What every frame reads, kept together right after the entity's fields (few cache lines a bullet).
-    double speedX = 0, speedY = 0;
-    double age = 0;
-    double radius = 0;
+    // What every frame reads beside the entity's motion fields (speed, speedX, speedY, radius, age,
+    // limits, scale), kept together.
     double radiusGraze = 0;   // radius + 20 + radius / 2
     double rotationSpeed = 0; // radians per step
     BulletBehavior behavior = nullptr;
-    int limitX = 0, limitY = 0, limitX2 = 0, limitY2 = 0;
     bool pulsate = false;
     bool grazed = false;
     // The level walks only bullets with a second behaviour on the pattern tick.
     bool hasPattern2 = false;
-    double scale = 0;
-    double speed = 0;
     double angle = 0; // degrees
     BehaviorParams params;
     // Rest of the bullet's state.
@@ -81,15 +76,13 @@ public:
     int tempNum = 0, tempNum2 = 0;
     BulletBehavior behavior2 = nullptr;
     BehaviorParams params2;
+    // The entity an orbit circles, through a link that reads as none once that entity is torn down.
     EntityLink parentEntity;
-    Player* targetPlayer = nullptr;
 
     bool inert() const { return index < 0; }
     // Changes every time the pool object is made into a new bullet: a holder of a Bullet& can tell
     // whether it still is the bullet it was given.
     std::uint32_t serial() const { return serial_; }
-    pf::Image& image() { return image_; }
-    const pf::Image& image() const { return image_; }
 
     void update() override;
     void timePattern() override;
@@ -113,14 +106,10 @@ public:
     void fadeAnimation();
     void explodeAnimation();
 
-    // Direction from the bullet to the player (the nearest living one when none is given), in degrees;
-    // 90 when there is none or it is dead.
-    double angleToPlayer(const Player* target = nullptr) const;
-
 private:
     Bullet();
-    void spawn(std::size_t slot, double angle, double speed, const ProjectileType& type, BulletBehavior behavior,
-               const BehaviorParams& params);
+    void spawn(std::size_t slot, double angle, double speed, const ProjectileType& type,
+               BulletBehavior behavior, const BehaviorParams& params);
     void clearState();
     void teardownLight();
     void moveToLayer(pf::Sprite* layer);
@@ -134,6 +123,8 @@ private:
     void cacheTrig();
 
     pf::Image image_;
+    // The hit-box marker, made the first time the hit-box setting is on for this pool object.
+    std::unique_ptr<pf::Image> hitBox_;
     std::uint32_t serial_ = 0;
     // cos and sin of the angle they were taken for: behaviours re-derive the velocity every frame, mostly
     // from an angle that has not changed.

@@ -17,7 +17,8 @@
 #include "platform/tween/Juggler.h"
 
 BehaviorParams::BehaviorParams(std::initializer_list<BehaviorParam> values) {
-    for (const BehaviorParam& v : values) push(v);
+    for (const BehaviorParam& v : values)
+        push(v);
 }
 
 void BehaviorParams::push(BehaviorParam p) {
@@ -26,7 +27,8 @@ void BehaviorParams::push(BehaviorParam p) {
 
 void BehaviorParams::setNum(std::size_t k, double v) {
     if (k >= CAPACITY) return;
-    while (size_ <= k) values_[size_++] = BehaviorParam();
+    while (size_ <= k)
+        values_[size_++] = BehaviorParam();
     values_[k].setNum(v);
 }
 
@@ -34,41 +36,28 @@ void BehaviorParams::setNum(std::size_t k, double v) {
 // Stock behaviours. Rates are per step and scaled by step x enemy speed; times compare with the
 // bullet's age and are exclusive; a time of 0 means never.
 
-
 namespace {
 
 constexpr double DEG = std::numbers::pi / 180.0;
 
-double stepScale() { return Level::inbetweenTime * Options::enemySpeed; }
+double stepScale() {
+    return Level::inbetweenTime * Options::enemySpeed;
+}
 
-bool isHard() { return Options::difficulty == Options::HARD || Options::difficulty == Options::HELL; }
-bool isHell() { return Options::difficulty == Options::HELL; }
+bool isHard() {
+    return Options::difficulty == Options::HARD || Options::difficulty == Options::HELL;
+}
+bool isHell() {
+    return Options::difficulty == Options::HELL;
+}
 
 // Foe sounds are heard only with the foe-sound option.
 void foeSound(int id) {
     if (Options::foeSounds) Main::playSound(id);
 }
 
-void originAt(const Bullet& b) { Bullet::setOrigin(b.x(), b.y()); }
-
-// A muzzle pulse at the bullet origin: grows to `scale` in 0.1 s and back, then goes.
-void flash(std::string_view graphic, double scale) {
-    Level* level = Level::instance;
-    if (!level || !level->bulletWaveLayer || !Game::gameJuggler) return;
-    pf::TexturePtr tex = Graphics::getTextureFromAtlas(graphic);
-    if (!tex) return;
-    auto img = std::make_unique<pf::Image>(tex);
-    img->setPivot(img->width() / 2, img->height() / 2);
-    img->setScale(0.6f);
-    img->setPosition(float(Bullet::originX), float(Bullet::originY));
-    pf::Image& pulse = level->bulletWaveLayer->addChild(std::move(img));
-    Game::gameJuggler->tween(pulse, 0.1)
-        .to("scaleX", float(scale))
-        .to("scaleY", float(scale))
-        .transition(pf::Transitions::EASE_IN_OUT)
-        .reverse(true)
-        .repeatCount(2)
-        .onComplete([&pulse] { pulse.removeFromParent(); });
+void originAt(const Bullet& b) {
+    Bullet::setOrigin(b.x(), b.y());
 }
 
 bool outsideField(const Bullet& b) {
@@ -96,10 +85,14 @@ void steer(Bullet& b, const Player* target, double ax, double ay) {
     if (!target) return;
     const double s = stepScale();
     const double tx = target->x(), ty = target->y(), x = b.x(), y = b.y();
-    if (x > tx) b.speedX -= ax * s;
-    else if (x < tx) b.speedX += ax * s;
-    if (y > ty) b.speedY -= ay * s;
-    else if (y < ty) b.speedY += ay * s;
+    if (x > tx)
+        b.speedX -= ax * s;
+    else if (x < tx)
+        b.speedX += ax * s;
+    if (y > ty)
+        b.speedY -= ay * s;
+    else if (y < ty)
+        b.speedY += ay * s;
 }
 
 void clampSpeed(Bullet& b, double max) {
@@ -115,12 +108,15 @@ void fire(const ProjectileType& type, double angle, double speed, BulletBehavior
 
 // Fires `count` bullets at `first`, `first + step`, ...
 void ring(const ProjectileType& type, int count, double first, double step, double speed) {
-    for (int k = 0; k < count; ++k) fire(type, first + k * step, speed);
+    for (int k = 0; k < count; ++k)
+        fire(type, first + k * step, speed);
 }
 
 } // namespace
 
-void Bullets::setXYspeed(Bullet& b) { b.velocityFromAngle(); }
+void Bullets::setXYspeed(Bullet& b) {
+    b.velocityFromAngle();
+}
 
 void Bullets::orbit(Bullet& b, BehaviorParams& p) {
     Entity* parent = b.parentEntity.get();
@@ -169,22 +165,25 @@ void Bullets::plasmaFire(Bullet& b, BehaviorParams&) {
 
 void Bullets::swordBounce(Bullet& b, BehaviorParams&) {
     if (!outsideField(b)) return;
-    b.angle = b.angleToPlayer();
+    b.angle = b.getAngleToPlayer();
     b.rotate(0);
     originAt(b);
-    flash("TopazSmall", 1.2);
+    b.bulletWave("TopazSmall", 1.2);
     b.behavior = nullptr;
     foeSound(251);
 }
 
 void Bullets::icicleBounce(Bullet& b, BehaviorParams&) {
     const double x = b.x();
-    if (x > Level::width) b.angle = 90 + 20 * pf::Random::next();
-    else if (x < 0) b.angle = 90 - 20 * pf::Random::next();
-    else return;
+    if (x > Level::width)
+        b.angle = 90 + 20 * pf::Random::next();
+    else if (x < 0)
+        b.angle = 90 - 20 * pf::Random::next();
+    else
+        return;
     b.rotate(0);
     originAt(b);
-    flash("CrystalSmall", 1.2);
+    b.bulletWave("CrystalSmall", 1.2);
     b.behavior = nullptr;
 }
 
@@ -240,7 +239,7 @@ void Bullets::speedBursts(Bullet& b, BehaviorParams& p) {
     if (b.age > p.num(1) * b.tempInt) {
         b.speed = p.num(2);
         ++b.tempInt;
-        b.angle = b.angleToPlayer(b.targetPlayer);
+        b.angle = b.getAngleToPlayer(b.targetPlayer);
     }
     setXYspeed(b);
     const double life = p.num(0);
@@ -280,7 +279,7 @@ void squareBurst(Bullet& b, BehaviorParams& p, const SquareBurst& burst) {
     if (time == 0 || b.age <= time || b.dead) return;
     const auto s = b.serial();
     foeSound(burst.sound);
-    const double a0 = b.angleToPlayer();
+    const double a0 = b.getAngleToPlayer();
     originAt(b);
     const double turn = 360.0 / burst.directions;
     for (int d = 0; d < burst.directions; ++d) {
@@ -298,12 +297,14 @@ void squareBurst(Bullet& b, BehaviorParams& p, const SquareBurst& burst) {
 } // namespace
 
 void Bullets::explode2(Bullet& b, BehaviorParams& p) {
-    static const SquareBurst burst{248, 8, Bullets::yellowSquare, 2.1, Bullets::yellowRectangle, {1, 2, 3}, {2, 1.9, 1.8}};
+    static const SquareBurst burst{
+        248, 8, Bullets::yellowSquare, 2.1, Bullets::yellowRectangle, {1, 2, 3}, {2, 1.9, 1.8}};
     squareBurst(b, p, burst);
 }
 
 void Bullets::explode3(Bullet& b, BehaviorParams& p) {
-    static const SquareBurst burst{246, 6, Bullets::redSquare, 2.5, Bullets::redRectangle, {2, 4, 6}, {2.2, 1.9, 1.7}};
+    static const SquareBurst burst{
+        246, 6, Bullets::redSquare, 2.5, Bullets::redRectangle, {2, 4, 6}, {2.2, 1.9, 1.7}};
     squareBurst(b, p, burst);
 }
 
@@ -317,7 +318,9 @@ void Bullets::swayY(Bullet& b, BehaviorParams& p) {
     b.setY(float(b.y() + d));
 }
 
-void Bullets::curve(Bullet& b, BehaviorParams& p) { b.rotate(p.num(0)); }
+void Bullets::curve(Bullet& b, BehaviorParams& p) {
+    b.rotate(p.num(0));
+}
 
 void Bullets::curveOut(Bullet& b, BehaviorParams& p) {
     p.setNum(0, p.num(0) - p.num(1) * stepScale());
@@ -381,7 +384,7 @@ void Bullets::wallBounceOnce(Bullet& b, BehaviorParams& p) {
         b.angle = 180 - b.angle;
         b.rotate(0);
         originAt(b);
-        flash(graphic, 1);
+        b.bulletWave(graphic, 1);
         b.behavior = nullptr;
         foeSound(251);
     }
@@ -389,7 +392,7 @@ void Bullets::wallBounceOnce(Bullet& b, BehaviorParams& p) {
         b.angle = -b.angle;
         b.rotate(0);
         originAt(b);
-        flash(graphic, 1);
+        b.bulletWave(graphic, 1);
         b.behavior = nullptr;
         foeSound(251);
     }

@@ -14,11 +14,11 @@ struct ProjectileType {
     std::string_view name = {};
     std::string_view graphic = {}; // texture in atlas 4
     double scale = 0;
-    double radius = 0;        // px
-    double spin = 0;          // radians per step
+    double radius = 0; // px
+    double spin = 0;   // radians per step
     bool pulsate = false;
     int score = 10;
-    int space = 0;            // removal margin beyond the field, px
+    int space = 0; // removal margin beyond the field, px
     // Player-shot records only.
     bool shot = false;
     double damage = 0;
@@ -43,7 +43,9 @@ public:
     double num() const { return kind_ == Kind::Number ? num_ : 0; }
     bool flag() const { return num() != 0; }
     const ProjectileType* type() const { return kind_ == Kind::Type ? type_ : nullptr; }
-    std::string_view text() const { return kind_ == Kind::Text && text_ ? std::string_view(text_) : std::string_view(); }
+    std::string_view text() const {
+        return kind_ == Kind::Text && text_ ? std::string_view(text_) : std::string_view();
+    }
     // Behaviours that keep state in their own list write numbers back.
     void setNum(double v) {
         num_ = v;
@@ -91,6 +93,8 @@ public:
     static constexpr std::size_t SHOT_RECORDS = 35;
     static constexpr std::size_t RECORDS = 169;
 
+    // One record a row, in table order: shots 0 to 34, foe bullets 35 to 168.
+    // clang-format off
     static constexpr ProjectileType table[RECORDS] = {
         {.name = "sword", .graphic = "Sword", .scale = 0.9, .radius = 2, .space = 300, .shot = true, .damage = 5.8, .spark = "pow1", .scale2 = 0.45},
         {.name = "sword2", .graphic = "Sword2", .scale = 0.9, .radius = 3, .space = 10, .shot = true, .damage = 5, .spark = "ball1", .scale2 = 0.5},
@@ -262,6 +266,7 @@ public:
         {.name = "blueTriangle", .graphic = "BlueTriangle", .scale = 0.6, .radius = 7, .spin = 0.06, .score = 15},
         {.name = "blueHexagon", .graphic = "BlueHexagon", .scale = 0.6, .radius = 11, .spin = 0.04, .score = 20},
     };
+    // clang-format on
 
     static constexpr const ProjectileType& sword = table[0];
     static constexpr const ProjectileType& sword2 = table[1];
@@ -434,7 +439,9 @@ public:
     static constexpr const ProjectileType& blueHexagon = table[168];
 
     static std::span<const ProjectileType> shotRecords() { return {table, SHOT_RECORDS}; }
-    static std::span<const ProjectileType> bulletRecords() { return {table + SHOT_RECORDS, RECORDS - SHOT_RECORDS}; }
+    static std::span<const ProjectileType> bulletRecords() {
+        return {table + SHOT_RECORDS, RECORDS - SHOT_RECORDS};
+    }
 
     // Nothing to set up: the records are constant.
     static void init() {}

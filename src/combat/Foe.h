@@ -23,9 +23,8 @@ public:
     // Flown off after a time-out.
     bool timedOut = false;
 
-    // Hit radius (already enlarged at set-up); invulnerable while superArmor; a shield, bubble or ice
-    // block that must die before shots reach the foe.
-    double radius = 0;
+    // Invulnerable while superArmor; a shield, bubble or ice block that must die before shots reach
+    // the foe.
     bool superArmor = false;
     Foe* container = nullptr;
     // A shot's hit with its damage.

@@ -19,36 +19,13 @@ namespace {
 
 constexpr double DEG = std::numbers::pi / 180.0;
 
-// The spark ring where a spent shot hit: grows and fades on the game clock, then removes itself.
-void sparkRing(std::string_view graphic, double scale, double time, double x, double y) {
-    Level* level = Level::instance;
-    if (!level || !level->topLayer || !Game::gameJuggler) return;
-    pf::TexturePtr tex = Graphics::getTextureFromAtlas(graphic);
-    if (!tex) return;
-    auto ring = std::make_unique<pf::Image>(tex);
-    ring->setPivot(ring->width() / 2, ring->height() / 2);
-    ring->setScale(0.2f);
-    ring->setPosition(float(x), float(y));
-    ring->setRotation(float(pf::Random::next() * 12));
-    ring->setAlpha(0.99f);
-    pf::Image& r = level->topLayer->addChild(std::move(ring));
-    const double pm = Options::particleMultiplier * 1.5;
-    const float end = float(scale * pm);
-    Game::gameJuggler->tween(r, time * pm * Options::enemySpeed)
-        .to("scaleX", end)
-        .to("scaleY", end)
-        .to("alpha", 0)
-        .transition(pf::Transitions::EASE_OUT)
-        .onComplete([&r] { r.removeFromParent(); });
-}
-
 // The foes' positions and squared radii in flat arrays sorted by y, so each of up to 1000 shots looks only
 // at the foes in its own horizontal band instead of the whole 500-slot table. Foes move only after the
 // shots' walk, so one snapshot serves a whole walk: it is made again whenever the real-time clock has moved
 // on (a new frame), at the start of every walk (the walk goes up the slots, so a shot at or below the last
-// one updated starts a new one), whenever a foe registers or the table changes size, and after a hit. Candidates are handed over in slot order, and each is checked again
-// against the live foe before it is hit. (A foe that a hit brings onto the field is seen from the next
-// shot on.)
+// one updated starts a new one), whenever a foe registers or the table changes size, and after a hit.
+// Candidates are handed over in slot order, and each is checked again against the live foe before it is hit.
+// (A foe that a hit brings onto the field is seen from the next shot on.)
 class FoeSnapshot {
 public:
     void markStale() { stale_ = true; }
@@ -57,9 +34,11 @@ public:
         lastSlot_ = slot;
     }
     // Calls onCandidate(slot) for every foe slot within reach, in slot order.
-    template <class F> void forEachCandidate(const Level& level, double sx, double sy, double r2, F&& onCandidate) {
+    template <class F>
+    void forEachCandidate(const Level& level, double sx, double sy, double r2, F&& onCandidate) {
         const double now = Game::gameJuggler3 ? Game::gameJuggler3->elapsedTime() : 0;
-        if (stale_ || now != time_ || level.foes.size() != tableSize_ || level.foeIndex != foeIndex_ || &level != level_)
+        if (stale_ || now != time_ || level.foes.size() != tableSize_ || level.foeIndex != foeIndex_ ||
+            &level != level_)
             rebuild(level, now);
         if (foes_.empty()) return;
         // Within reach means d² <= rf² + rs², so |dy| <= sqrt(max rf² + rs²).
@@ -72,7 +51,8 @@ public:
             if (dx * dx + dy * dy <= it->r2 + r2) found_.push_back(it->slot);
         }
         if (found_.size() > 1) std::sort(found_.begin(), found_.end());
-        for (std::uint32_t slot : found_) onCandidate(slot);
+        for (std::uint32_t slot : found_)
+            onCandidate(slot);
     }
 
 private:
@@ -117,7 +97,7 @@ FoeSnapshot& foeSnapshot() {
 } // namespace
 
 Shot::Shot() {
-    addChild(image_);
+    useImage(image_);
     image_.setVisible(false);
 }
 
@@ -139,8 +119,8 @@ void Shot::reset() {
     originX = originY = 0;
 }
 
-Shot& Shot::create(double angle, double speed, const ProjectileType& type, Player* player, ShotBehavior behavior,
-                   const BehaviorParams& params) {
+Shot& Shot::create(double angle, double speed, const ProjectileType& type, Player* player,
+                   ShotBehavior behavior, const BehaviorParams& params) {
     Level* level = Level::instance;
     if (level && level->shots.size() < SLOTS) level->shots.resize(SLOTS, nullptr);
     if (level) {
@@ -155,7 +135,10 @@ Shot& Shot::create(double angle, double speed, const ProjectileType& type, Playe
             level->shots[i] = &s;
             s.tableLevel = level;
             s.tableIndex = int(i);
-            if (level->shotLayer) level->shotLayer->addChild(s);
+            if (level->shotLayer) {
+                level->shotLayer->reserveChildren(2 * SLOTS); // holes closed rarely, as for bullets
+                level->shotLayer->addChild(s);
+            }
             return s;
         }
     }
@@ -165,7 +148,7 @@ Shot& Shot::create(double angle, double speed, const ProjectileType& type, Playe
 }
 
 void Shot::clearState() {
-    speedX = speedY = 0;
+    speed = speedX = speedY = 0;
     age = 0;
     radius = 0;
     damage = 2;
@@ -174,7 +157,7 @@ void Shot::clearState() {
     pulsate = false;
     dontHit = false;
     behavior = nullptr;
-    speed = angle = 0;
+    angle = 0;
     tempNum = 0;
     params = {};
     player = nullptr;
@@ -282,12 +265,12 @@ void Shot::hitAnimation() {
     }
     if (killed) {
         // Spent already on an earlier foe of this frame: the spark shows again, the teardown does not.
-        if (!spark.empty()) sparkRing(spark, sparkScale * 1.6, 0.25, x(), y());
+        if (!spark.empty()) deathWave(spark, sparkScale * 1.6, 0.25);
         return;
     }
     dead = true;
     image_.setVisible(false);
-    if (!spark.empty()) sparkRing(spark, sparkScale * 1.6, 0.25, x(), y());
+    if (!spark.empty()) deathWave(spark, sparkScale * 1.6, 0.25);
     kill();
 }
 
@@ -296,7 +279,8 @@ void Shot::kill() {
     killed = true;
     dead = true;
     if (Level* level = Level::instance) {
-        if (std::size_t(index) < level->shots.size() && level->shots[index] == this) level->shots[index] = nullptr;
+        if (std::size_t(index) < level->shots.size() && level->shots[index] == this)
+            level->shots[index] = nullptr;
     }
     tableLevel = nullptr;
     tableIndex = -1;

@@ -38,16 +38,11 @@ public:
 
     ~Shot() override;
 
-    double speedX = 0, speedY = 0;
-    double age = 0;
-    double radius = 0;
     double damage = 2;
     double rotationSpeed = 0;
-    int limitX = 0, limitY = 0, limitX2 = 0, limitY2 = 0;
     bool pulsate = false;
     bool dontHit = false; // piercing: a hit hands over to the behaviour instead of spending the shot
     ShotBehavior behavior = nullptr;
-    double speed = 0;
     double angle = 0;
     int tempNum = 0;
     BehaviorParams params;
@@ -60,7 +55,6 @@ public:
 
     bool inert() const { return index < 0; }
     std::uint32_t serial() const { return serial_; }
-    pf::Image& image() { return image_; }
 
     void update() override;
     void hitFoes();

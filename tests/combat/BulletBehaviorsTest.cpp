@@ -10,7 +10,8 @@ class BulletBehaviors : public CombatField {
 public: // the table-driven tests call these from their rows
     int countOf(const ProjectileType& type, bool liveOnly = true) const {
         int n = 0;
-        for (Bullet* b : liveBullets()) n += b->type == &type && (!liveOnly || !b->dead);
+        for (Bullet* b : liveBullets())
+            n += b->type == &type && (!liveOnly || !b->dead);
         return n;
     }
     std::multiset<int> anglesOf(const ProjectileType& type) const {
@@ -20,11 +21,14 @@ public: // the table-driven tests call these from their rows
         return out;
     }
     void frames(int n) {
-        for (int k = 0; k < n; ++k) frame();
+        for (int k = 0; k < n; ++k)
+            frame();
     }
 };
 
-double distance(const Entity& a, const Entity& b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+double distance(const Entity& a, const Entity& b) {
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
 
 } // namespace
 
@@ -42,7 +46,8 @@ TEST_F(BulletBehaviors, EdgeCases) {
              b.parentEntity = &parent;
              t.frames(15);
              EXPECT_NEAR(distance(b, parent), 30, 1e-3);
-             EXPECT_NEAR(std::atan2(b.y() - parent.y(), b.x() - parent.x()), 30 * std::numbers::pi / 180, 1e-4);
+             EXPECT_NEAR(std::atan2(b.y() - parent.y(), b.x() - parent.x()), 30 * std::numbers::pi / 180,
+                         1e-4);
              t.frames(20);
              EXPECT_NEAR(distance(b, parent), 60, 1e-3);
          }},
@@ -132,7 +137,8 @@ TEST_F(BulletBehaviors, EdgeCases) {
          }},
         {"splitInTwo hands each half its own copy of the list",
          [](BulletBehaviors& t) {
-             Bullet& b = t.fire(400, 300, 90, 3, Bullets::blueDot, &Bullets::splitInTwo, {0, 12, 4, 3, 30, 2.5});
+             Bullet& b =
+                 t.fire(400, 300, 90, 3, Bullets::blueDot, &Bullets::splitInTwo, {0, 12, 4, 3, 30, 2.5});
              t.frames(13);
              EXPECT_TRUE(std::isinf(b.params.num(1)));
              EXPECT_EQ(b.params.num(3), 2);
@@ -172,10 +178,12 @@ TEST_F(BulletBehaviors, EdgeCases) {
          }},
         {"explode with a step of 22.5 fires at whole degrees 0, 22, 44, ...",
          [](BulletBehaviors& t) {
-             Bullet& b = t.fire(400, 300, 0, 0, Bullets::redBall, &Bullets::explode, {10, Bullets::redDot, 22.5, 2});
+             Bullet& b =
+                 t.fire(400, 300, 0, 0, Bullets::redBall, &Bullets::explode, {10, Bullets::redDot, 22.5, 2});
              t.frames(11);
              EXPECT_TRUE(b.dead);
-             const std::multiset<int> expected{0, 22, 44, 66, 88, 110, 132, 154, 176, 198, 220, 242, 264, 286, 308, 330, 352};
+             const std::multiset<int> expected{0,   22,  44,  66,  88,  110, 132, 154, 176,
+                                               198, 220, 242, 264, 286, 308, 330, 352};
              EXPECT_EQ(t.anglesOf(Bullets::redDot), expected);
          }},
         {"explode with a step that cuts to nothing fires once",
@@ -186,7 +194,8 @@ TEST_F(BulletBehaviors, EdgeCases) {
          }},
         {"explode with time 0 never bursts",
          [](BulletBehaviors& t) {
-             Bullet& b = t.fire(400, 300, 0, 0, Bullets::redBall, &Bullets::explode, {0, Bullets::redDot, 30, 2});
+             Bullet& b =
+                 t.fire(400, 300, 0, 0, Bullets::redBall, &Bullets::explode, {0, Bullets::redDot, 30, 2});
              t.frames(200);
              EXPECT_FALSE(b.dead);
              EXPECT_EQ(t.countOf(Bullets::redDot), 0);
@@ -338,9 +347,11 @@ TEST_F(BulletBehaviors, BurstsGrowWithTheDifficulty) {
 
 TEST_F(BulletBehaviors, ABurstThatReusesItsOwnSlotLeavesTheNewBulletAlone) {
     // A full ring whose write position is just before the bursting bullet: its own burst takes its slot.
-    for (int k = 0; k < 3; ++k) fire(400, 300, 0, 0, Bullets::redDot);
+    for (int k = 0; k < 3; ++k)
+        fire(400, 300, 0, 0, Bullets::redDot);
     Bullet& bomb = fire(400, 300, 0, 0, Bullets::redBall, &Bullets::explode, {1, Bullets::blueDot, 22.5, 2});
-    while (level->bulletIndex != 0) fire(400, 300, 0, 0, Bullets::redDot);
+    while (level->bulletIndex != 0)
+        fire(400, 300, 0, 0, Bullets::redDot);
     ASSERT_EQ(level->bulletCount, 40000);
     bomb.age = 5;
     bomb.update();

@@ -9,7 +9,8 @@ using BulletTest = CombatField;
 
 double slotsUsed(const Level& level) {
     int n = 0;
-    for (Bullet* b : level.bullets) n += b != nullptr;
+    for (Bullet* b : level.bullets)
+        n += b != nullptr;
     return n;
 }
 
@@ -69,7 +70,8 @@ TEST_F(BulletTest, WhileDisabledConstructionIsInert) {
 TEST_F(BulletTest, RingReuseTearsTheOldBulletDown) {
     Bullet& first = fire(400, 300, 0, 0, Bullets::redDot, &Bullets::doNothing, {0});
     const auto firstSerial = first.serial();
-    for (std::size_t i = 1; i < Bullet::SLOTS; ++i) fire(400, 300, 0, 0, Bullets::redDot);
+    for (std::size_t i = 1; i < Bullet::SLOTS; ++i)
+        fire(400, 300, 0, 0, Bullets::redDot);
     EXPECT_EQ(level->bulletCount, 40000);
     EXPECT_EQ(level->bulletIndex, 0u);
     EXPECT_EQ(level->bullets.size(), 40000u);
@@ -119,7 +121,7 @@ TEST_F(BulletTest, KillEmptiesItsSlotOnceAndEndingsRemoveTheBullet) {
     EXPECT_EQ(b.parent(), level->topLayer);
     Game::gameJuggler->advanceTime(0.49);
     EXPECT_FALSE(b.killed);
-    EXPECT_NEAR(b.image().alpha(), 0.99 * 0.02, 0.01);
+    EXPECT_NEAR(b.image()->alpha(), 0.99 * 0.02, 0.01);
     Game::gameJuggler->advanceTime(0.02);
     EXPECT_TRUE(b.killed);
     EXPECT_EQ(level->bulletCount, 0);
@@ -129,7 +131,7 @@ TEST_F(BulletTest, KillEmptiesItsSlotOnceAndEndingsRemoveTheBullet) {
     EXPECT_EQ(c.speedX, 0);
     EXPECT_EQ(c.parent(), level->bulletLayer);
     Game::gameJuggler->advanceTime(0.1);
-    EXPECT_NEAR(c.image().scaleX(), 0.6 * 3, 1e-4);
+    EXPECT_NEAR(c.image()->scaleX(), 0.6 * 3, 1e-4);
     Game::gameJuggler->advanceTime(0.11);
     EXPECT_TRUE(c.killed);
 }
@@ -142,9 +144,10 @@ TEST_F(BulletTest, BoundsHonourTheRecordsMargin) {
     };
     // redDot: radius 4, no margin (12 px); orangeDot2: radius 4, margin 90 (102 px).
     const Case cases[] = {
-        {Bullets::redDot, 811, 300, false},  {Bullets::redDot, 813, 300, true},   {Bullets::redDot, -11, 300, false},
-        {Bullets::redDot, -13, 300, true},   {Bullets::redDot, 400, 612, false},  {Bullets::redDot, 400, -13, true},
-        {Bullets::orangeDot2, 901, 300, false}, {Bullets::orangeDot2, 903, 300, true},
+        {Bullets::redDot, 811, 300, false},      {Bullets::redDot, 813, 300, true},
+        {Bullets::redDot, -11, 300, false},      {Bullets::redDot, -13, 300, true},
+        {Bullets::redDot, 400, 612, false},      {Bullets::redDot, 400, -13, true},
+        {Bullets::orangeDot2, 901, 300, false},  {Bullets::orangeDot2, 903, 300, true},
         {Bullets::orangeDot2, 400, -101, false}, {Bullets::orangeDot2, 400, 703, true},
     };
     for (const Case& c : cases) {
@@ -204,7 +207,8 @@ TEST_F(BulletTest, PlayerTestsRunShieldThenHitThenGraze) {
         Bullet& b = fire(400 + c.distance, 300, 0, 0, Bullets::whiteDot);
         b.hitPlayer();
         int shots = 0;
-        for (Shot* s : level->shots) shots += s != nullptr;
+        for (Shot* s : level->shots)
+            shots += s != nullptr;
         EXPECT_EQ(shots, c.outcome == Reflected ? 1 : 0);
         EXPECT_EQ(p.hits, c.outcome == Hit ? 1 : 0);
         EXPECT_EQ(b.grazed, c.outcome == Grazed);
@@ -253,7 +257,7 @@ TEST_F(BulletTest, OneBulletActsOnEveryPlayerInListOrder) {
     FieldPlayer& under = addPlayer(400, 300);
     Bullet& b = fire(400, 300, 0, 3, Bullets::whiteDot);
     b.hitPlayer();
-    EXPECT_TRUE(b.dead);     // reflected by the first
+    EXPECT_TRUE(b.dead);      // reflected by the first
     EXPECT_EQ(under.hits, 1); // and still tested against the second
     EXPECT_EQ(Main::soundsPlayed.empty(), false);
 }
@@ -319,16 +323,16 @@ TEST_F(BulletTest, MotionAndAgeFollowTheEnemySpeedButSpinDoesNot) {
 
 TEST_F(BulletTest, APulsingBulletFollowsTheSawtoothOverAnyTween) {
     Bullet& b = fire(100, 100, 0, 0, Bullets::redBall); // scale 0.6
-    Game::gameJuggler->tween(b.image(), 1).to("scaleX", 5).to("scaleY", 5);
+    Game::gameJuggler->tween(*b.image(), 1).to("scaleX", 5).to("scaleY", 5);
     for (int k = 1; k <= 7; ++k) {
         Game::gameJuggler->advanceTime(0.1);
         b.update();
-        EXPECT_NEAR(b.image().scaleX(), 0.6 + std::fmod(double(k), 5.0) / 40, 1e-6) << k;
+        EXPECT_NEAR(b.image()->scaleX(), 0.6 + std::fmod(double(k), 5.0) / 40, 1e-6) << k;
     }
     Options::flickering = false;
-    b.image().setScale(0.6f);
+    b.image()->setScale(0.6f);
     b.update();
-    EXPECT_FLOAT_EQ(b.image().scaleX(), 0.6f);
+    EXPECT_FLOAT_EQ(b.image()->scaleX(), 0.6f);
     Options::flickering = true;
 }
 
@@ -347,10 +351,12 @@ TEST_F(BulletTest, SecondBehaviourRunsOnTheTickAndMayClearItself) {
     Bullet& b = fire(0, 0, 0, 0, Bullets::redDot);
     static int calls;
     calls = 0;
-    b.setAltFunction([](Bullet& self, BehaviorParams& list) {
-        ++calls;
-        if (self.p >= list.num(0)) self.behavior2 = nullptr;
-    }, {3});
+    b.setAltFunction(
+        [](Bullet& self, BehaviorParams& list) {
+            ++calls;
+            if (self.p >= list.num(0)) self.behavior2 = nullptr;
+        },
+        {3});
     EXPECT_TRUE(b.hasPattern2);
     for (int k = 0; k < 5; ++k)
         if (b.hasPattern2) b.timePattern();
@@ -360,11 +366,27 @@ TEST_F(BulletTest, SecondBehaviourRunsOnTheTickAndMayClearItself) {
 }
 
 TEST_F(BulletTest, KillAllBulletsEmptiesTheTable) {
-    for (int k = 0; k < 50; ++k) fire(100, 100, k, 1, Bullets::redDot);
+    for (int k = 0; k < 50; ++k)
+        fire(100, 100, k, 1, Bullets::redDot);
     Bullet::killAllBullets();
     EXPECT_EQ(level->bulletCount, 0);
     EXPECT_EQ(level->bulletIndex, 0u);
     EXPECT_EQ(slotsUsed(*level), 0);
     EXPECT_EQ(level->bulletLayer->numChildren(), 0);
     EXPECT_TRUE(Bullet::pooled(10).killed);
+}
+
+TEST_F(BulletTest, TheHitBoxMarkerShowsOnlyWithItsSetting) {
+    Options::showHitboxes = true;
+    Bullet& b = fire(100, 100, 0, 0, Bullets::whiteDot);
+    ASSERT_EQ(b.numChildren(), 2);
+    pf::DisplayObject* marker = b.getChildAt(1); // on top of the bullet's picture
+    EXPECT_NE(marker, b.image());
+    EXPECT_TRUE(marker->visible());
+    EXPECT_NEAR(marker->width(), 1.7 * 4, 1e-4);
+    Options::showHitboxes = false;
+    Bullet::killAllBullets();
+    Bullet& again = fire(100, 100, 0, 0, Bullets::whiteDot); // the same pool object, setting off
+    EXPECT_EQ(&again, &b);
+    EXPECT_FALSE(again.getChildAt(1)->visible());
 }

@@ -21,11 +21,13 @@ const ProjectileType* find(std::string_view name) {
 TEST(Bullets, TableHoldsShotsThenFoeBulletsUnderUniqueNames) {
     EXPECT_EQ(std::size(Bullets::table), 169u);
     std::set<std::string_view> names;
-    for (const ProjectileType& t : Bullets::table) EXPECT_TRUE(names.insert(t.name).second) << t.name;
+    for (const ProjectileType& t : Bullets::table)
+        EXPECT_TRUE(names.insert(t.name).second) << t.name;
 
     ASSERT_EQ(Bullets::shotRecords().size(), 35u);
     ASSERT_EQ(Bullets::bulletRecords().size(), 134u);
-    for (const ProjectileType& t : Bullets::shotRecords()) EXPECT_TRUE(t.shot) << t.name;
+    for (const ProjectileType& t : Bullets::shotRecords())
+        EXPECT_TRUE(t.shot) << t.name;
     for (const ProjectileType& t : Bullets::bulletRecords()) {
         EXPECT_FALSE(t.shot) << t.name;
         EXPECT_EQ(t.damage, 0) << t.name;
@@ -107,15 +109,19 @@ TEST(Bullets, FoeBulletFiguresMatchTheTuningCounts) {
     EXPECT_EQ(pulsing, 39);
     EXPECT_EQ(spinning, 53);
     EXPECT_EQ(margins, 21);
-    EXPECT_EQ(backwards, (std::set<std::string_view>{"wind", "yellowStar2", "yellowStarBig2", "fireball", "bigFireball"}));
+    EXPECT_EQ(backwards, (std::set<std::string_view>{"wind", "yellowStar2", "yellowStarBig2", "fireball",
+                                                     "bigFireball"}));
 
     std::set<std::string_view> zeroRadius;
     for (const ProjectileType& t : Bullets::table)
         if (t.radius == 0) zeroRadius.insert(t.name);
-    EXPECT_EQ(zeroRadius, (std::set<std::string_view>{"kestorAim", "imriAim", "quorlAim", "emptyBullet", "emptyBulletBig",
-                                                      "emptyBulletBig2", "emptyBulletBig3"}));
-    for (const ProjectileType* aim : {&Bullets::kestorAim, &Bullets::imriAim, &Bullets::quorlAim}) EXPECT_EQ(aim->damage, 0);
-    for (const ProjectileType* carrier : {&Bullets::emptyBullet, &Bullets::emptyBulletBig, &Bullets::emptyBulletBig3})
+    EXPECT_EQ(zeroRadius,
+              (std::set<std::string_view>{"kestorAim", "imriAim", "quorlAim", "emptyBullet", "emptyBulletBig",
+                                          "emptyBulletBig2", "emptyBulletBig3"}));
+    for (const ProjectileType* aim : {&Bullets::kestorAim, &Bullets::imriAim, &Bullets::quorlAim})
+        EXPECT_EQ(aim->damage, 0);
+    for (const ProjectileType* carrier :
+         {&Bullets::emptyBullet, &Bullets::emptyBulletBig, &Bullets::emptyBulletBig3})
         EXPECT_EQ(carrier->scale, 0);
 }
 

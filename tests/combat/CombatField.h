@@ -53,15 +53,16 @@ public: // the table-driven tests call these from their rows
         Graphics::reset();
         auto atlas = std::make_shared<pf::TextureAtlas>(pf::Texture::fromBitmap(pf::Bitmap(128, 16)));
         float x = 0;
-        for (const char* name : {"RedDot", "BlueDot", "WhiteDot", "PureDot", "TopazSmall", "CrystalSmall", "pow1", "ball1"}) {
+        for (const char* name :
+             {"RedDot", "BlueDot", "WhiteDot", "PureDot", "TopazSmall", "CrystalSmall", "pow1", "ball1"}) {
             atlas->addRegion(name, pf::Rect{x, 0, 12, 12});
             x += 13;
         }
         Main::textures4 = atlas;
         level = std::make_unique<Level>();
         Level::instance = level.get();
-        for (pf::Sprite** layer : {&level->foeLayer, &level->itemLayer, &level->shotLayer, &level->bulletLayer,
-                                   &level->bulletWaveLayer, &level->topLayer})
+        for (pf::Sprite** layer : {&level->foeLayer, &level->itemLayer, &level->shotLayer,
+                                   &level->bulletLayer, &level->bulletWaveLayer, &level->topLayer})
             if (!*layer) *layer = &level->addChild(std::make_unique<pf::Sprite>());
         Level::inbetweenTime = 1;
         Options::enemySpeed = 1;

@@ -19,7 +19,8 @@ protected:
 TEST_F(ItemRing, ReusingASlotTearsTheOlderItemDown) {
     Item& first = drop();
     Item& second = drop();
-    for (int k = 2; k < 300; ++k) drop();
+    for (int k = 2; k < 300; ++k)
+        drop();
     Item& late = drop(); // the 301st takes slot 0
     EXPECT_EQ(level->items[0], &late);
     EXPECT_TRUE(first.killed);

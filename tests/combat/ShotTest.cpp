@@ -6,8 +6,8 @@ namespace {
 
 class ShotTest : public CombatField {
 protected:
-    Shot& shoot(double x, double y, double angle, double speed, const ProjectileType& type, Player* owner = nullptr,
-                ShotBehavior behavior = nullptr, const BehaviorParams& params = {}) {
+    Shot& shoot(double x, double y, double angle, double speed, const ProjectileType& type,
+                Player* owner = nullptr, ShotBehavior behavior = nullptr, const BehaviorParams& params = {}) {
         Shot::setOrigin(x, y);
         return Shot::create(angle, speed, type, owner, behavior, params);
     }
@@ -164,13 +164,14 @@ TEST_F(ShotTest, PulsingShotsThrobAroundTheDefaultScale) {
     for (int k = 1; k <= 6; ++k) {
         s.update();
         t.update();
-        EXPECT_NEAR(s.image().scaleX(), 0.5 + std::fmod(double(k), 5.0) / 40, 1e-6);
-        EXPECT_NEAR(t.image().scaleX(), 0.5 + std::fmod(double(k), 5.0) / 40, 1e-6);
+        EXPECT_NEAR(s.image()->scaleX(), 0.5 + std::fmod(double(k), 5.0) / 40, 1e-6);
+        EXPECT_NEAR(t.image()->scaleX(), 0.5 + std::fmod(double(k), 5.0) / 40, 1e-6);
     }
 }
 
 TEST_F(ShotTest, AFullTableRefusesTheShotAndTheSearchEnds) {
-    for (std::size_t k = 0; k < Shot::SLOTS; ++k) EXPECT_FALSE(shoot(400, 300, 0, 0, Bullets::sword).inert());
+    for (std::size_t k = 0; k < Shot::SLOTS; ++k)
+        EXPECT_FALSE(shoot(400, 300, 0, 0, Bullets::sword).inert());
     Shot& refused = shoot(400, 300, 0, 0, Bullets::sword);
     EXPECT_TRUE(refused.inert());
     refused.update();

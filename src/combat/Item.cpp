@@ -183,7 +183,8 @@ void Item::itemEffect() {
             deathWave("YellowWave", 2.8, 1.6);
             Game::diamonds += 1;
             chargePlayers();
-            if (Game::diamonds == 13 && !Options::survivalMode) Achievements::unlock(Achievements::medal("diamonds"));
+            if (Game::diamonds == 13 && !Options::survivalMode)
+                Achievements::unlock(Achievements::medal("diamonds"));
             Game::multiplier = ItemRules::multiplierFor(Game::diamonds, Options::difficulty);
             if (level->hud) level->hud->showRank();
         }

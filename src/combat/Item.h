@@ -13,8 +13,8 @@ class Player;
 
 class Item : public Entity {
 public:
-    static const ItemType COPPER_COIN, SILVER_COIN, GOLD_COIN, RUPEE_GREEN, RUPEE_BLUE, DIAMOND, HEART, BOMB, SWORD,
-        SHIELD, STAR;
+    static const ItemType COPPER_COIN, SILVER_COIN, GOLD_COIN, RUPEE_GREEN, RUPEE_BLUE, DIAMOND, HEART, BOMB,
+        SWORD, SHIELD, STAR;
 
     // Makes an item at (x, y) with its velocity on the running level's item layer, which owns it; null
     // without a level. It leaves play when collected or fallen out.

@@ -27,7 +27,8 @@ void ItemRules::suckToward(Motion& m, double tx, double ty, double step) {
     m.y += m.speedY * step;
 }
 
-ItemRules::Touch ItemRules::touch(double x, double y, double magnet, double px, double py, bool itemRadiusPerk) {
+ItemRules::Touch ItemRules::touch(double x, double y, double magnet, double px, double py,
+                                  bool itemRadiusPerk) {
     const double r = magnet + (itemRadiusPerk ? Perks::EXTRA_ITEM_RADIUS : 0);
     const double dx = x - px, dy = y - py;
     const double d2 = dx * dx + dy * dy;
@@ -41,4 +42,6 @@ int ItemRules::multiplierFor(int diamonds, std::string_view difficulty) {
     return (diamonds + 1) * f;
 }
 
-int ItemRules::moneyFor(int value) { return value / Options::coinDivideRate; }
+int ItemRules::moneyFor(int value) {
+    return value / Options::coinDivideRate;
+}

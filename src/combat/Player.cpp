@@ -3,11 +3,11 @@
 #include <cmath>
 #include <exception>
 
+#include "combat/Bullet.h"
 #include "combat/Foe.h"
 #include "combat/PlayerField.h"
 #include "combat/Players/Brodin.h"
 #include "combat/Players/Roster.h"
-#include "combat/Bullet.h"
 #include "core/Bones.h"
 #include "core/Debug.h"
 #include "core/Game.h"
@@ -17,8 +17,8 @@
 #include "core/Level.h"
 #include "core/Main.h"
 #include "core/Options.h"
-#include "mobile/VerifyTool.h"
 #include "menus/MainMenu.h"
+#include "mobile/VerifyTool.h"
 #include "platform/tween/Juggler.h"
 #include "platform/tween/Transitions.h"
 #include "progression/Achievements.h"
@@ -27,7 +27,9 @@
 
 namespace {
 
-pf::Juggler* realClock() { return Game::gameJuggler3.get(); }
+pf::Juggler* realClock() {
+    return Game::gameJuggler3.get();
+}
 
 // Gauges, rings and hit dots live in atlas 3, effect images in atlas 4.
 pf::TexturePtr texture(std::string_view name) {
@@ -43,9 +45,13 @@ std::unique_ptr<pf::Image> picture(std::string_view name, float scale, float alp
     return img;
 }
 
-HUD* hud() { return Level::instance ? Level::instance->hud : nullptr; }
+HUD* hud() {
+    return Level::instance ? Level::instance->hud : nullptr;
+}
 
-int aliveCount() { return Game::playersAlive; }
+int aliveCount() {
+    return Game::playersAlive;
+}
 
 } // namespace
 
@@ -77,9 +83,13 @@ std::unique_ptr<pf::Armature> Player::buildPlayerArmature(const std::string& nam
     return Bones::players.buildArmature(name);
 }
 
-void Player::sound(int id, int category) { Main::playSound(id, category); }
+void Player::sound(int id, int category) {
+    Main::playSound(id, category);
+}
 
-void Player::floatText(const std::string& text, int size) { displayText(text, "Score", size); }
+void Player::floatText(const std::string& text, int size) {
+    displayText(text, "Score", size);
+}
 
 void Player::face(const char* mood) {
     if (HUD* h = hud()) h->playerFace(playerNo, mood);
@@ -167,7 +177,8 @@ void Player::buildDisplay() {
 void Player::placeHitCircle() {
     // The level builds its bullet-wave layer after the players: the dot joins it once it exists.
     if (!hitCircle || hitCircle->parent()) return;
-    if (Level::instance && Level::instance->bulletWaveLayer) Level::instance->bulletWaveLayer->addChild(*hitCircle);
+    if (Level::instance && Level::instance->bulletWaveLayer)
+        Level::instance->bulletWaveLayer->addChild(*hitCircle);
 }
 
 void Player::setSkin() {
@@ -176,8 +187,8 @@ void Player::setSkin() {
     perk = std::string(c.perk);
     perkVal = c.value;
     if (!armature) return;
-    const bool wingNames =
-        graphic == "!Players/PlayerZelv" || graphic == "!Players/PlayerSelvine" || graphic == "!Players/PlayerZerivEraza";
+    const bool wingNames = graphic == "!Players/PlayerZelv" || graphic == "!Players/PlayerSelvine" ||
+                           graphic == "!Players/PlayerZerivEraza";
     for (const std::string& b : SkinParts) {
         std::string part = b;
         if (wingNames) {
@@ -202,7 +213,9 @@ void Player::setControls(const std::string& kind) {
     }
 }
 
-std::string Player::getControl() const { return VerifyTool::MobileMode ? Options::controls[0] : controls; }
+std::string Player::getControl() const {
+    return VerifyTool::MobileMode ? Options::controls[0] : controls;
+}
 
 // ---------------------------------------------------------------- movement
 
@@ -252,8 +265,8 @@ void Player::processInputs() {
     } else if (kind == Options::MOUSE && Main::drag) {
         speed = maxSpeed * step;
         const bool single = Options::players == 1;
-        apply(PlayerRules::pointerMove(nx, ny, Game::mouseX, Game::mouseY, speed, Keys::keyIsDown[Keys::focusKey],
-                                       Options::autofocus, single));
+        apply(PlayerRules::pointerMove(nx, ny, Game::mouseX, Game::mouseY, speed,
+                                       Keys::keyIsDown[Keys::focusKey], Options::autofocus, single));
         if (single) {
             if (!Main::mouseOnScreen)
                 mouseTimeout -= step;
@@ -298,9 +311,10 @@ void Player::applyCharges(double step) {
     if (chargeText1) chargeText1->setText(std::to_string(int(mainCharge)) + "%");
     if (chargeText2) chargeText2->setText(std::to_string(int(subCharge)) + "%");
     if (Options::pacifistMode)
-        for (pf::DisplayObject* o : {static_cast<pf::DisplayObject*>(chargeBar1), static_cast<pf::DisplayObject*>(chargeBar2),
-                                     static_cast<pf::DisplayObject*>(chargeBar1B), static_cast<pf::DisplayObject*>(chargeBar2B),
-                                     static_cast<pf::DisplayObject*>(chargeText1), static_cast<pf::DisplayObject*>(chargeText2)})
+        for (pf::DisplayObject* o :
+             {static_cast<pf::DisplayObject*>(chargeBar1), static_cast<pf::DisplayObject*>(chargeBar2),
+              static_cast<pf::DisplayObject*>(chargeBar1B), static_cast<pf::DisplayObject*>(chargeBar2B),
+              static_cast<pf::DisplayObject*>(chargeText1), static_cast<pf::DisplayObject*>(chargeText2)})
             if (o) o->setVisible(false);
 }
 
@@ -389,10 +403,12 @@ bool Player::bombConditions(const std::string& kind, int pad) {
 void Player::clearRed() {
     Options::setEnemySpeed();
     if (Level::instance)
-        for (Player* p : Level::instance->players) p->inRed = false;
+        for (Player* p : Level::instance->players)
+            p->inRed = false;
 }
 
-void Player::initBomb(std::function<void(const pf::ArmatureEvent&)> frameEvent, std::function<void()> endEvent) {
+void Player::initBomb(std::function<void(const pf::ArmatureEvent&)> frameEvent,
+                      std::function<void()> endEvent) {
     if (inRed) Achievements::unlock(Achievements::medal("bombRed"));
     clearRed();
     if (!Options::infiniteBombs) Game::bombs -= 1;
@@ -429,8 +445,8 @@ void Player::initBomb(std::function<void(const pf::ArmatureEvent&)> frameEvent, 
 }
 
 void Player::launchBomb(pf::ArmatureFactory& factory, float scale, double x, double y,
-                        std::function<void(const pf::ArmatureEvent&)> frameEvent, std::function<void()> endEvent,
-                        int startSound) {
+                        std::function<void(const pf::ArmatureEvent&)> frameEvent,
+                        std::function<void()> endEvent, int startSound) {
     const RosterRow& row = Roster::row(character);
     PlayerField::clearBullets(row.bombClearSteps);
     bomb = factory.buildArmature(bombGraphic);
@@ -526,7 +542,9 @@ void Player::timePattern() {
 
 // ---------------------------------------------------------------- damage and death
 
-bool Player::hittable() const { return superArmor < 0 && damageDelay < 0 && !dead; }
+bool Player::hittable() const {
+    return superArmor < 0 && damageDelay < 0 && !dead;
+}
 
 bool Player::hit() {
     if (Debug::invincibility) return false;
@@ -559,7 +577,8 @@ void Player::takeDamage() {
     Game::addCombo(-10);
     sound(8);
     Effects::screenShake(7);
-    for (double s : {3.0, 3.5, 4.0}) Effects::redTint(*this, s);
+    for (double s : {3.0, 3.5, 4.0})
+        Effects::redTint(*this, s);
     deathWave("YellowWave", 3.5, 1.5);
     if (!Options::infiniteHealth) {
         HP -= 1;

@@ -20,7 +20,6 @@
 class Bullet;
 class Foe;
 
-
 class Player : public Entity {
 public:
     static constexpr double INFINITE_ARMOR = std::numeric_limits<double>::infinity();
@@ -129,7 +128,8 @@ public:
     void getSword();
     bool bombConditions(const std::string& kind, int pad);
     // The shared start of a bomb; the character has built `bomb` and placed it.
-    void initBomb(std::function<void(const pf::ArmatureEvent&)> frameEvent, std::function<void()> endEvent = nullptr);
+    void initBomb(std::function<void(const pf::ArmatureEvent&)> frameEvent,
+                  std::function<void()> endEvent = nullptr);
     void update() override;
     virtual bool hittable() const;
     bool canBeHit() const { return hittable(); }
@@ -150,8 +150,8 @@ public:
     // animation built from `factory`, the roster's invulnerability for every living player, placed at
     // (x, y) at `scale`, started through initBomb, then its start sound (0: none) and a shake of 3.
     void launchBomb(pf::ArmatureFactory& factory, float scale, double x, double y,
-                    std::function<void(const pf::ArmatureEvent&)> frameEvent, std::function<void()> endEvent = nullptr,
-                    int startSound = 0);
+                    std::function<void(const pf::ArmatureEvent&)> frameEvent,
+                    std::function<void()> endEvent = nullptr, int startSound = 0);
     // Takes `sub` off the player (safe inside its own events).
     void endSub();
     // Builds an armature of the players' factory (a stand-in when the name is unknown).
@@ -161,7 +161,6 @@ public:
     double px() const { return x(); }
     double py() const { return y(); }
     void moveTo(double nx, double ny) { setPosition(float(nx), float(ny)); }
-
 
 protected:
     // Sounds go through here so the category stays the player's.

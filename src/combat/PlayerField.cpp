@@ -4,14 +4,15 @@
 #include "combat/Bullets.h"
 #include "combat/Shot.h"
 
-#include <cmath>
 #include "combat/Foe.h"
+#include <cmath>
 
-#include <numbers>
 #include "core/Effects.h"
 #include "core/Level.h"
+#include <numbers>
 
-void PlayerField::fire(const ProjectileType& type, double x, double y, double angle, double speed, Player* owner) {
+void PlayerField::fire(const ProjectileType& type, double x, double y, double angle, double speed,
+                       Player* owner) {
     if (onFire) onFire(FiredShot{type.name, x, y, angle, speed, owner});
     Shot::setOrigin(x, y);
     Shot::create(angle, speed, type, owner);
@@ -39,10 +40,13 @@ void PlayerField::clearBullets(double steps) {
     if (Level::instance) Level::instance->clearBullets(steps, false);
 }
 
-void PlayerField::screenShake(double amount) { Effects::screenShake(amount); }
+void PlayerField::screenShake(double amount) {
+    Effects::screenShake(amount);
+}
 
-double PlayerField::foeRadius(const Foe& foe) { return foe.radius; }
-
+double PlayerField::foeRadius(const Foe& foe) {
+    return foe.radius;
+}
 
 void PlayerField::sendAway(Bullet& bullet, double radians) {
     bullet.dead = true;

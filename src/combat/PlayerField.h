@@ -19,7 +19,8 @@ public:
         Player* owner = nullptr;
     };
     // Fires one shot of the projectile type from (x, y); a null owner deals unscaled damage.
-    static void fire(const ProjectileType& type, double x, double y, double angle, double speed, Player* owner);
+    static void fire(const ProjectileType& type, double x, double y, double angle, double speed,
+                     Player* owner);
     // A foe the player's weapons may touch now: in play, on screen, not carried by a living container.
     static bool foeInPlay(const Foe& foe);
     static void hitFoe(Foe& foe, double damage);

@@ -19,8 +19,12 @@ constexpr std::array<std::array<Costume, 4>, 8> COSTUMES{{
     {{{"fasterCharge"}, {"fasterMovement", 7}, {"itemRadius"}, {"strongerBombs"}}},
 }};
 
-bool longerInvincibility(std::string_view perk) { return perk == Perks::LONGER_INVINCIBILITY; }
-bool longerPowerUps(std::string_view perk) { return perk == Perks::LONGER_POWER_UPS; }
+bool longerInvincibility(std::string_view perk) {
+    return perk == Perks::LONGER_INVINCIBILITY;
+}
+bool longerPowerUps(std::string_view perk) {
+    return perk == Perks::LONGER_POWER_UPS;
+}
 
 } // namespace
 
@@ -31,10 +35,14 @@ int PlayerRules::maxHearts() {
 
 double PlayerRules::startX(int slot, int count) {
     switch (count) {
-    case 2: return 300 + 200.0 * slot;
-    case 3: return 250 + 150.0 * slot;
-    case 4: return 175 + 150.0 * slot;
-    default: return 400;
+    case 2:
+        return 300 + 200.0 * slot;
+    case 3:
+        return 250 + 150.0 * slot;
+    case 4:
+        return 175 + 150.0 * slot;
+    default:
+        return 400;
     }
 }
 
@@ -103,7 +111,8 @@ double PlayerRules::bombWindow(bool lastOfGroup, int hp, int maxHp, int bombs, s
 }
 
 bool PlayerRules::directDamage(int bombs, int playerCount, int alive) {
-    return bombs == 0 || (Options::disableDeathBombs && !Options::survivalMode) || (playerCount > 1 && alive > 1);
+    return bombs == 0 || (Options::disableDeathBombs && !Options::survivalMode) ||
+           (playerCount > 1 && alive > 1);
 }
 
 bool PlayerRules::bombAllowed(bool bombDown, bool inRed, double superArmor, bool bombRunning, int bombs) {
@@ -155,8 +164,8 @@ PlayerRules::Move PlayerRules::keyMove(const KeyState& in, double speed, bool au
     return padMove(pad, speed, autofocus);
 }
 
-PlayerRules::Move PlayerRules::pointerMove(double x, double y, double tx, double ty, double speed, bool focusKey,
-                                           bool autofocus, bool single) {
+PlayerRules::Move PlayerRules::pointerMove(double x, double y, double tx, double ty, double speed,
+                                           bool focusKey, bool autofocus, bool single) {
     Move m;
     if (single && focusKey != autofocus) {
         speed /= 2;

@@ -96,8 +96,8 @@ public:
     // Keyboard and touch: the arrow keys, two or more scaled by the diagonal factor.
     static Move keyMove(const KeyState& in, double speed, bool autofocus);
     // Pointer drag toward (tx, ty) from (x, y); focus only counts for a single player.
-    static Move pointerMove(double x, double y, double tx, double ty, double speed, bool focusKey, bool autofocus,
-                            bool single);
+    static Move pointerMove(double x, double y, double tx, double ty, double speed, bool focusKey,
+                            bool autofocus, bool single);
     // The field clamp of a player's position.
     static void clamp(double& x, double& y);
 

@@ -17,14 +17,16 @@ TEST_F(WorldTest, FourPlayersFlyAndFire) {
     TestLevel& l = start();
     passDialogue();
     ASSERT_EQ(l.players.size(), 4u);
-    for (Player* p : l.players) p->subCharge = 100;
+    for (Player* p : l.players)
+        p->subCharge = 100;
     MainMenu::fireButtonDown = true;
     MainMenu::specialBullet = true;
     Keys::keyIsDown[Keys::upKey] = true;
     frames(40);
     Keys::keyIsDown[Keys::upKey] = false;
     frames(200); // the opening caption goes
-    for (Player* p : l.players) p->mainCharge = 100; // end on a heavy fan
+    for (Player* p : l.players)
+        p->mainCharge = 100; // end on a heavy fan
     Keys::keyIsDown[Keys::rightKey] = true;
     frames(12);
     Keys::keyIsDown[Keys::rightKey] = false;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "combat/ItemRules.h"
 #include "combat/Item.h"
+#include "combat/ItemRules.h"
 #include "core/Options.h"
 
 namespace {

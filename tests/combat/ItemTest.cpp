@@ -38,7 +38,8 @@ TEST_F(PlayerLevel, FallenCoinStillCountsAsAvailable) {
 TEST_F(PlayerLevel, FirstPlayerInOrderCollects) {
     start(2);
     // Both players stand on the item: the first of the level's list takes it.
-    for (Player* p : level->players) p->moveTo(400, 300);
+    for (Player* p : level->players)
+        p->moveTo(400, 300);
     Player* first = level->players.front();
     first->getShield();
     drop(400, 300, Item::BOMB);
@@ -140,12 +141,15 @@ TEST_F(PlayerLevel, ThirteenthDiamondMedalOnlyOutsideSurvival) {
 }
 
 // The medal table's threshold for the star medal.
-void starNeeds300() { Achievements::medal("star").value = 300; }
+void starNeeds300() {
+    Achievements::medal("star").value = 300;
+}
 
 TEST_F(PlayerLevel, StarSweepsBulletsAndGrantsItsMedalAtThreeHundred) {
     starNeeds300();
     start(1);
-    for (int i = 0; i < 300; ++i) level->makeBullet().setPosition(float(100 + i), 100);
+    for (int i = 0; i < 300; ++i)
+        level->makeBullet().setPosition(float(100 + i), 100);
     Bullet& above = *level->bullets[300 - 1];
     above.setPosition(slot(0).px(), 100);
     drop(slot(0).px(), slot(0).py(), Item::STAR);
@@ -164,7 +168,8 @@ TEST_F(PlayerLevel, StarSweepsBulletsAndGrantsItsMedalAtThreeHundred) {
 TEST_F(PlayerLevel, StarBelowThreeHundredBulletsGivesNoMedal) {
     starNeeds300();
     start(1);
-    for (int i = 0; i < 10; ++i) level->makeBullet();
+    for (int i = 0; i < 10; ++i)
+        level->makeBullet();
     drop(slot(0).px(), slot(0).py(), Item::STAR);
     level->items[0]->update();
     EXPECT_FALSE(Achievements::medal("star").unlocked);
@@ -185,7 +190,8 @@ TEST_F(PlayerLevel, ShieldAndSwordItemsArmEveryLivingPlayer) {
 TEST_F(PlayerLevel, RingTakesOverTheOldestSlot) {
     start(1);
     Item* first = Item::spawn(100, 100, 0, 0, Item::COPPER_COIN);
-    for (std::size_t i = 1; i < Level::ITEM_SLOTS; ++i) Item::spawn(100, 100, 0, 0, Item::COPPER_COIN);
+    for (std::size_t i = 1; i < Level::ITEM_SLOTS; ++i)
+        Item::spawn(100, 100, 0, 0, Item::COPPER_COIN);
     EXPECT_EQ(level->items[0], first);
     const int before = Game::coinsMax;
     Item* next = Item::spawn(100, 100, 0, 0, Item::COPPER_COIN);

@@ -28,7 +28,8 @@
 class PlayerLevel : public ::testing::Test {
 protected:
     void SetUp() override {
-        storeDir = std::filesystem::temp_directory_path() / ("torvasse2-player-" + std::to_string(::getpid()));
+        storeDir =
+            std::filesystem::temp_directory_path() / ("torvasse2-player-" + std::to_string(::getpid()));
         pf::LocalStore::setBaseDir(storeDir);
         Options::reset();
         Achievements::reset();
@@ -92,14 +93,18 @@ protected:
     // Frames of the player parts of the level frame: input, weapons, timers; the real-time clock too.
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
-            for (Player* p : level->players) p->processInputs();
-            for (Player* p : level->players) p->timePattern();
-            for (Player* p : level->players) p->update();
+            for (Player* p : level->players)
+                p->processInputs();
+            for (Player* p : level->players)
+                p->timePattern();
+            for (Player* p : level->players)
+                p->update();
             Game::gameJuggler3->advanceTime(Level::passedTime);
         }
     }
     void clearArmor() {
-        for (Player* p : level->players) p->superArmor = -1, p->damageDelay = -1;
+        for (Player* p : level->players)
+            p->superArmor = -1, p->damageDelay = -1;
     }
 
     std::filesystem::path storeDir;

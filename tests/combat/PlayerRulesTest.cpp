@@ -20,8 +20,9 @@ TEST_F(RulesTest, HeartsFollowPlayersHandicapsAndCheats) {
         bool oneHP, survival, extra1, extra2;
         int hearts;
     } cases[] = {
-        {1, false, false, false, false, 3}, {1, false, false, true, false, 4}, {1, false, false, true, true, 5},
-        {2, false, false, true, true, 1},   {1, true, false, true, false, 1},  {1, false, true, true, true, 1},
+        {1, false, false, false, false, 3}, {1, false, false, true, false, 4},
+        {1, false, false, true, true, 5},   {2, false, false, true, true, 1},
+        {1, true, false, true, false, 1},   {1, false, true, true, true, 1},
     };
     for (const Case& c : cases) {
         Options::players = c.players;
@@ -29,7 +30,8 @@ TEST_F(RulesTest, HeartsFollowPlayersHandicapsAndCheats) {
         Options::survivalMode = c.survival;
         Options::extraHeart1 = c.extra1;
         Options::extraHeart2 = c.extra2;
-        EXPECT_EQ(PlayerRules::maxHearts(), c.hearts) << c.players << c.oneHP << c.survival << c.extra1 << c.extra2;
+        EXPECT_EQ(PlayerRules::maxHearts(), c.hearts)
+            << c.players << c.oneHP << c.survival << c.extra1 << c.extra2;
     }
 }
 
@@ -40,7 +42,8 @@ TEST_F(RulesTest, StartPositionsForOneToFourPlayers) {
     EXPECT_EQ(PlayerRules::startX(0, 3), 250);
     EXPECT_EQ(PlayerRules::startX(2, 3), 550);
     const double four[] = {175, 325, 475, 625};
-    for (int s = 0; s < 4; ++s) EXPECT_EQ(PlayerRules::startX(s, 4), four[s]);
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(PlayerRules::startX(s, 4), four[s]);
 }
 
 TEST_F(RulesTest, DamageMultiplierByPlayersAndCheats) {
@@ -211,7 +214,8 @@ TEST_F(RulesTest, ChargeStaysFullBlinkingAndBeepsOnce) {
 TEST_F(RulesTest, PowerUpRefreshBlinkAndExpiry) {
     PlayerRules::PowerUp p;
     EXPECT_TRUE(p.take(480));
-    for (int i = 0; i < 100; ++i) p.advance(1);
+    for (int i = 0; i < 100; ++i)
+        p.advance(1);
     EXPECT_FALSE(p.take(480)); // refreshed, no second picture
     EXPECT_EQ(p.time, 480);
     int toggles = 0;

@@ -12,7 +12,8 @@ TEST_F(PlayerLevel, HeartsAndMaxHPAreSharedAndSetByEveryInit) {
     restart();
     start(3);
     EXPECT_EQ(Player::maxHP, 1);
-    for (Player* p : level->players) EXPECT_EQ(p->HP, 1);
+    for (Player* p : level->players)
+        EXPECT_EQ(p->HP, 1);
     EXPECT_EQ(Game::playersAlive, 3);
 }
 
@@ -89,7 +90,8 @@ TEST_F(PlayerLevel, PointerDragAndMouseOutPause) {
     p.processInputs();
     EXPECT_NEAR(p.py(), 496 + 6.2, 1e-4);
     Main::mouseOnScreen = false;
-    for (int i = 0; i < 59; ++i) p.processInputs();
+    for (int i = 0; i < 59; ++i)
+        p.processInputs();
     EXPECT_FALSE(Game::paused);
     p.processInputs();
     EXPECT_TRUE(Game::paused);
@@ -103,7 +105,8 @@ TEST_F(PlayerLevel, PointerOutsideNeverPausesAGroup) {
     start(2);
     Main::drag = true;
     Main::mouseOnScreen = false;
-    for (int i = 0; i < 200; ++i) slot(0).processInputs();
+    for (int i = 0; i < 200; ++i)
+        slot(0).processInputs();
     EXPECT_FALSE(Game::paused);
     Main::drag = false;
     Main::mouseOnScreen = true;
@@ -113,7 +116,8 @@ TEST_F(PlayerLevel, FieldClamp) {
     start(1);
     Player& p = slot(0);
     Keys::keyIsDown[Keys::leftKey] = Keys::keyIsDown[Keys::downKey] = true;
-    for (int i = 0; i < 200; ++i) p.processInputs();
+    for (int i = 0; i < 200; ++i)
+        p.processInputs();
     EXPECT_EQ(p.px(), 11);
     EXPECT_EQ(p.py(), 578);
 }
@@ -202,7 +206,8 @@ TEST_F(PlayerLevel, DirectDamageCases) {
         int bombs;
         bool disableDeathBombs, survival;
         bool window;
-    } cases[] = {{0, false, false, false}, {3, true, false, false}, {3, true, true, true}, {2, false, false, true}};
+    } cases[] = {
+        {0, false, false, false}, {3, true, false, false}, {3, true, true, true}, {2, false, false, true}};
     for (const Case& c : cases) {
         Options::disableDeathBombs = c.disableDeathBombs;
         Options::survivalMode = c.survival;
@@ -369,7 +374,8 @@ TEST_F(PlayerLevel, GrazeDistancesWithAndWithoutThePerk) {
         double distance;
         bool grazePerk;
         int grazes, hits;
-    } cases[] = {{25.9, false, 1, 0}, {26.5, false, 0, 0}, {3.9, false, 0, 1}, {45.9, true, 1, 0}, {46.5, true, 0, 0}};
+    } cases[] = {
+        {25.9, false, 1, 0}, {26.5, false, 0, 0}, {3.9, false, 0, 1}, {45.9, true, 1, 0}, {46.5, true, 0, 0}};
     for (const Case& c : cases) {
         Options::playerSkin[0] = c.grazePerk ? 2 : 1;
         start(1, 1); // roster 1 wears the graze perk in costume 2

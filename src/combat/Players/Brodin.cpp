@@ -14,9 +14,12 @@
 namespace {
 const ProjectileType& typeOf(BrodinWeapons::Kind k) {
     switch (k) {
-    case BrodinWeapons::Kind::Sword4: return Bullets::sword4;
-    case BrodinWeapons::Kind::Sword5: return Bullets::sword5;
-    default: return Bullets::sword;
+    case BrodinWeapons::Kind::Sword4:
+        return Bullets::sword4;
+    case BrodinWeapons::Kind::Sword5:
+        return Bullets::sword5;
+    default:
+        return Bullets::sword;
     }
 }
 
@@ -45,7 +48,8 @@ void Brodin::fire(const BrodinWeapons::ShotSpec& s, bool owned) {
 }
 
 void Brodin::fireVolley(const BrodinWeapons::Volley& v) {
-    for (const auto& s : v.shots) fire(s, true);
+    for (const auto& s : v.shots)
+        fire(s, true);
 }
 
 void Brodin::shoot() {
@@ -95,7 +99,8 @@ void Brodin::shoot() {
                 f = getNearestFoeTo(px(), py());
             }
             const double jitter = pf::Random::next() * 6 - 3;
-            const BrodinWeapons::Volley v = BrodinWeapons::aimedSabre(subCharge, a, jitter, b, originX_, originY_);
+            const BrodinWeapons::Volley v =
+                BrodinWeapons::aimedSabre(subCharge, a, jitter, b, originX_, originY_);
             if (v.fired()) {
                 subCharge -= v.spent;
                 sound(v.sound);
@@ -115,8 +120,10 @@ void Brodin::startBlade() {
     sub = buildPlayerArmature(subGraphic);
     sub->setScale(float(0.55 * 1.5));
     addChildAt(*sub, 0);
-    sub->addEventListener(pf::ArmatureEventType::Frame, *this, [this](const pf::ArmatureEvent& e) { subFrameEvent(e); });
-    sub->addEventListener(pf::ArmatureEventType::Complete, *this, [this](const pf::ArmatureEvent& e) { onComplete2(e); });
+    sub->addEventListener(pf::ArmatureEventType::Frame, *this,
+                          [this](const pf::ArmatureEvent& e) { subFrameEvent(e); });
+    sub->addEventListener(pf::ArmatureEventType::Complete, *this,
+                          [this](const pf::ArmatureEvent& e) { onComplete2(e); });
     sub->play("out");
 }
 
@@ -152,8 +159,9 @@ void Brodin::onComplete2(const pf::ArmatureEvent& e) {
 void Brodin::startBomb() {
     // Stands on the bottom edge below him; the rain comes from the top edge above this x.
     bombx = px();
-    launchBomb(Bones::brodinBomb, float(0.4 * 1.5), px(), Level::height,
-               [this](const pf::ArmatureEvent& e) { bombFrameEvent(e); }, nullptr, 58);
+    launchBomb(
+        Bones::brodinBomb, float(0.4 * 1.5), px(), Level::height,
+        [this](const pf::ArmatureEvent& e) { bombFrameEvent(e); }, nullptr, 58);
 }
 
 void Brodin::bombFrameEvent(const pf::ArmatureEvent& e) {
@@ -168,5 +176,6 @@ void Brodin::bombFrameEvent(const pf::ArmatureEvent& e) {
 }
 
 void Brodin::bombSplash() {
-    for (const auto& s : BrodinWeapons::bombRain(bombx, perk == Perks::STRONGER_BOMBS)) fire(s, false);
+    for (const auto& s : BrodinWeapons::bombRain(bombx, perk == Perks::STRONGER_BOMBS))
+        fire(s, false);
 }

@@ -10,8 +10,10 @@ BrodinWeapons::Volley BrodinWeapons::mainVolley(double charge, bool swordOn, dou
         v.spent = HEAVY_COST;
         v.sound = 57;
         if (swordOn)
-            for (double a : FAN) v.shots.push_back({Kind::Sword, x, y - 20, a, 15 * b});
-        for (double a : FAN) v.shots.push_back({Kind::Sword, x, y - 20, a, 20 * b});
+            for (double a : FAN)
+                v.shots.push_back({Kind::Sword, x, y - 20, a, 15 * b});
+        for (double a : FAN)
+            v.shots.push_back({Kind::Sword, x, y - 20, a, 20 * b});
         v.cooldown = 7 - 2 * b;
     } else if (charge > LIGHT_COST) {
         v.spent = LIGHT_COST;
@@ -59,9 +61,12 @@ bool BrodinWeapons::bladeCuts(double px, double py, double fx, double fy, double
 std::vector<BrodinWeapons::ShotSpec> BrodinWeapons::bombRain(double bombx, bool stronger) {
     std::vector<ShotSpec> out;
     auto fans = [&](double s1, double s2, double s3) {
-        for (int a = 0; a <= 168; a += 12) out.push_back({Kind::Sword, bombx, 0, double(a), s1});
-        for (int a = 0; a <= 176; a += 8) out.push_back({Kind::Sword, bombx, 0, double(a), s2});
-        for (int a = 0; a <= 176; a += 4) out.push_back({Kind::Sword, bombx, 0, double(a), s3});
+        for (int a = 0; a <= 168; a += 12)
+            out.push_back({Kind::Sword, bombx, 0, double(a), s1});
+        for (int a = 0; a <= 176; a += 8)
+            out.push_back({Kind::Sword, bombx, 0, double(a), s2});
+        for (int a = 0; a <= 176; a += 4)
+            out.push_back({Kind::Sword, bombx, 0, double(a), s3});
     };
     fans(15, 12.5, 10);
     if (stronger) fans(20, 17.5, 15);

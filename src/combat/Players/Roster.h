@@ -9,8 +9,8 @@ struct RosterRow {
     std::string_view graphic;
     double maxSpeed;
     double mainChargeSpeed, subChargeSpeed;
-    double bombClearSteps;  // bullet-free steps of the bomb
-    double bombArmorSteps;  // invulnerable steps of the bomb
+    double bombClearSteps; // bullet-free steps of the bomb
+    double bombArmorSteps; // invulnerable steps of the bomb
 };
 
 class Roster {

@@ -5,7 +5,9 @@
 #include "combat/Players/Brodin.h"
 
 namespace {
-Brodin& brodin(Player& p) { return dynamic_cast<Brodin&>(p); }
+Brodin& brodin(Player& p) {
+    return dynamic_cast<Brodin&>(p);
+}
 
 // A scoring foe of the level's table at (x, y).
 TestFoe& foeAt(TestLevel& level, float x, float y, double radius = 10) {
@@ -80,7 +82,8 @@ TEST_F(PlayerLevel, BrodinTitanBladeCutsTheColumnAtOnAndOff) {
     frames(1);
     ASSERT_NE(b.sub, nullptr);
     EXPECT_EQ(b.subCharge, 0);
-    for (int i = 0; i < 300 && b.sub; ++i) frames(1);
+    for (int i = 0; i < 300 && b.sub; ++i)
+        frames(1);
     EXPECT_EQ(b.sub, nullptr); // "out", then "in", then gone
     int insideHits = 0;
     for (auto& [foe, damage] : foeHits) {
@@ -177,7 +180,8 @@ TEST_F(PlayerLevel, BrodinBombRainsFromWhereItStarted) {
         EXPECT_EQ(b.bombx, startX);
         EXPECT_EQ(b.bomb->y(), 600);
         Keys::keyIsDown[Keys::rightKey] = true; // moving does not move the rain
-        for (int i = 0; i < 400 && b.bombActive; ++i) frames(1);
+        for (int i = 0; i < 400 && b.bombActive; ++i)
+            frames(1);
         Keys::keyIsDown[Keys::rightKey] = false;
         std::size_t rain = 0;
         for (const auto& s : fired)
@@ -188,7 +192,8 @@ TEST_F(PlayerLevel, BrodinBombRainsFromWhereItStarted) {
             }
         EXPECT_EQ(rain, stronger ? 166u : 83u);
         double total = 0;
-        for (double d : hurtAll) total += d;
+        for (double d : hurtAll)
+            total += d;
         EXPECT_EQ(total, stronger ? 70 : 40);
         fired.clear();
         hurtAll.clear();
@@ -207,7 +212,8 @@ TEST_F(PlayerLevel, BrodinBladeSparesHiddenAndContainedFoes) {
     inside.container = &shell;
     b.subDamage();
     std::vector<Foe*> cut;
-    for (auto& [foe, damage] : foeHits) cut.push_back(foe);
+    for (auto& [foe, damage] : foeHits)
+        cut.push_back(foe);
     EXPECT_EQ(cut, std::vector<Foe*>{&shell});
     foeHits.clear();
     shell.dead = true; // the container is gone: what it held is reachable

@@ -394,3 +394,28 @@ TEST_F(PlayerLevel, GrazeDistancesWithAndWithoutThePerk) {
         restart();
     }
 }
+
+TEST_F(PlayerLevel, InfiniteBombsKeepTheStock) {
+    Options::infiniteBombs = true;
+    start(1);
+    clearArmor();
+    Keys::keyIsDown[Keys::bombKey] = true;
+    frames(1);
+    EXPECT_TRUE(slot(0).bombActive);
+    EXPECT_EQ(Game::bombs, 3);
+}
+
+TEST_F(PlayerLevel, HeartAndBombPickupsStopAtTheMaximum) {
+    start(1);
+    Player& p = slot(0);
+    p.getHeart();
+    EXPECT_EQ(p.HP, 3);
+    p.HP = 1;
+    p.getHeart();
+    EXPECT_EQ(p.HP, 2);
+    p.getBomb();
+    EXPECT_EQ(Game::bombs, 3);
+    Game::bombs = 1;
+    p.getBomb();
+    EXPECT_EQ(Game::bombs, 2);
+}

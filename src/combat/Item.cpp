@@ -136,7 +136,7 @@ void Item::hitAnimation() {
     speedX = speedY = 0;
     dead = true;
     if (value > 0) Game::coinsMax += 1;
-    Main::playSound(sound, 3);
+    Main::playSound(sound, 0);
     kill();
 }
 

@@ -342,8 +342,8 @@ void Player::applyCharges(double step) {
     mainGauge_.value = mainCharge;
     subGauge_.value = subCharge;
     const bool alive = !dead;
-    if (mainGauge_.advance(mainChargeSpeed, step, alive)) sound(316);
-    if (subGauge_.advance(subChargeSpeed, step, alive)) sound(315);
+    if (mainGauge_.advance(mainChargeSpeed, step, alive)) sound(316, 0);
+    if (subGauge_.advance(subChargeSpeed, step, alive)) sound(315, 0);
     mainCharge = mainGauge_.value;
     subCharge = subGauge_.value;
     mainBeep = mainGauge_.beep;
@@ -603,10 +603,10 @@ bool Player::hit() {
     if (level) level->perfect = false;
     const bool group = Options::players > 1;
     damageDelay = PlayerRules::bombWindow(group, HP, maxHP, Game::bombs, Options::difficulty, perk);
-    sound(318);
+    sound(318, 0);
     Options::setEnemySpeed(0.1);
     deathWave("Wave", 0.9, 0.6);
-    sound(71);
+    sound(71, 0);
     inRed = true; // before the glow, which lasts while the window does
     Effects::redTint2(*this, damageDelay / 60, 5);
     Effects::screenShake(5);
@@ -619,7 +619,7 @@ void Player::takeDamage() {
     deathWave("Wave", 0.9, 0.6);
     if (level) level->perfect = false;
     Game::addCombo(-10);
-    sound(8);
+    sound(8, 0);
     Effects::screenShake(7);
     for (double s : {3.0, 3.5, 4.0})
         Effects::redTint(*this, s);
@@ -667,7 +667,7 @@ void Player::die() {
     }
     if (armature) armature->play("die");
     if (i2) i2->setVisible(false);
-    if (dieSound != 0) sound(dieSound);
+    if (dieSound != 0) sound(dieSound, 0);
     if (swordOn) {
         swordOn = false;
         fadePicture(sword);
@@ -749,7 +749,7 @@ void Player::revive() {
     }
     deathWave("Wave", 1, 0.9);
     deathWave("Wave", 1.7, 0.7);
-    sound(311);
+    sound(311, 0);
     ++Game::playersAlive;
     superArmor = PlayerRules::spawnArmor(perk);
     if (i2) i2->setVisible(true);

@@ -163,7 +163,7 @@ public:
     void moveTo(double nx, double ny) { setPosition(float(nx), float(ny)); }
 
 protected:
-    // Sounds go through here so the category stays the player's.
+    // Sounds go through here; weapons play in the player category (1), the base's own sounds plainly (0).
     static void sound(int id, int category = 1);
     // A floating text over the player.
     void floatText(const std::string& text, int size);

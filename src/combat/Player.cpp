@@ -352,8 +352,15 @@ void Player::applyCharges(double step) {
     if (chargeBar2) chargeBar2->setScaleY(float(0.6 * subCharge / 100));
     if (chargeBar1B) chargeBar1B->setVisible(mainGauge_.whiteVisible);
     if (chargeBar2B) chargeBar2B->setVisible(subGauge_.whiteVisible);
-    if (chargeText1) chargeText1->setText(std::to_string(int(mainCharge)) + "%");
-    if (chargeText2) chargeText2->setText(std::to_string(int(subCharge)) + "%");
+    // Texts are laid out again only when the shown number changes.
+    if (chargeText1 && int(mainCharge) != shownMain_) {
+        shownMain_ = int(mainCharge);
+        chargeText1->setText(std::to_string(shownMain_) + "%");
+    }
+    if (chargeText2 && int(subCharge) != shownSub_) {
+        shownSub_ = int(subCharge);
+        chargeText2->setText(std::to_string(shownSub_) + "%");
+    }
     if (Options::pacifistMode)
         for (pf::DisplayObject* o :
              {static_cast<pf::DisplayObject*>(chargeBar1), static_cast<pf::DisplayObject*>(chargeBar2),

@@ -181,6 +181,7 @@ private:
     void showGauges(bool on);
     void applyCharges(double step);
     bool dying_ = false;
+    int shownMain_ = 0, shownSub_ = 0;
     std::function<void()> bombEnd_;
     // Armatures that ended inside their own event, freed at the next update.
     std::vector<std::unique_ptr<pf::Armature>> retired_;

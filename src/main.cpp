@@ -1,77 +1,86 @@
-// The game program.
+// The game program: a window showing the GPU scene, driven by the application object's native frames.
 #include <SDL.h>
 
 #include <cstdio>
-#include <memory>
 
+#include "core/Game.h"
+#include "core/Main.h"
+#include "core/Options.h"
 #include "platform/display/Stage.h"
+#include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/GpuScene.h"
+#include "platform/system/StageRate.h"
+
+namespace {
+
+SDL_Window* window = nullptr;
+
+bool setFullscreen(bool on) {
+    return window && SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+} // namespace
 
 int main(int, char**) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "torvasse2: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Torvasse 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1080,
-                                          600, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) {
-        std::fprintf(stderr, "torvasse2: cannot open a window: %s\n", SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdl) {
-        std::fprintf(stderr, "torvasse2: cannot draw into the window: %s\n", SDL_GetError());
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-        return 1;
-    }
+    int result = 0;
     {
-        pf::Stage stage(1080, 600, 0x000000);
-        pf::Renderer renderer(sdl);
-        bool running = true;
-        while (running) {
-            const Uint64 frameStart = SDL_GetTicks64();
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) {
-                switch (e.type) {
-                case SDL_QUIT:
-                    running = false;
-                    break;
-                case SDL_MOUSEMOTION:
-                case SDL_MOUSEBUTTONDOWN:
-                case SDL_MOUSEBUTTONUP: {
-                    // Window points to stage points through the letterbox fit of the last frame (the
-                    // renderer's output may be larger than the window on high-density screens).
-                    int ww = 1, wh = 1, ow = 1, oh = 1;
-                    SDL_GetWindowSize(window, &ww, &wh);
-                    SDL_GetRendererOutputSize(sdl, &ow, &oh);
-                    float mx = e.type == SDL_MOUSEMOTION ? float(e.motion.x) : float(e.button.x);
-                    float my = e.type == SDL_MOUSEMOTION ? float(e.motion.y) : float(e.button.y);
-                    pf::Point p =
-                        renderer.viewport().toStage({mx * float(ow) / float(ww), my * float(oh) / float(wh)});
-                    if (e.type == SDL_MOUSEMOTION)
-                        stage.pointerMove(p.x, p.y);
-                    else if (e.type == SDL_MOUSEBUTTONDOWN)
-                        stage.pointerDown(p.x, p.y);
-                    else
-                        stage.pointerUp(p.x, p.y);
-                    break;
+        Main app;
+        app.init();
+        const int width = Options::widescreenMode ? 1080 : 800;
+        window = SDL_CreateWindow("Torvasse 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, 600,
+                                  SDL_WINDOW_RESIZABLE);
+        SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        if (window && !sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!window || !sdl) {
+            std::fprintf(stderr, "torvasse2: cannot open a window: %s\n", SDL_GetError());
+            result = 1;
+        } else {
+            Main::setWindowFullscreen = &setFullscreen;
+            Main::windowWidth = width;
+            Main::windowHeight = 600;
+            pf::Renderer renderer(sdl);
+            // Shown until the GPU scene exists.
+            pf::Stage launcherStage(width, 600, 0x000000);
+            const Uint64 frequency = SDL_GetPerformanceFrequency();
+            Uint64 next = SDL_GetPerformanceCounter();
+            while (!Main::quitRequested) {
+                SDL_Event e;
+                while (SDL_PollEvent(&e)) {
+                    if (e.type == SDL_QUIT) Main::closeApplication();
+                    if (e.type == SDL_WINDOWEVENT) {
+                        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                            app.onResize(e.window.data1, e.window.data2);
+                        if (e.window.event == SDL_WINDOWEVENT_LEAVE) Main::leaveFunction();
+                    }
+                    pf::Input::handleEvent(e);
                 }
-                default:
-                    break;
+                // Paced by the stage's frame rate; at 0 no frame runs and the loop only waits for events.
+                const bool frames = pf::StageRate::get() > 0;
+                if (frames) {
+                    app.nativeFrame();
+                    renderer.drawStage(Main::renderer ? Main::renderer->stage() : launcherStage);
+                    SDL_RenderPresent(sdl);
                 }
+                const int rate = frames ? pf::StageRate::get() : 10;
+                next += frequency / Uint64(rate);
+                const Uint64 now = SDL_GetPerformanceCounter();
+                if (next > now)
+                    SDL_Delay(Uint32((next - now) * 1000 / frequency));
+                else
+                    next = now;
             }
-            renderer.drawStage(stage); // refits to the window every frame, so resizing just works
-            SDL_RenderPresent(sdl);
-            // Without vertical sync (some drivers, virtual screens) do not spin: about 60 frames a second.
-            const Uint64 spent = SDL_GetTicks64() - frameStart;
-            if (spent < 16) SDL_Delay(Uint32(16 - spent));
+            Main::setWindowFullscreen = nullptr;
         }
+        Game::reset();
+        Main::reset();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (window) SDL_DestroyWindow(window);
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_DestroyWindow(window);
     SDL_Quit();
-    return 0;
+    return result;
 }

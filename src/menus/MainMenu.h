@@ -1,11 +1,47 @@
 #pragma once
-// The menu clip. For now only the touch HUD's two toggles that the core's input queries read; the screens
-// come with the front end.
+// The menu clip on the overlay. The screens are the front end's; what is here is what the core calls:
+// screen switches, dialogue hand-offs, the pause countdown and the run's start.
+#include <functional>
+#include <set>
+#include <string>
 
-class MainMenu {
+#include "platform/display/Sprite.h"
+
+class MainMenu : public pf::Sprite {
 public:
-    MainMenu() = delete;
-    // Working copies of the fire and sub-weapon toggles of the gameplay overlay.
+    MainMenu();
+
+    static inline bool levelComplete = true;
+    static inline bool dialogueOn = false;
+    static inline bool mainMenuBG = false;
     static inline bool fireButtonDown = false;
     static inline bool specialBullet = false;
+    // Frames the pause countdown runs before the game resumes.
+    static constexpr int COUNTDOWN_FRAMES = 120;
+
+    int currentScreen = 0;
+    bool selectorVisible = true;
+    // Screens shown, in order (for the shell's own checks).
+    std::vector<int> screenLog;
+
+    void transitionTo(int screen, bool sideways = false, bool reverse = false);
+    // slot 0: opening dialogue, 1: closing dialogue.
+    void showDialogue(const std::string& scene, std::function<void()> callback, int slot);
+    // The last line was passed: the callback runs, then the dialogue closes.
+    void closeDialogue();
+    const std::string& dialogueScene() const { return scene_; }
+    void clearBG();
+    // The hub's start (also the restart).
+    void startGame();
+    // The pause screen's resume: a countdown at 60 frames per second, then the game goes on.
+    void resumeFromPause();
+    bool countingDown() const { return countdown_ >= 0; }
+    // Once per native frame.
+    void handleInputs();
+
+private:
+    std::function<void()> dialogueCallback_;
+    std::string scene_;
+    std::set<int> playedSinceHub_;
+    int countdown_ = -1;
 };

@@ -1,5 +1,8 @@
 #include "progression/Achievements.h"
 
+#include <stdexcept>
+
+#include "core/Options.h"
 #include "core/SaveData.h"
 
 namespace {
@@ -22,7 +25,15 @@ std::vector<Medal> medals() {
     ids.push_back("friends1");
     for (int i = 1; i <= 6; ++i) ids.push_back("ranks" + std::to_string(i));
     std::vector<Medal> out;
-    for (auto& id : ids) out.push_back({id, false});
+    for (auto& id : ids) {
+        Medal m;
+        m.id = id;
+        out.push_back(std::move(m));
+    }
+    for (auto& m : out) {
+        if (m.id == "noScore") m.allowsCheats = true;
+        if (m.id.starts_with("wave")) m.difficulty = "Heavenly";
+    }
     return out;
 }
 
@@ -55,4 +66,39 @@ double Achievements::countTotalHiScore(bool allLevels) {
 void Achievements::reset() {
     MEDALS = medals();
     for (const char* name : varsToSave) *counter(name) = 0;
+}
+
+Medal& Achievements::medal(std::string_view id) {
+    for (auto& m : MEDALS)
+        if (m.id == id) return m;
+    throw std::out_of_range("no medal " + std::string(id));
+}
+
+Medal* Achievements::waveMedal(int world, int slot) {
+    static const int slots[10] = {4, 3, 4, 4, 1, 4, 1, 1, 4, 2};
+    if (world < 1 || world > 10 || slots[world - 1] != slot) return nullptr;
+    return &medal("wave" + std::to_string(world));
+}
+
+bool Achievements::cheatOn() {
+    for (const auto& f : Options::cheatFlags())
+        if (*f.flag) return true;
+    return false;
+}
+
+namespace {
+int difficultyRank(const std::string& d) {
+    if (d == Options::HELL) return 2;
+    if (d == Options::HARD) return 1;
+    return 0;
+}
+} // namespace
+
+void Achievements::unlock(Medal& m, int value) {
+    if (m.unlocked || m.value > value) return;
+    if (!m.difficulty.empty() && difficultyRank(Options::difficulty) < difficultyRank(m.difficulty)) return;
+    if (!m.allowsCheats && cheatOn()) return;
+    m.unlocked = true;
+    SaveData::money += m.prize;
+    SaveData::saveData();
 }

@@ -10,6 +10,10 @@
 struct Medal {
     std::string id;
     bool unlocked = false;
+    int value = 0;            // threshold the offered value must reach
+    int prize = 0;            // money added when earned
+    bool allowsCheats = false;
+    std::string difficulty;   // lowest difficulty that earns it; empty: any
 };
 
 class Achievements {
@@ -34,6 +38,18 @@ public:
     static int* counter(std::string_view name);
     // Sum of the best score of every level record; without allLevels only slots 1 to 5.
     static double countTotalHiScore(bool allLevels = true);
+
+    // The record of a medal id (in MEDALS); throws std::out_of_range for an unknown id.
+    static Medal& medal(std::string_view id);
+    static Medal& noScore() { return medal("noScore"); }
+    // The perfect-thirteenth-wave medal of a world and slot, or null where there is none.
+    static Medal* waveMedal(int world, int slot);
+    // Does nothing when the medal is earned already, the value is below its threshold, the difficulty
+    // below its own, or a cheat is on that it does not allow; else marks it earned, pays its prize, saves.
+    static void unlock(Medal& medal, int value = 0);
+    // Any cheat switched on.
+    static bool cheatOn();
+    static void submitZarnholdStats() {}
 
     static void reset();
 };

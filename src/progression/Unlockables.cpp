@@ -20,10 +20,29 @@ std::vector<UnlockRow> cheats() {
                  {"invincibility", 150000}});
 }
 
-std::vector<UnlockRow> handicaps() {
+// Score percent of each cheat and handicap row, in row order.
+void setScores(std::vector<UnlockRow>& table, std::initializer_list<int> scores) {
+    std::size_t i = 0;
+    for (int s : scores)
+        if (i < table.size()) table[i++].score = s;
+}
+
+std::vector<UnlockRow> scoredCheats() {
+    auto t = cheats();
+    setScores(t, {-3, -3, -5, -5, -5, -15, -10, -5, -10, -15, -10, -20, -30, -20, -3, -3, -3, -3, -10, -999});
+    return t;
+}
+
+std::vector<UnlockRow> plainHandicaps() {
     return rows({{"increaseSpeed5", 2000}, {"increaseSpeed10", 4000}, {"increaseSpeed15", 8000},
                  {"decreaseAttack5", 1000}, {"decreaseAttack10", 2000}, {"decreaseAttack15", 4000}, {"oneHP", 2000},
                  {"pacifistMode", 1000}, {"disableDeathBombs", 1000}, {"noClearScreen", 1000}});
+}
+
+std::vector<UnlockRow> handicaps() {
+    auto t = plainHandicaps();
+    setScores(t, {10, 20, 30, 5, 10, 15, 10, 0, 5, 15});
+    return t;
 }
 
 std::vector<UnlockRow> players() {
@@ -49,14 +68,14 @@ std::vector<UnlockRow> costumes() {
 
 } // namespace
 
-std::vector<UnlockRow> Unlockables::CHEATS = cheats();
+std::vector<UnlockRow> Unlockables::CHEATS = scoredCheats();
 std::vector<UnlockRow> Unlockables::HANDICAPS = handicaps();
 std::vector<UnlockRow> Unlockables::PLAYERS = players();
 std::vector<UnlockRow> Unlockables::WEAPONS = weapons();
 std::vector<UnlockRow> Unlockables::COSTUMES = costumes();
 
 void Unlockables::reset() {
-    CHEATS = cheats();
+    CHEATS = scoredCheats();
     HANDICAPS = handicaps();
     PLAYERS = players();
     WEAPONS = weapons();

@@ -8,6 +8,8 @@ struct UnlockRow {
     std::string id;
     int cost = 0;
     bool unlocked = false;
+    // Cheats and handicaps: the percent the row adds to the score multiplier (negative for cheats).
+    int score = 0;
 };
 
 class Unlockables {
@@ -18,6 +20,8 @@ public:
     static std::vector<UnlockRow> PLAYERS;
     static std::vector<UnlockRow> WEAPONS;
     static std::vector<UnlockRow> COSTUMES;
+    static inline const std::string LONGER_INVINCIBILITY = "longerInvincibility";
+    static constexpr int EXTRA_INVINCIBILITY = 3;
     // Fresh tables: rows that cost nothing owned, the rest locked (tests).
     static void reset();
 };

@@ -11,9 +11,9 @@ ActionBinder* currentBinder = nullptr;
 
 Listeners<KeyEvent> Input::keyDown;
 Listeners<KeyEvent> Input::keyUp;
-Listeners<PointerEvent> Input::pointerDown;
-Listeners<PointerEvent> Input::pointerUp;
-Listeners<PointerEvent> Input::pointerMove;
+Listeners<PointerInput> Input::pointerDown;
+Listeners<PointerInput> Input::pointerUp;
+Listeners<PointerInput> Input::pointerMove;
 Listeners<TouchEvent> Input::touch;
 
 void Input::setBinder(ActionBinder* binder) { currentBinder = binder; }
@@ -29,7 +29,7 @@ void Input::handleEvent(const SDL_Event& e) {
     case SDL_KEYUP: keyUp.fire({keyCodeFromSdl(e.key.keysym.sym), false}); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        PointerEvent p{static_cast<double>(e.button.x), static_cast<double>(e.button.y), e.button.button,
+        PointerInput p{static_cast<double>(e.button.x), static_cast<double>(e.button.y), e.button.button,
                        e.button.which == SDL_TOUCH_MOUSEID};
         (e.type == SDL_MOUSEBUTTONDOWN ? pointerDown : pointerUp).fire(p);
         break;

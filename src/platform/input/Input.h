@@ -16,7 +16,7 @@ struct KeyEvent {
     bool repeat = false; // the system's auto-repeat while a key is held
 };
 
-struct PointerEvent {
+struct PointerInput {
     double x = 0, y = 0; // window pixels
     int button = 1;      // 1 primary, 2 middle, 3 secondary
     bool fromTouch = false;
@@ -59,9 +59,9 @@ public:
 
     static Listeners<KeyEvent> keyDown;
     static Listeners<KeyEvent> keyUp;
-    static Listeners<PointerEvent> pointerDown;
-    static Listeners<PointerEvent> pointerUp;
-    static Listeners<PointerEvent> pointerMove;
+    static Listeners<PointerInput> pointerDown;
+    static Listeners<PointerInput> pointerUp;
+    static Listeners<PointerInput> pointerMove;
     static Listeners<TouchEvent> touch;
 
     // Starts SDL's game-controller layer, so connected controllers arrive as events.

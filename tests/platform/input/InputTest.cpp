@@ -11,10 +11,10 @@ protected:
 };
 
 TEST_F(InputTest, PointerAndTouchEventsReachTheListeners) {
-    std::vector<pf::PointerEvent> downs, ups;
+    std::vector<pf::PointerInput> downs, ups;
     std::vector<pf::TouchEvent> touches;
-    pf::Input::pointerDown.add([&](const pf::PointerEvent& p) { downs.push_back(p); });
-    int upId = pf::Input::pointerUp.add([&](const pf::PointerEvent& p) { ups.push_back(p); });
+    pf::Input::pointerDown.add([&](const pf::PointerInput& p) { downs.push_back(p); });
+    int upId = pf::Input::pointerUp.add([&](const pf::PointerInput& p) { ups.push_back(p); });
     pf::Input::touch.add([&](const pf::TouchEvent& t) { touches.push_back(t); });
 
     SDL_Event e{};

@@ -1,0 +1,30 @@
+#pragma once
+// Foe base as the level sees it: registration in the foe table, the pattern tick, time-outs and death.
+#include <limits>
+
+#include "core/Entity.h"
+
+class Foe : public Entity {
+public:
+    static constexpr double INFINITE_HP = std::numeric_limits<double>::infinity();
+
+    ~Foe() override;
+
+    double HP = 1;
+    // Seconds of life left in the formation; 0: never times out.
+    double lifespan = 99;
+    // Counted in the level's foeCount (a scoring foe).
+    bool countedInLevel = false;
+    // Flown off after a time-out.
+    bool timedOut = false;
+
+    virtual bool isBoss() const { return false; }
+    // The wave clock ran out: turn invulnerable and fly off the top of the field.
+    virtual void timeOut();
+    // Dies; without effects when silent (no drops, no score).
+    virtual void die(bool effects = true);
+    void kill() override;
+
+    // Puts the foe into the running level's table; false when the table has no free slot.
+    bool registerInLevel();
+};

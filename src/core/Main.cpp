@@ -1,0 +1,333 @@
+#include "core/Main.h"
+
+#include <algorithm>
+
+#include "core/BGM.h"
+#include "core/Effects.h"
+#include "core/ErrorBox.h"
+#include "core/Entity.h"
+#include "core/Game.h"
+#include "core/Graphics.h"
+#include "core/Keys.h"
+#include "core/Level.h"
+#include "core/Options.h"
+#include "core/SaveData.h"
+#include "combat/Player.h"
+#include "menus/LaunchMenu.h"
+#include "menus/MainMenu.h"
+#include "mobile/VerifyTool.h"
+#include "platform/audio/Audio.h"
+#include "platform/display/Quad.h"
+#include "platform/input/Input.h"
+#include "platform/scene/GpuScene.h"
+#include "platform/system/Clock.h"
+#include "platform/tween/Juggler.h"
+#include "spawning/Formations.h"
+#include "text/Strings.h"
+
+namespace {
+constexpr int STAGE_HEIGHT = 600;
+constexpr int FIELD_OFFSET = 140;
+constexpr int WIDE_WIDTH = 1080;
+constexpr int NARROW_WIDTH = 800;
+constexpr float LAUNCHER_SCALE = 1.8f;
+// Loading clip: frame 3 runs the second step, frame 5 stops and runs the third.
+constexpr int LOADING_INIT2_FRAME = 3;
+constexpr int LOADING_INIT3_FRAME = 5;
+} // namespace
+
+Main::Main() { document_.setName("document"); }
+
+Main::~Main() {
+    for (auto [kind, id] : listenerIds_) {
+        switch (kind) {
+        case 0: pf::Input::keyDown.remove(id); break;
+        case 1: pf::Input::keyUp.remove(id); break;
+        case 2: pf::Input::pointerDown.remove(id); break;
+        case 3: pf::Input::pointerUp.remove(id); break;
+        default: pf::Input::pointerMove.remove(id); break;
+        }
+    }
+    if (instance == this) instance = nullptr;
+}
+
+pf::Point Main::toStagePoint(double windowX, double windowY) {
+    if (!renderer) return pf::Point{float(windowX), float(windowY)};
+    return renderer->viewport().toStage(pf::Point{float(windowX), float(windowY)});
+}
+
+void Main::init() {
+    auto launcher = std::make_unique<LaunchMenu>();
+    launcher->setScale(LAUNCHER_SCALE);
+    launchMenu = &document_.addChild(std::move(launcher));
+    // Uncaught errors go to the log, which does nothing; the application carries on.
+    listenerIds_.push_back({0, pf::Input::keyDown.add([](const pf::KeyEvent& e) { Keys::keyDownGet(e); })});
+    listenerIds_.push_back({1, pf::Input::keyUp.add([](const pf::KeyEvent& e) { Keys::keyUpGet(e); })});
+    listenerIds_.push_back({2, pf::Input::pointerDown.add([](const pf::PointerInput& e) {
+        if (e.button == 3) {
+            Keys::rightMouseIsDown = true;
+            return;
+        }
+        const pf::Point p = toStagePoint(e.x, e.y);
+        pointerDown(p.x, p.y);
+        if (renderer) renderer->stage().pointerDown(p.x, p.y);
+    })});
+    listenerIds_.push_back({3, pf::Input::pointerUp.add([](const pf::PointerInput& e) {
+        if (e.button == 3) {
+            Keys::rightMouseIsDown = false;
+            return;
+        }
+        const pf::Point p = toStagePoint(e.x, e.y);
+        pointerUp();
+        if (renderer) renderer->stage().pointerUp(p.x, p.y);
+    })});
+    listenerIds_.push_back({4, pf::Input::pointerMove.add([](const pf::PointerInput& e) {
+        const pf::Point p = toStagePoint(e.x, e.y);
+        enterFunction(p.x, p.y);
+        if (renderer) renderer->stage().pointerMove(p.x, p.y);
+    })});
+    instance = this;
+    Options::setFPS(30);
+    Keys::init();
+    SaveData::init();
+    SaveData::loadData();
+    Options::inFullscreen = false;
+    Options::autofire = false;
+    Options::updateMoveSpeed();
+    Options::updateControls();
+    pf::Audio::open();
+    pf::SoundBank::create();
+    auto bank = std::make_unique<pf::Sprite>();
+    bank->setName("sounds");
+    bank->setVisible(false);
+    sounds_ = &document_.addChild(std::move(bank));
+    auto game = std::make_unique<pf::Sprite>();
+    game->setName("minigame");
+    minigame_ = &document_.addChild(std::move(game));
+    verifyTool_ = std::make_unique<VerifyTool>();
+    document_.addChild(verifyTool_->takePanels());
+    verifyTool_->moveVerifyPanelsToTop();
+    startupStage_ = 0;
+}
+
+void Main::startMovie() {
+    Options::setFPS();
+    loadingPlays_ = true;
+    startupStage_ = std::max(startupStage_, 1);
+}
+
+void Main::killMinigame() {
+    if (minigame_) minigame_->removeFromParent();
+    minigame_ = nullptr;
+}
+
+void Main::handleUncaughtError(const std::string& message) { log("ERROR DETECTED:" + message); }
+
+void Main::initErrorHandling() {
+    if (!renderer || errorBox_) return;
+    errorBox_ = &renderer->overlay().addChild(std::make_unique<ErrorBox>());
+}
+
+void Main::handleGlobalErrors(const std::string& message) {
+    if (!errorBox_ || !renderer) return;
+    pf::Sprite& overlay = renderer->overlay();
+    overlay.setChildIndex(*errorBox_, overlay.numChildren() - 1);
+    errorBox_->show(message);
+}
+
+void Main::removeLauncher() {
+    LaunchMenu* launcher = launchMenu;
+    launchMenu = nullptr;
+    if (launcher) launcher->removeFromParent();
+}
+
+std::string Main::setScaleMode() { return "noBorder"; }
+
+void Main::init2() {
+    Strings::initCostumesDescs();
+    setScaleMode();
+    if (Options::widescreenMode) {
+        wwidth = WIDE_WIDTH;
+        centerOffsetX = FIELD_OFFSET;
+    } else {
+        wwidth = NARROW_WIDTH;
+        centerOffsetX = 0;
+    }
+    centerOffsetY = 0;
+    renderer = std::make_unique<pf::GpuScene>(wwidth, STAGE_HEIGHT, [] { return std::make_unique<Game>(); });
+    Graphics::scaleConstant = Options::constrainedGPUmode ? 0.75 : 1.5;
+    renderer->setStageSize(wwidth, STAGE_HEIGHT);
+    startupStage_ = 2;
+}
+
+void Main::init3() {
+    Graphics::initBorders();
+    if (!Options::brixelVersion) {
+        // Portal statistics are switched off in this edition.
+    }
+    Game::createSpritesheets();
+    renderer->fitViewport(windowWidth, windowHeight);
+    noGPU = driverInfo.find("Hw_disabled") != std::string::npos;
+    if (!renderer->hasContext()) rendererFailed = true;
+
+    auto background = std::make_unique<pf::Sprite>();
+    background->setName("mainBackground");
+    background->addChild(std::make_unique<pf::Quad>(float(NARROW_WIDTH), float(STAGE_HEIGHT), 0x1c2444));
+    auto menu = std::make_unique<MainMenu>();
+    auto medalBox = std::make_unique<pf::Sprite>();
+    medalBox->setName("achievementBox");
+    auto frame = std::make_unique<pf::Sprite>();
+    frame->setName("border");
+
+    pf::Sprite& overlay = renderer->overlay();
+    if (verifyTool_ && verifyTool_->verifyPanels) {
+        if (auto panels = verifyTool_->verifyPanels->releaseFromParent())
+            overlay.addChild(std::move(panels));
+        else
+            overlay.addChild(*verifyTool_->verifyPanels);
+    }
+    mainBackground = &overlay.addChild(std::move(background));
+    mainBackgroundFrame = 1;
+    mainMenu = &overlay.addChild(std::move(menu));
+    achievementBox = &overlay.addChild(std::move(medalBox));
+    border = &overlay.addChild(std::move(frame));
+    renderer->start();
+    mainMenu->setX(mainMenu->x() + float(centerOffsetX));
+    achievementBox->setX(achievementBox->x() + float(centerOffsetX));
+    mainBackground->setX(mainBackground->x() + float(centerOffsetX));
+    menuJuggler = std::make_unique<pf::Juggler>();
+    Formations::formations = std::make_unique<Formations>();
+    if (!rendererFailed) Effects::init();
+    pf::SoundBank::setVolume(Options::sound);
+    gameMode = MENU;
+    lastFrameMs_ = 0; // the first frame adds the time since the application started
+    startupStage_ = 3;
+}
+
+void Main::advanceLoadingClip() {
+    if (!loadingPlays_) return;
+    ++loadingFrame_;
+    if (loadingFrame_ == LOADING_INIT2_FRAME) init2();
+    if (loadingFrame_ == LOADING_INIT3_FRAME) {
+        loadingPlays_ = false;
+        init3();
+    }
+}
+
+void Main::nativeFrame() {
+    if (renderer && renderer->isRunning()) renderer->advanceFrame();
+    if (startupStage_ >= 3) onFrame();
+    advanceLoadingClip();
+    // A stand-in launcher has no button yet: it starts as soon as it has been shown.
+    if (launchMenu && !launchMenu->started()) launchMenu->start();
+    Game::releaseRetiredLevel();
+}
+
+void Main::onFrame() {
+    soundV_.emplace();
+    pf::SoundBank::beginFrame();
+    BGM::loop();
+    const double now = pf::Clock::nowMs();
+    SaveData::totalTime += (now - lastFrameMs_) / 1000.0;
+    if (menuJuggler) menuJuggler->advanceTime((now - lastFrameMs_) / 1000.0);
+    lastFrameMs_ = now;
+    Game::processInputs();
+    if (mainMenu) mainMenu->handleInputs();
+}
+
+void Main::startGame() {
+    Entity::initFonts();
+    if (Game::instance) Game::instance->init();
+}
+
+void Main::playSound(int id, int category) {
+    if (soundV_) {
+        if (std::find(soundV_->begin(), soundV_->end(), id) != soundV_->end()) return;
+        soundV_->push_back(id);
+    }
+    if (category == 1 && !Options::playerSounds) return;
+    if (category == 2 && !Options::foeHitSounds) return;
+    if (category == 3 && !Options::itemSounds) return;
+    soundsPlayed.push_back(id);
+    pf::SoundBank::play(id);
+}
+
+void Main::fullscreen() {
+    if (inFullscreenNow) {
+        // Until the resize that follows refits it.
+        if (renderer && renderer->isRunning()) renderer->fitViewport(NARROW_WIDTH, STAGE_HEIGHT);
+        if (setWindowFullscreen) setWindowFullscreen(false);
+        inFullscreenNow = false;
+        Options::inFullscreen = false;
+    } else {
+        if (!setWindowFullscreen || setWindowFullscreen(true)) inFullscreenNow = true;
+        Options::inFullscreen = inFullscreenNow;
+    }
+    SaveData::saveData();
+}
+
+void Main::closeApplication() { quitRequested = true; }
+
+void Main::exit() { quitRequested = true; }
+
+void Main::pointerDown(double x, double y) {
+    Keys::leftMouseIsDown = true;
+    Keys::mouseDown();
+    drag = true;
+    speed = Options::moveSpeed;
+    if (renderer) {
+        offsetX_ = x - Player::lastX - centerOffsetX;
+        offsetY_ = y - Player::lastY - centerOffsetY;
+        startX_ = Game::mouseX = Player::lastX;
+        startY_ = Game::mouseY = Player::lastY;
+    }
+}
+
+void Main::pointerUp() {
+    Keys::doubleClickDown = false;
+    Keys::leftMouseIsDown = false;
+    offsetX_ = offsetY_ = 0;
+    drag = false;
+}
+
+void Main::enterFunction(double x, double y) {
+    if (renderer) {
+        Game::mouseX = startX_ + speed * (x - centerOffsetX - offsetX_ - startX_);
+        Game::mouseY = startY_ + speed * (y - centerOffsetY - offsetY_ - startY_);
+    }
+    mouseOnScreen = true;
+}
+
+void Main::leaveFunction() { mouseOnScreen = false; }
+
+void Main::onResize(int width, int height) {
+    windowWidth = width;
+    windowHeight = height;
+    if (renderer) renderer->fitViewport(width, height);
+}
+
+void Main::reset() {
+    if (instance) instance->errorBox_ = nullptr;
+    menuJuggler.reset();
+    renderer.reset();
+    instance = nullptr;
+    mainMenu = nullptr;
+    mainBackground = nullptr;
+    achievementBox = nullptr;
+    border = nullptr;
+    rendererFailed = noGPU = false;
+    driverInfo.clear();
+    gameMode = MENU;
+    introDone = true;
+    centerOffsetX = centerOffsetY = 0;
+    wwidth = NARROW_WIDTH;
+    drag = false;
+    mouseOnScreen = true;
+    speed = 1;
+    soundsPlayed.clear();
+    tweens.clear();
+    soundV_.reset();
+    quitRequested = false;
+    inFullscreenNow = false;
+    startX_ = startY_ = offsetX_ = offsetY_ = 0;
+}

@@ -1,0 +1,201 @@
+#include "headless/GameRun.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <unistd.h>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "combat/Bullet.h"
+#include "combat/Foe.h"
+#include "combat/Item.h"
+#include "combat/Player.h"
+#include "combat/Shot.h"
+#include "core/Game.h"
+#include "core/InputActions.h"
+#include "core/Keys.h"
+#include "core/Level.h"
+#include "core/Main.h"
+#include "core/Options.h"
+#include "menus/MainMenu.h"
+#include "headless/Screenshot.h"
+#include "platform/display/Stage.h"
+#include "platform/storage/LocalStore.h"
+#include "platform/scene/GpuScene.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Random.h"
+
+namespace headless {
+namespace {
+
+const std::vector<std::string> ROSTER{"brodin", "zelvia", "kestor", "imri",
+                                      "tumbix", "drytumbix", "zeriveraza", "selvine"};
+
+int characterIndex(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (name == "slimebunny") name = "zeriveraza";
+    for (std::size_t i = 0; i < ROSTER.size(); ++i)
+        if (ROSTER[i] == name) return int(i);
+    return -1;
+}
+
+bool applyRunChoices(const RunnerOptions& o, std::string& error) {
+    Options::startWorld = o.world;
+    Options::startLevel = o.slot;
+    Options::startWave = o.wave;
+    Options::difficulty = o.difficulty;
+    Options::players = o.players;
+    for (int i = 0; i < 4; ++i) Options::playerEnabled[i] = i < o.players;
+    for (std::size_t i = 0; i < o.characters.size() && i < 4; ++i) {
+        const int index = characterIndex(o.characters[i]);
+        if (index < 0) {
+            error = "unknown character \"" + o.characters[i] + "\"";
+            return false;
+        }
+        Options::player[i] = index;
+    }
+    for (const auto& name : o.cheats) {
+        bool* flag = Options::flag(name);
+        if (!flag) {
+            error = "unknown cheat or handicap \"" + name + "\"";
+            return false;
+        }
+        *flag = true;
+    }
+    return true;
+}
+
+template <class T> int live(const std::vector<T*>& table) {
+    return int(std::count_if(table.begin(), table.end(), [](const T* e) { return e && !e->dead; }));
+}
+
+nlohmann::json report(long frames) {
+    nlohmann::json r;
+    r["frames"] = frames;
+    r["score"] = {{"foes", Game::foesScore},     {"bullets", Game::bulletScore}, {"graze", Game::grazeScore},
+                  {"coins", Game::coinsScore},   {"time", Game::timeScore},      {"multiplier", Game::multiplier},
+                  {"cheatMultiplier", Game::cheatMultiplier}, {"total", Game::runningScore()}};
+    Level* level = Level::instance;
+    r["wave"] = level ? level->wave : 0;
+    nlohmann::json players = nlohmann::json::array();
+    if (level)
+        for (const Player* p : level->players)
+            players.push_back({{"slot", p->slot}, {"character", p->character}, {"hearts", p->HP},
+                               {"bombs", Game::bombs}, {"dead", p->dead}});
+    r["players"] = players;
+    r["foes"] = level ? live(level->foes) : 0;
+    r["bullets"] = level ? live(level->bullets) : 0;
+    r["shots"] = level ? live(level->shots) : 0;
+    r["items"] = level ? live(level->items) : 0;
+    r["gameover"] = Game::gameover;
+    r["captions"] = Level::captionsShown;
+    r["startupStage"] = Main::instance ? Main::instance->startupStage() : 0;
+    return r;
+}
+
+} // namespace
+
+bool parseInputScript(const std::string& text, std::vector<InputEvent>& out, std::string& error) {
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        std::istringstream words(line);
+        InputEvent e;
+        std::string state, extra;
+        if (!(words >> e.frame >> e.action >> state) || (words >> extra) || e.frame < 0 ||
+            (state != "down" && state != "up")) {
+            error = "input line " + std::to_string(number) + " is not \"FRAME ACTION down/up\": " + line;
+            return false;
+        }
+        e.down = state == "down";
+        out.push_back(std::move(e));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
+    return true;
+}
+
+int runGame(const RunnerOptions& o, std::string& error) {
+    std::vector<InputEvent> input;
+    if (!o.inputFile.empty()) {
+        std::ifstream in(o.inputFile);
+        if (!in) {
+            error = "cannot read the input file " + o.inputFile;
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!parseInputScript(text.str(), input, error)) return 2;
+    }
+    const bool straightIn = o.world != 0;
+    if (straightIn && !applyRunChoices(o, error)) return 2;
+
+    // A run never touches the player's saves: it keeps its stores in a folder of its own, removed at the end.
+    const auto storeDir = std::filesystem::temp_directory_path() /
+                          ("torvasse2-headless-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(storeDir);
+    pf::LocalStore::setBaseDir(storeDir);
+
+    pf::Clock::useManual(0);
+    pf::Random::seed(o.seed);
+    Level::captionsShown.clear();
+    auto main = std::make_unique<Main>();
+    // Input comes from the script only.
+    Main::windowWidth = Options::widescreenMode ? 1080 : 800;
+    Main::windowHeight = 600;
+    main->init();
+
+    const double frameMs = o.dt * 1000.0;
+    std::size_t next = 0;
+    bool started = false;
+    long frame = 0;
+    for (; frame < o.frames; ++frame) {
+        for (; next < input.size() && input[next].frame <= frame; ++next) {
+            if (input[next].down)
+                InputActions::press(input[next].action);
+            else
+                InputActions::release(input[next].action);
+        }
+        pf::Clock::advance(frameMs);
+        main->nativeFrame();
+        if (straightIn && !started && main->startupStage() >= 3 && Main::mainMenu) {
+            Main::mainMenu->startGame();
+            started = true;
+        }
+        // The runner has no dialogue screen to click through: it passes every dialogue at once.
+        if (MainMenu::dialogueOn && Main::mainMenu) Main::mainMenu->closeDialogue();
+    }
+
+    int code = 0;
+    if (!o.reportFile.empty()) {
+        std::ofstream out(o.reportFile);
+        out << report(frame).dump(2) << "\n";
+        if (!out) {
+            error = "cannot write the report " + o.reportFile;
+            code = 1;
+        }
+    }
+    if (!o.screenshot.empty()) {
+        pf::Stage blank(Options::widescreenMode ? 1080 : 800, 600, 0x000000);
+        std::string why;
+        if (!writeScreenshot(Main::renderer ? Main::renderer->stage() : blank, o.screenshot, &why)) {
+            error = "cannot write the screenshot " + o.screenshot + ": " + why;
+            code = 1;
+        }
+    }
+    Game::reset();
+    main.reset();
+    Main::reset();
+    pf::Clock::reset();
+    pf::LocalStore::closeAll();
+    std::error_code ignored;
+    std::filesystem::remove_all(storeDir, ignored);
+    return code;
+}
+
+} // namespace headless

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/armature/ArmatureFactory.h"
+
+namespace {
+
+std::string withArmature(const std::string& armature) {
+    return R"({"format":1,"armatures":[)" + armature + "]}";
+}
+const std::string kBone = R"({"name":"b","display":{"shape":"rect","width":2,"height":2}})";
+
+TEST(SkeletonData, BrokenDataIsRejectedWithAClearReason) {
+    struct Case { std::string json; const char* reason; };
+    const Case cases[] = {
+        {"{", "not valid JSON"},
+        {R"({"format":2})", "format"},
+        {withArmature(R"({"name":"a","bones":[]})"), "at least one bone"},
+        {withArmature(R"({"name":"a","bones":[{"name":"b","parent":"c","display":{"shape":"rect","width":2,"height":2}}]})"),
+         "listed before"},
+        {withArmature(R"({"name":"a","bones":[{"name":"b","display":{"shape":"star","width":2,"height":2}}]})"), "star"},
+        {withArmature(R"({"name":"a","bones":[{"name":"b","display":{"shape":"rect","width":2,"height":2,"color":"red"}}]})"),
+         "colour"},
+        {withArmature(R"({"name":"a","bones":[)" + kBone + R"(],"animations":[{"name":"i","duration":0}]})"), "duration"},
+        {withArmature(R"({"name":"a","bones":[)" + kBone +
+                      R"(],"animations":[{"name":"i","duration":1,"events":[{"label":"e","time":2}]}]})"),
+         "outside"},
+        {withArmature(R"({"name":"a","bones":[)" + kBone + R"(],"animations":[{"name":"i","duration":1,"next":"j"}]})"),
+         "\"j\""},
+        {withArmature(R"({"name":"a","bones":[)" + kBone +
+                      R"(],"animations":[{"name":"i","duration":1,"tracks":[{"bone":"z","keys":[{"time":0}]}]}]})"),
+         "unknown bone"},
+        {withArmature(R"({"name":"a","bones":[)" + kBone +
+                      R"(],"animations":[{"name":"i","duration":1,"tracks":[{"bone":"b","keys":[{"time":0.5},{"time":0.1}]}]}]})"),
+         "time order"},
+        {withArmature(R"({"name":"a","bones":[)" + kBone + "]},{\"name\":\"a\",\"bones\":[" + kBone + "]}"), "twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        try {
+            pf::SkeletonData::parse(c.json, "set.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const pf::SkeletonDataError& e) {
+            std::string what = e.what();
+            EXPECT_EQ(what.rfind("set.json", 0), 0u) << what;
+            EXPECT_NE(what.find(c.reason), std::string::npos) << what;
+        }
+    }
+    EXPECT_THROW(pf::SkeletonData::load("/nonexistent/set.json"), pf::SkeletonDataError);
+}
+
+// The shipped data sets hold the names the game builds and plays.
+TEST(SkeletonData, ShippedSetsHoldTheGamesNames) {
+    struct Case { const char* factory; const char* armature; const char* animation; bool loop; const char* next;
+                  const char* label; };
+    const Case cases[] = {
+        {"text", "!Text/LevelStart", "start", false, "", ""},
+        {"text", "!Text/BossIncoming", "start", false, "", ""},
+        {"foes", "!Armatures/GreenBush", "idle", true, "", "shoot1"},
+        {"foes", "!Armatures/GreenBush", "dead", false, "", ""},
+        {"foes", "!Armatures/WraithDark", "teleport", false, "", ""},
+        {"foes", "!Armatures/UfoSteel", "shoot", false, "", ""},
+        {"bosses1", "!Armatures/!Bosses/Protector", "walk", true, "", "step"},
+        {"bosses1", "!Armatures/!Bosses/IceGolem", "pose1A", false, "", "whoosh"},
+        {"bosses1", "!Armatures/!Bosses/Turtle", "idleAll", true, "", "bam"},
+        {"bosses2", "!Armatures/!Bosses/Vorgath", "idle1", false, "idle12", "open1"},
+        {"bosses2", "!Armatures/!Bosses/Vorgath", "idle4", false, "idle42", "shock"},
+        {"bosses2", "!Armatures/!Bosses/Halo", "idle", true, "", ""},
+        {"bosses3", "!Armatures/!Bosses/GodlyB", "hurt", false, "", ""},
+        {"bosses4", "!Armatures/!Bosses/BigEyeBabyB", "open", false, "", ""},
+        {"players", "!Players/PlayerZelv", "right", true, "", ""},
+        {"players", "!Players/PlayerBrodin", "die", false, "", ""},
+        {"players", "!Players/SubBrodin", "out", false, "", "on"},
+        {"kestorBomb", "!Players/KestorBomb", "in", false, "", "shoot4"},
+        {"tumbBomb", "!Players/BombTumbix", "in", false, "", "shoot2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.armature) + " " + c.animation);
+        pf::ArmatureFactory factory;
+        factory.loadData(std::string(TORVASSE2_DATA_DIR) + "/skeletons/" + c.factory + ".json");
+        ASSERT_TRUE(factory.hasArmature(c.armature));
+        const pf::AnimationData* anim = factory.data()->armatures.find(c.armature)->second.findAnimation(c.animation);
+        ASSERT_NE(anim, nullptr);
+        EXPECT_EQ(anim->loop, c.loop);
+        EXPECT_EQ(anim->next, c.next);
+        if (*c.label) {
+            bool found = false;
+            for (const pf::FrameEventData& e : anim->events) found |= e.label == c.label;
+            EXPECT_TRUE(found);
+        }
+    }
+}
+
+TEST(SkeletonData, CostumePartsHaveATexturePerSkin) {
+    pf::ArmatureFactory factory;
+    factory.loadData(std::string(TORVASSE2_DATA_DIR) + "/skeletons/players.json");
+    for (const auto& [name, arm] : factory.data()->armatures) {
+        if (arm.skinParts.empty()) continue;
+        SCOPED_TRACE(name);
+        bool shared = name == "!Players/PlayerZelv" || name == "!Players/PlayerSelvine" ||
+                      name == "!Players/PlayerZerivEraza";
+        for (const std::string& part : arm.skinParts) {
+            std::string tex = part;
+            if (shared && part.ends_with("Wing")) tex = "Wing";
+            if (shared && part.ends_with("Feather")) tex = "Feather";
+            for (int k = 1; k <= 4; ++k)
+                EXPECT_NE(factory.getTextureDisplay(arm.skinPath + tex + std::to_string(k)), nullptr) << tex << k;
+        }
+    }
+    EXPECT_NE(factory.getTextureDisplay("!Players/Zelv/Wing2"), nullptr);
+    EXPECT_EQ(factory.getTextureDisplay("!Players/Zelv/RightWing2"), nullptr);
+}
+
+} // namespace

@@ -16,34 +16,34 @@ struct DryTumbixRules {
     enum Course { NONE };
 
     template <class P> static void shoot(P& p) {
-        p.setOrigin(p.x(), p.y() - 20);
-        if (!p.mainDown() || p.foeDead(p.f)) p.f = p.nearestFoe(p.x(), p.y());
+        p.setShotOrigin(p.px(), p.py() - 20);
+        if (!p.mainDown() || p.foeDead(p.f)) p.f = p.nearestFoe(p.px(), p.py());
         mainWeapon(p);
         subWeapon(p);
-        if (p.bombConditions()) bomb(p);
+        if (p.bombReady()) bomb(p);
     }
 
     template <class P> static void mainWeapon(P& p) {
         if (!p.mainDown() || p.cooldown > 0) return;
-        const double x = p.x(), y = p.y() - 20;
+        const double x = p.px(), y = p.py() - 20;
         p.a = std::numeric_limits<double>::quiet_NaN();
         if (p.alive(p.f)) p.a = p.angleToFoe(p.f);
         if (std::isnan(p.a)) {
             // Nothing locked yet: this volley flies up, the next one aims.
             p.a = -90;
-            p.f = p.nearestFoe(p.x(), p.y());
+            p.f = p.nearestFoe(p.px(), p.py());
         }
         const double a = p.a;
         if (p.mainCharge > 25) {
             p.mainCharge -= 25;
-            p.sound(57);
+            p.playSound(57);
             if (p.swordOn)
                 for (double d : {-10.0, -5.0, 5.0, 10.0}) p.fire({.type = "knife", .x = x, .y = y, .angle = a + d, .speed = 17});
             for (double d : {-6.0, -3.0, 3.0, 6.0}) p.fire({.type = "knife", .x = x, .y = y, .angle = a + d, .speed = 19});
             p.cooldown = 6;
         } else if (p.mainCharge > 6.3) {
             p.mainCharge -= 6.3;
-            p.sound(56);
+            p.playSound(56);
             if (p.swordOn) {
                 p.fire({.type = "knife", .x = x - 5, .y = y, .angle = a, .speed = 19});
                 p.fire({.type = "knife", .x = x + 5, .y = y, .angle = a, .speed = 19});
@@ -56,11 +56,11 @@ struct DryTumbixRules {
 
     template <class P> static void subWeapon(P& p) {
         if (!p.subDown() || p.cooldown2 > 0) return;
-        const double x = p.x(), y = p.y() - 20;
+        const double x = p.px(), y = p.py() - 20;
         if (p.subType == 0) {
             if (!(p.subCharge > 4)) return;
             p.subCharge -= 4;
-            p.sound(57);
+            p.playSound(57);
             p.fire({.type = "knife2", .x = x, .y = y, .angle = -90, .speed = 18});
             p.fire({.type = "knife2", .x = x + 18, .y = y, .angle = -86, .speed = 18});
             p.fire({.type = "knife2", .x = x - 18, .y = y, .angle = -94, .speed = 18});
@@ -68,14 +68,14 @@ struct DryTumbixRules {
         } else if (p.subType == 1) {
             if (!(p.subCharge > 10)) return;
             p.subCharge -= 10;
-            p.sound(145);
+            p.playSound(145);
             for (int d = -150; d <= -30; d += 10)
                 p.fire({.type = "dryFlame", .x = x, .y = y, .angle = d + pf::Random::range(-3, 3), .speed = 7});
             p.cooldown2 = 5;
         } else {
             if (!(p.subCharge >= 8)) return;
             p.subCharge -= 8;
-            p.sound(264);
+            p.playSound(264);
             for (double dx : {12.0, -12.0}) {
                 auto& s = p.fire({.type = "sword3", .x = x + dx, .y = y, .angle = -90, .speed = 2});
                 p.glide(s, {.time = 0.3, .ease = pf::Transitions::EASE_OUT_2, .moveX = false, .y = y - 160});
@@ -92,8 +92,8 @@ struct DryTumbixRules {
         p.makeBomb("!Players/BombDryTumbix", "dryBomb");
         p.useBomb(150);
         p.placeBomb(0.72, 400, 300);
-        p.initBomb(false);
-        p.sound(276, 0);
+        p.launchBomb(false);
+        p.playSound(276, 0);
         p.shake(3);
     }
 
@@ -101,8 +101,8 @@ struct DryTumbixRules {
         if (label == "shoot1") {
             p.shake(6);
         } else if (label == "shoot2") {
-            p.sound(275, 0);
-            p.sound(277, 0);
+            p.playSound(275, 0);
+            p.playSound(277, 0);
             p.hurtAllFoes(65);
             if (p.strongerBombs()) p.hurtAllFoes(65);
             bombSplash(p);

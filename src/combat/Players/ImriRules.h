@@ -20,33 +20,33 @@ struct ImriRules {
     enum Hook { NO_HOOK, LEAF_DEATH };
 
     template <class P> static void shoot(P& p) {
-        p.setOrigin(p.x(), p.y() - 20);
-        if (!p.mainDown() || p.foeDead(p.f)) p.f = p.nearestFoe(p.x(), p.y());
+        p.setShotOrigin(p.px(), p.py() - 20);
+        if (!p.mainDown() || p.foeDead(p.f)) p.f = p.nearestFoe(p.px(), p.py());
         mainWeapon(p);
         subWeapon(p);
-        if (p.bombConditions()) bomb(p);
+        if (p.bombReady()) bomb(p);
     }
 
     template <class P> static void mainWeapon(P& p) {
         if (!p.mainDown() || p.cooldown > 0) return;
-        const double x = p.x(), y = p.y() - 20;
+        const double x = p.px(), y = p.py() - 20;
         if (p.alive(p.f)) {
             p.a = p.angleToFoe(p.f);
         } else {
             p.a = -90;
-            p.f = p.nearestFoe(p.x(), p.y());
+            p.f = p.nearestFoe(p.px(), p.py());
         }
         const double a = p.a;
         if (p.mainCharge > 19) {
             p.mainCharge -= 19;
-            p.sound(67);
+            p.playSound(67);
             if (p.swordOn)
                 for (double d : {-10.0, 0.0, 10.0}) p.fire({.type = "arrow", .x = x, .y = y, .angle = a + d, .speed = 14});
             for (double d : {-7.0, 0.0, 7.0}) p.fire({.type = "arrow", .x = x, .y = y, .angle = a + d, .speed = 19});
             p.cooldown = 4;
         } else if (p.mainCharge > 6.6) {
             p.mainCharge -= 6.6;
-            p.sound(67);
+            p.playSound(67);
             if (p.swordOn) {
                 p.fire({.type = "arrow", .x = x - 12, .y = y, .angle = a, .speed = 19});
                 p.fire({.type = "arrow", .x = x + 12, .y = y, .angle = a, .speed = 19});
@@ -63,7 +63,7 @@ struct ImriRules {
 
     template <class P> static void subWeapon(P& p) {
         if (!p.subDown() || p.cooldown2 > 0) return;
-        const double x = p.x(), y = p.y();
+        const double x = p.px(), y = p.py();
         if (p.subType == 0) {
             bool any = false;
             for (auto* l : leaves(p)) any = any || p.live(*l);
@@ -82,10 +82,10 @@ struct ImriRules {
                     p.fire({.type = "imriLeaf", .x = s.x(), .y = s.y() - 10, .angle = -100, .speed = 15});
                     p.fire({.type = "imriLeaf", .x = s.x(), .y = s.y() - 10, .angle = -80, .speed = 15});
                 }
-                p.sound(69);
+                p.playSound(69);
             } else {
                 for (auto* l : leaves(p))
-                    if (auto* s = p.live(*l)) p.hitAnimation(*s);
+                    if (auto* s = p.live(*l)) p.shotHit(*s);
                 p.cooldown2 = 3;
                 p.consumeSub();
             }
@@ -93,7 +93,7 @@ struct ImriRules {
             if (!(p.subCharge >= 10)) return;
             p.subCharge -= 10;
             p.cooldown2 = 3;
-            p.sound(68);
+            p.playSound(68);
             p.fire({.type = "imriLeafBig", .x = x, .y = y - 10, .angle = -90, .speed = 16, .course = CLUSTER, .dontHit = true});
             p.fire({.type = "imriLeaf", .x = x - 15, .y = y - 10, .angle = -96, .speed = 15});
             p.fire({.type = "imriLeaf", .x = x + 15, .y = y - 10, .angle = -84, .speed = 15});
@@ -110,20 +110,20 @@ struct ImriRules {
     template <class S, class P> static void leaf(S& s, P& p) {
         const double deg = s.age * 4 + p.param(s, 0);
         const double rad = deg * std::numbers::pi / 180;
-        double lx = p.x() + 60 * std::cos(rad), ly = p.y() + 60 * std::sin(rad);
+        double lx = p.px() + 60 * std::cos(rad), ly = p.py() + 60 * std::sin(rad);
         arms::keepInside(lx, ly);
         p.place(s, lx, ly);
         p.subCharge -= 0.08 * p.step();
         if (s.age >= s.age2 + 6) {
-            p.sound(68);
+            p.playSound(68);
             s.age2 = s.age;
             p.fire({.type = "imriLeaf", .x = s.x(), .y = s.y() - 10, .angle = -90, .speed = 15});
         }
-        if (p.subCharge <= 0 && !s.dead) p.hitAnimation(s);
+        if (p.subCharge <= 0 && !s.dead) p.shotHit(s);
     }
 
     template <class S, class P> static void leafDeath(S& s, P& p) {
-        p.sound(6);
+        p.playSound(6);
         p.ring(s, "Wave", 0.7, 0.3);
         p.pulse(s.x(), s.y(), "GreenDot", 4);
         for (auto* l : leaves(p))
@@ -137,20 +137,20 @@ struct ImriRules {
         for (int a = -50; a >= -130; a -= 10) p.fire({.type = "imriLeaf", .x = x, .y = y, .angle = double(a), .speed = 8});
         p.pulse(x, y, "GreenDot", 4.5);
         p.ring(s, "Wave", 0.6, 0.3);
-        p.remove(s);
+        p.dropShot(s);
     }
 
     // Blossom marker: rises from where it was launched and bursts into a ring once the sub input is let go.
     template <class S, class P> static void aim(S& s, P& p) {
-        p.keepOnScreen(s);
+        p.keepShotInside(s);
         if ((!p.subDown() || p.dead) && !s.dead) {
             const double x = s.x(), y = s.y();
             for (int a = 0; a < 360; a += 9) p.fire({.type = "imriLeaf", .x = x, .y = y, .angle = double(a), .speed = 11});
             p.aiming = false;
-            p.sound(69);
+            p.playSound(69);
             p.pulse(x, y, "GreenDot", 1);
             p.ring(s, "Wave", 1, 0.4);
-            p.remove(s);
+            p.dropShot(s);
         }
     }
 
@@ -168,18 +168,18 @@ struct ImriRules {
         p.makeBomb("!Players/ImriBomb", "imriBomb");
         p.useBomb(210);
         p.placeBomb(0.675, 400, 300);
-        p.initBomb(false);
-        p.sound(102, 0);
+        p.launchBomb(false);
+        p.playSound(102, 0);
         p.shake(3);
     }
 
     template <class P> static void bombFrameEvent(P& p, std::string_view label) {
         if (label == "shoot1") {
-            p.sound(105, 0);
+            p.playSound(105, 0);
             p.shake(6);
         } else if (label == "shoot2") {
             bombSplash(p);
-            p.sound(103, 0);
+            p.playSound(103, 0);
             p.shake(9);
             p.hurtAllFoes(40);
             p.particleBurst(400, 300);

@@ -16,11 +16,11 @@ struct KestorRules {
     static constexpr double GXO = -2;
 
     template <class P> static void shoot(P& p) {
-        p.setOrigin(p.x(), p.y() - 20);
+        p.setShotOrigin(p.px(), p.py() - 20);
         p.tilt = arms::leanTilt(p.tilt, p.movingLeft, p.movingRight, p.step(), 12);
         mainWeapon(p);
         subWeapon(p);
-        if (p.bombConditions()) bomb(p);
+        if (p.bombReady()) bomb(p);
         updateBomb(p);
     }
 
@@ -28,9 +28,9 @@ struct KestorRules {
     template <class P> static void mainWeapon(P& p) {
         if (!p.mainDown() || p.cooldown > 0) return;
         const double t = p.tilt;
-        const double lx = p.x() - p.bo + t + GXO, rx = p.x() + p.bo + t + GXO, y = p.y() - p.bo2;
+        const double lx = p.px() - p.bo + t + GXO, rx = p.px() + p.bo + t + GXO, y = p.py() - p.bo2;
         while (p.mainCharge > 7.4) {
-            p.sound(61);
+            p.playSound(61);
             p.mainCharge -= 7.4;
             if (p.swordOn) {
                 p.fire({.type = "kestorBullet", .x = lx, .y = y, .angle = -100 + t, .speed = 20});
@@ -47,7 +47,7 @@ struct KestorRules {
 
     template <class P> static void subWeapon(P& p) {
         if (!p.subDown() || p.cooldown2 > 0) return;
-        const double cx = p.x() + p.tilt + GXO, cy = p.y() - 44;
+        const double cx = p.px() + p.tilt + GXO, cy = p.py() - 44;
         if (p.subType == 0) {
             if (!(p.subCharge >= 25)) return;
             p.consumeSub();
@@ -55,16 +55,16 @@ struct KestorRules {
             p.cooldown2 = 3;
             p.fire({.type = "kestorCluster", .x = cx, .y = cy, .angle = -90 + p.tilt, .speed = 9, .course = CLUSTER,
                     .dontHit = true});
-            p.sound(62);
+            p.playSound(62);
         } else if (p.subType == 1) {
             if (!(p.subCharge >= 33) || p.aiming) return;
             p.subCharge -= 33;
             p.cooldown2 = 10;
             p.aiming = true;
-            p.fire({.type = "kestorAim", .x = p.x() + GXO, .y = cy, .angle = -90, .speed = 6, .course = AIM});
+            p.fire({.type = "kestorAim", .x = p.px() + GXO, .y = cy, .angle = -90, .speed = 6, .course = AIM});
         } else {
             if (!(p.subCharge > 4)) return;
-            p.sound(263);
+            p.playSound(263);
             p.subCharge -= 4;
             p.fire({.type = "kestorLazor", .x = cx, .y = cy, .angle = -90 + p.tilt, .speed = 22});
             p.cooldown2 = 2;
@@ -73,32 +73,32 @@ struct KestorRules {
 
     // Cluster bomb: slows down, never leaves the field, bursts at age 40 or at the first touch.
     template <class S, class P> static void cluster(S& s, P& p) {
-        p.keepOnScreen(s);
+        p.keepShotInside(s);
         const double k = 1 - 0.08 * p.step();
         s.speedX *= k;
         s.speedY *= k;
         if (s.age >= 40 && !s.dead) {
             const double x = s.x(), y = s.y();
             for (int a = -45; a >= -135; a -= 5) p.fire({.type = "kestorBullet", .x = x, .y = y, .angle = double(a), .speed = 11});
-            p.sound(63);
+            p.playSound(63);
             p.pulse(x, y, "OrangeDot", 6);
             p.ring(s, "FireWave", 0.7, 0.35);
-            p.remove(s);
+            p.dropShot(s);
         }
     }
 
     // Cannon-blast marker: rises above the player's x and bursts into a ring once the sub input is let go.
     template <class S, class P> static void aim(S& s, P& p) {
-        p.keepOnScreen(s);
-        p.place(s, p.x(), s.y());
+        p.keepShotInside(s);
+        p.place(s, p.px(), s.y());
         if ((!p.subDown() || p.dead) && !s.dead) {
             const double x = s.x(), y = s.y();
             for (int a = 0; a < 360; a += 30) p.fire({.type = "kestorLazor", .x = x, .y = y, .angle = double(a), .speed = 8});
             p.aiming = false;
-            p.sound(63, 0);
+            p.playSound(63, 0);
             p.pulse(x, y, "YellowDot", 12);
             p.ring(s, "FireWave", 1.1, 0.4);
-            p.remove(s);
+            p.dropShot(s);
         }
     }
 
@@ -112,41 +112,41 @@ struct KestorRules {
         p.clearBullets(90);
         p.makeBomb("!Players/KestorBomb", "kestorBomb");
         p.useBomb(120);
-        p.placeBomb(0.675, p.x() - 4, p.y() - 380);
-        p.initBomb(false);
+        p.placeBomb(0.675, p.px() - 4, p.py() - 380);
+        p.launchBomb(false);
         p.shake(3);
     }
 
     // The bomb follows the player; between "shoot3" and "shoot4" its beam hurts every foe it covers.
     template <class P> static void updateBomb(P& p) {
         if (!p.hasBomb()) return;
-        p.moveBomb(p.x() - 4, p.y() - 380);
-        p.moveEmitter(p.x());
+        p.moveBomb(p.px() - 4, p.py() - 380);
+        p.moveEmitter(p.px());
         if (!p.bombOn) return;
         const double d = 11 * p.step();
-        p.hurtFoesInRect(p.x() - 100, p.y() - 650, 200, 700, d);
-        if (p.strongerBombs()) p.hurtFoesInRect(p.x() - 100, p.y() - 650, 200, 700, d);
+        p.hurtFoesInRect(p.px() - 100, p.py() - 650, 200, 700, d);
+        if (p.strongerBombs()) p.hurtFoesInRect(p.px() - 100, p.py() - 650, 200, 700, d);
     }
 
     template <class P> static void bombFrameEvent(P& p, std::string_view label) {
         if (label == "shoot1") {
-            p.sound(98, 0);
+            p.playSound(98, 0);
             p.shake(7);
         } else if (label == "shoot3") {
-            p.sound(99, 0);
-            p.sound(107, 0);
+            p.playSound(99, 0);
+            p.playSound(107, 0);
             bombSplash(p);
             p.shake(10);
             p.bombOn = true;
         } else if (label == "shoot4") {
-            p.sound(107, 0);
+            p.playSound(107, 0);
             p.bombOn = false;
             p.shake(6);
         }
     }
 
     template <class P> static void bombSplash(P& p) {
-        const double x = p.x();
+        const double x = p.px();
         const int fans = p.strongerBombs() ? 2 : 1;
         for (int k = 0; k < fans; ++k) {
             const double extra = k * 6;

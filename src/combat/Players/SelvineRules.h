@@ -12,25 +12,25 @@ struct SelvineRules {
     enum Course { NONE, AIM };
 
     template <class P> static void shoot(P& p) {
-        p.setOrigin(p.x(), p.y() - 20);
+        p.setShotOrigin(p.px(), p.py() - 20);
         mainWeapon(p);
         subWeapon(p);
-        if (p.bombConditions()) bomb(p);
+        if (p.bombReady()) bomb(p);
     }
 
     template <class P> static void mainWeapon(P& p) {
         if (!p.mainDown() || p.cooldown > 0) return;
-        const double x = p.x(), y = p.y() - 20;
+        const double x = p.px(), y = p.py() - 20;
         if (p.mainCharge > 24) {
             p.mainCharge -= 24;
-            p.sound(64);
+            p.playSound(64);
             if (p.swordOn)
                 for (double dx : {-20.0, -10.0, 0.0, 10.0, 20.0}) p.fire({.type = "quorlFire", .x = x + dx, .y = y, .angle = -90, .speed = 17});
             for (double dx : {-30.0, -15.0, 0.0, 15.0, 30.0}) p.fire({.type = "quorlFire", .x = x + dx, .y = y, .angle = -90, .speed = 20});
             p.cooldown = 5;
         } else if (p.mainCharge > 5.5) {
             p.mainCharge -= 5.5;
-            p.sound(64);
+            p.playSound(64);
             if (p.swordOn) {
                 p.fire({.type = "quorlFire", .x = x - 12, .y = y, .angle = -90, .speed = 20});
                 p.fire({.type = "quorlFire", .x = x + 12, .y = y, .angle = -90, .speed = 20});
@@ -43,11 +43,11 @@ struct SelvineRules {
 
     template <class P> static void subWeapon(P& p) {
         if (!p.subDown() || p.cooldown2 > 0) return;
-        const double x = p.x(), y = p.y();
+        const double x = p.px(), y = p.py();
         if (p.subType == 0) {
             if (!(p.subCharge >= 2.8)) return;
             p.subCharge -= 2.8;
-            p.sound(270 + pf::Random::below(3));
+            p.playSound(270 + pf::Random::below(3));
             for (std::string_view type : {"quorlNote", "quorlNote2"}) {
                 auto& s = p.fire({.type = type, .x = x + 12, .y = y - 20, .angle = -90, .speed = 1.6 + pf::Random::range(0, 0.2)});
                 const double tx = x + pf::Random::range(-25, 25);
@@ -66,7 +66,7 @@ struct SelvineRules {
             if (!(p.subCharge >= 2.6)) return;
             p.subCharge -= 2.6;
             p.cooldown2 = 3;
-            p.sound(270);
+            p.playSound(270);
             for (double dx : {26.0, -26.0}) {
                 const std::string_view type = pf::Random::next() < 0.5 ? "quorlNote" : "quorlNote2";
                 p.fire({.type = type, .x = x + dx, .y = y - 20, .angle = -90, .speed = 11});
@@ -76,7 +76,7 @@ struct SelvineRules {
 
     // Sonic-boom marker: rides tempNum px above the player and bursts into a ring once the sub input is let go.
     template <class S, class P> static void aim(S& s, P& p) {
-        double mx = p.x(), my = p.y() - s.tempNum;
+        double mx = p.px(), my = p.py() - s.tempNum;
         arms::keepInside(mx, my);
         p.place(s, mx, my);
         if ((!p.subDown() || p.dead) && !s.dead) {
@@ -86,10 +86,10 @@ struct SelvineRules {
                 p.fire({.type = "quorlNote2", .x = x, .y = y, .angle = 10 + 20.0 * i, .speed = 3});
             }
             p.aiming = false;
-            p.sound(269);
+            p.playSound(269);
             p.pulse(x, y, "BlueDot", 12);
             p.ring(s, "Wave", 1.3, 2);
-            p.remove(s);
+            p.dropShot(s);
         }
     }
 
@@ -103,8 +103,8 @@ struct SelvineRules {
         p.makeBomb("!Players/BombSelvine", "selvineBomb");
         p.useBomb(180);
         p.placeBomb(0.63, 400, 300);
-        p.initBomb(false);
-        p.sound(280, 0);
+        p.launchBomb(false);
+        p.playSound(280, 0);
         p.shake(3);
     }
 
@@ -112,7 +112,7 @@ struct SelvineRules {
         if (label == "shoot1") {
             p.shake(6);
         } else if (label == "shoot2") {
-            p.sound(59, 0);
+            p.playSound(59, 0);
             if (p.strongerBombs()) p.hurtAllFoes(60);
             p.hurtAllFoes(50);
             bombSplash(p);

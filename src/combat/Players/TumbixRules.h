@@ -13,17 +13,17 @@ struct TumbixRules {
     enum Course { NONE, CLUSTER, SHOOTER };
 
     template <class P> static void shoot(P& p) {
-        p.setOrigin(p.x(), p.y() - 20);
+        p.setShotOrigin(p.px(), p.py() - 20);
         mainWeapon(p);
         subWeapon(p);
-        if (p.bombConditions()) bomb(p);
+        if (p.bombReady()) bomb(p);
     }
 
     template <class P> static void mainWeapon(P& p) {
         if (!p.mainDown() || p.cooldown > 0 || !(p.mainCharge > 4)) return;
         p.mainCharge -= 4;
-        p.sound(265);
-        const double x = p.x(), y = p.y() - 20;
+        p.playSound(265);
+        const double x = p.px(), y = p.py() - 20;
         if (p.swordOn) p.fire({.type = "tumbStar2", .x = x, .y = y, .angle = -90 + pf::Random::range(-7, 7), .speed = 17});
         p.fire({.type = "tumbStar2", .x = x, .y = y, .angle = -90 + pf::Random::range(-7, 7), .speed = 19});
         p.cooldown = 1;
@@ -31,7 +31,7 @@ struct TumbixRules {
 
     template <class P> static void subWeapon(P& p) {
         if (!p.subDown() || p.cooldown2 > 0) return;
-        const double x = p.x(), y = p.y();
+        const double x = p.px(), y = p.py();
         if (p.subType == 0) {
             if (!(p.subCharge >= 33)) return;
             p.consumeSub();
@@ -43,7 +43,7 @@ struct TumbixRules {
                 p.glide(s, {.time = 0.1, .ease = pf::Transitions::EASE_OUT, .x = x + 30 * side, .y = y - 50},
                         {.delay = 0.1, .time = 0.8, .ease = pf::Transitions::EASE_IN_2, .moveX = false, .y = y - 650});
             }
-            p.sound(266);
+            p.playSound(266);
         } else if (p.subType == 1) {
             if (!(p.subCharge >= 25)) return;
             p.consumeSub();
@@ -58,14 +58,14 @@ struct TumbixRules {
                 p.glide(s, {.time = 0.2, .ease = pf::Transitions::EASE_OUT, .x = x + out[k][0], .y = y + out[k][1]},
                         {.delay = 0.2, .time = 0.83, .ease = pf::Transitions::EASE_IN_2, .x = x + up[k], .y = y - 650});
             }
-            p.sound(266);
+            p.playSound(266);
         } else {
             if (!(p.subCharge >= 25)) return;
             p.consumeSub();
             p.subCharge -= 25;
             p.cooldown2 = 3;
             auto& s = p.fire({.type = "tumbStarBig2", .x = x, .y = y - 10, .angle = -90, .speed = 0, .course = SHOOTER});
-            p.sound(267);
+            p.playSound(267);
             p.glide(s, {.time = 0.3, .ease = pf::Transitions::EASE_IN_OUT_2, .moveX = false, .y = y - 120});
         }
     }
@@ -78,24 +78,24 @@ struct TumbixRules {
         for (int k = 0; k < n; ++k)
             p.fire({.type = "tumbStar", .x = x, .y = y, .angle = pf::Random::range(-100, -80),
                     .speed = 12 + pf::Random::range(0, 6)});
-        p.sound(266);
+        p.playSound(266);
         p.pulse(x, y, "YellowDot", p.param(s, 1));
-        p.remove(s);
+        p.dropShot(s);
     }
 
     // Shooting Star: fires upward every 4.5 steps of its age, ends at age 170.
     template <class S, class P> static void shooter(S& s, P& p) {
         if (s.age >= s.age2 + 4.5) {
-            p.sound(265);
+            p.playSound(265);
             s.age2 = s.age;
             p.fire({.type = "tumbStar", .x = s.x(), .y = s.y() - 20, .angle = -90 + pf::Random::range(-4, 4), .speed = 20});
         }
-        p.keepOnScreen(s);
+        p.keepShotInside(s);
         if (s.age >= 170 && !s.dead) {
-            p.sound(266);
+            p.playSound(266);
             p.setBulletOrigin(s.x(), s.y());
             p.ring(s, "FireWave", 0.7, 0.5);
-            p.hitAnimation(s);
+            p.shotHit(s);
         }
     }
 
@@ -113,15 +113,15 @@ struct TumbixRules {
         p.placeBomb(0.675, 400, 300);
         p.bombX = 400;
         p.bombY = 300;
-        p.initBomb(true);
-        p.sound(267, 0);
+        p.launchBomb(true);
+        p.playSound(267, 0);
         p.shake(3);
     }
 
     // End of a burst: the next one, at a random place, while any is left.
     template <class P> static void moreBomb(P& p) {
         if (p.bombCount == 0) return;
-        p.sound(267, 0);
+        p.playSound(267, 0);
         p.bombCount -= 1;
         p.bombX = 400 + pf::Random::range(-225, 225);
         p.bombY = 350 - pf::Random::range(0, 200);
@@ -132,7 +132,7 @@ struct TumbixRules {
         if (label == "shoot1") {
             p.shake(3);
         } else if (label == "shoot2") {
-            p.sound(268, 0);
+            p.playSound(268, 0);
             p.hurtAllFoes(20);
             if (p.strongerBombs()) p.hurtAllFoes(20);
             bombSplash(p);

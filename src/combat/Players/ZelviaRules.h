@@ -15,26 +15,26 @@ struct ZelviaRules {
     enum Hook { NO_HOOK, BALL_DEATH };
 
     template <class P> static void shoot(P& p) {
-        p.setOrigin(p.x(), p.y() - 20);
+        p.setShotOrigin(p.px(), p.py() - 20);
         p.tilt = arms::leanTilt(p.tilt, p.movingLeft, p.movingRight, p.step(), 15);
         mainWeapon(p);
         subWeapon(p);
-        if (p.bombConditions()) bomb(p);
+        if (p.bombReady()) bomb(p);
     }
 
     template <class P> static void mainWeapon(P& p) {
         if (!p.mainDown() || p.cooldown > 0) return;
-        const double t = p.tilt, x = p.x() + t, y = p.y() - 20, a = -90 + t;
+        const double t = p.tilt, x = p.px() + t, y = p.py() - 20, a = -90 + t;
         if (p.mainCharge > 18) {
             p.mainCharge -= 18;
-            p.sound(64);
+            p.playSound(64);
             if (p.swordOn)
                 for (double dx : {-20.0, 0.0, 20.0}) p.fire({.type = "zelvWhite", .x = x + dx, .y = y, .angle = a, .speed = 14});
             for (double dx : {-20.0, 0.0, 20.0}) p.fire({.type = "zelvWhite", .x = x + dx, .y = y, .angle = a, .speed = 18});
             p.cooldown = 3;
         } else if (p.mainCharge > 6) {
             p.mainCharge -= 6;
-            p.sound(64);
+            p.playSound(64);
             if (p.swordOn) {
                 p.fire({.type = "zelvWhite", .x = x - 14, .y = y, .angle = a, .speed = 18});
                 p.fire({.type = "zelvWhite", .x = x + 14, .y = y, .angle = a, .speed = 18});
@@ -47,7 +47,7 @@ struct ZelviaRules {
 
     template <class P> static void subWeapon(P& p) {
         if (!p.subDown() || p.cooldown2 > 0) return;
-        const double x = p.x(), y = p.y();
+        const double x = p.px(), y = p.py();
         if (p.subType == 0) {
             auto* right = p.live(p.ball1);
             auto* left = p.live(p.ball2);
@@ -64,10 +64,10 @@ struct ZelviaRules {
                 p.ball2 = p.ref(b);
                 p.ring(a, "FireWave", 0.8, 0.4);
                 p.ring(b, "FireWave", 0.8, 0.4);
-                p.sound(65);
+                p.playSound(65);
             } else {
-                if (right) p.hitAnimation(*right);
-                if (auto* l = p.live(p.ball2)) p.hitAnimation(*l);
+                if (right) p.shotHit(*right);
+                if (auto* l = p.live(p.ball2)) p.shotHit(*l);
                 p.cooldown2 = 3;
                 p.consumeSub();
             }
@@ -76,13 +76,13 @@ struct ZelviaRules {
             p.consumeSub();
             p.subCharge -= 33;
             p.cooldown2 = 20;
-            p.sound(65);
+            p.playSound(65);
             static constexpr double shots[4][2] = {{-75, 7}, {-105, 7}, {-45, 3}, {-135, 3}};
             for (const auto& s : shots)
                 p.fire({.type = "zelvBall2", .x = x, .y = y - 10, .angle = s[0], .speed = s[1], .course = HOMING});
         } else {
             if (auto* turret = p.live(p.ball3)) {
-                p.hitAnimation(*turret);
+                p.shotHit(*turret);
                 p.cooldown2 = 3;
                 p.consumeSub();
                 return;
@@ -95,22 +95,22 @@ struct ZelviaRules {
             p.ball3 = p.ref(s);
             p.glide(s, {.time = 0.3, .ease = pf::Transitions::EASE_IN_OUT_2, .moveX = false, .y = y - 100});
             p.ring(s, "FireWave", 0.8, 0.4);
-            p.sound(65);
+            p.playSound(65);
         }
     }
 
     // Escort orb: rides beside the player, fires leaning toward the middle, drains the sub gauge.
     template <class S, class P> static void ball(S& s, P& p) {
-        double bx = p.x() + p.param(s, 2), by = p.y();
+        double bx = p.px() + p.param(s, 2), by = p.py();
         arms::keepInside(bx, by);
         p.place(s, bx, by);
         p.subCharge -= 0.17 * p.step();
         if (s.age >= s.age2 + 6) {
-            p.sound(64);
+            p.playSound(64);
             s.age2 = s.age;
             p.fire({.type = "zelvOrange", .x = s.x(), .y = s.y() - 20, .angle = -90 + p.param(s, 0), .speed = 18});
         }
-        if (p.subCharge <= 0 && !s.dead) p.hitAnimation(s);
+        if (p.subCharge <= 0 && !s.dead) p.shotHit(s);
     }
 
     template <class S, class P> static void homing(S& s, P& p) {
@@ -122,23 +122,23 @@ struct ZelviaRules {
         }
         s.speedX = std::clamp(s.speedX, -10.0, 10.0);
         s.speedY = std::clamp(s.speedY, -10.0, 10.0);
-        if (s.age >= 180 && !s.dead) p.hitAnimation(s);
+        if (s.age >= 180 && !s.dead) p.shotHit(s);
     }
 
     // Turret orb: stays where it was put, sprays upward, drains the gauge twice as fast as an escort orb.
     template <class S, class P> static void turret(S& s, P& p) {
-        p.keepOnScreen(s);
+        p.keepShotInside(s);
         p.subCharge -= 0.34 * p.step();
         if (s.age >= s.age2 + 3) {
-            p.sound(64);
+            p.playSound(64);
             s.age2 = s.age;
             p.fire({.type = "zelvOrange", .x = s.x(), .y = s.y() - 20, .angle = -90 + pf::Random::range(-9, 9), .speed = 18});
         }
-        if (p.subCharge <= 0 && !s.dead) p.hitAnimation(s);
+        if (p.subCharge <= 0 && !s.dead) p.shotHit(s);
     }
 
     template <class S, class P> static void ballDeath(S& s, P& p) {
-        p.sound(66);
+        p.playSound(66);
         p.ring(s, "FireWave", 1.1, 0.4);
         if (p.live(p.ball1) == &s) p.ball1 = {};
         if (p.live(p.ball2) == &s) p.ball2 = {};
@@ -159,18 +159,18 @@ struct ZelviaRules {
         p.makeBomb("!Players/ZelvBomb", "zelvBomb");
         p.useBomb(180);
         p.placeBomb(0.6, 416, 340);
-        p.initBomb(false);
-        p.sound(106, 0);
+        p.launchBomb(false);
+        p.playSound(106, 0);
         p.shake(3);
     }
 
     template <class P> static void bombFrameEvent(P& p, std::string_view label) {
         if (label == "shoot1") {
-            p.sound(103, 0);
+            p.playSound(103, 0);
             p.shake(6);
         } else if (label == "shoot2") {
-            p.sound(59, 0);
-            p.sound(107, 0);
+            p.playSound(59, 0);
+            p.playSound(107, 0);
             p.hurtAllFoes(65);
             bombSplash(p);
             p.shake(9);

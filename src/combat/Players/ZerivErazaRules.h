@@ -17,18 +17,18 @@ struct ZerivErazaRules {
     enum Course { NONE, HOMING };
 
     template <class P> static void shoot(P& p) {
-        p.setOrigin(p.x(), p.y() - 20);
-        if (p.subType == 2 && (!p.subDown() || p.foeDead(p.f))) p.f = p.nearestFoe(p.x(), p.y());
+        p.setShotOrigin(p.px(), p.py() - 20);
+        if (p.subType == 2 && (!p.subDown() || p.foeDead(p.f))) p.f = p.nearestFoe(p.px(), p.py());
         mainWeapon(p);
         subWeapon(p);
-        if (p.bombConditions()) bomb(p);
+        if (p.bombReady()) bomb(p);
     }
 
     template <class P> static void mainWeapon(P& p) {
         if (!p.mainDown() || p.cooldown > 0 || !(p.mainCharge > 8.3)) return;
-        p.sound(64);
+        p.playSound(64);
         p.mainCharge -= 8.3;
-        const double x = p.x(), y = p.y();
+        const double x = p.px(), y = p.py();
         if (p.swordOn) {
             // The inner pair both lean left; the outer pair crosses.
             p.fire({.type = "carrotBunny", .x = x + 6, .y = y, .angle = -93, .speed = 20});
@@ -42,18 +42,18 @@ struct ZerivErazaRules {
 
     template <class P> static void subWeapon(P& p) {
         if (!p.subDown() || p.cooldown2 > 0) return;
-        const double x = p.x(), y = p.y();
+        const double x = p.px(), y = p.py();
         if (p.subType == 0) {
             if (!(p.subCharge >= 33)) return;
             p.consumeSub();
             p.subCharge -= 33;
             p.cooldown2 = 3;
-            p.sound(65);
+            p.playSound(65);
             for (double a : {-45.0, -135.0})
                 p.fire({.type = "ballBunny", .x = x, .y = y - 10, .angle = a, .speed = 6, .course = HOMING, .dontHit = true});
         } else if (p.subType == 1) {
             if (!(p.subCharge > 3.3)) return;
-            p.sound(64);
+            p.playSound(64);
             p.subCharge -= 3.3;
             for (double dx : {36.0, -36.0, 60.0, -60.0}) p.fire({.type = "fireBunny", .x = x + dx, .y = y - 20, .angle = -90, .speed = 20});
             p.cooldown2 = 4;
@@ -63,12 +63,12 @@ struct ZerivErazaRules {
             if (p.alive(p.f)) p.a = p.angleToFoe(p.f);
             if (std::isnan(p.a)) {
                 p.a = -90;
-                p.f = p.nearestFoe(p.x(), p.y());
+                p.f = p.nearestFoe(p.px(), p.py());
             }
             if (!(p.subCharge > 2.2)) return;
-            p.sound(145);
+            p.playSound(145);
             p.subCharge -= 2.2;
-            p.fire({.type = "zelvOrange", .x = p.originX(), .y = p.originY(), .angle = p.a + pf::Random::range(-3, 3), .speed = 11});
+            p.fire({.type = "zelvOrange", .x = p.shotOriginX(), .y = p.shotOriginY(), .angle = p.a + pf::Random::range(-3, 3), .speed = 11});
             p.cooldown2 = 3;
         }
     }
@@ -86,9 +86,9 @@ struct ZerivErazaRules {
         if (s.age >= 180 && !s.dead) {
             const double x = s.x(), y = s.y();
             for (int k = 0; k < 10; ++k) p.fire({.type = "fireBunny", .x = x, .y = y, .angle = -45.0 - 9 * k, .speed = 6});
-            p.sound(65);
+            p.playSound(65);
             p.pulse(x, y, "WhiteDot", 5);
-            p.remove(s);
+            p.dropShot(s);
         }
     }
 
@@ -102,17 +102,17 @@ struct ZerivErazaRules {
         p.makeBomb("!Players/BombBunny", "bunnyBomb");
         p.useBomb(120);
         p.placeBomb(0.78, 400, 300);
-        p.sound(279, 0);
+        p.playSound(279, 0);
         p.shake(3);
-        p.initBomb(false);
+        p.launchBomb(false);
     }
 
     template <class P> static void bombFrameEvent(P& p, std::string_view label) {
         if (label == "shoot1") {
             p.shake(6);
         } else if (label == "shoot2") {
-            p.sound(278, 0);
-            p.sound(59, 0);
+            p.playSound(278, 0);
+            p.playSound(59, 0);
             p.hurtAllFoes(60);
             bombSplash(p);
             p.shake(9);

@@ -46,7 +46,7 @@ template <class Rules, class State> struct FakePilot : State {
     using FoeRef = FakeFoe*;
 
     // Player fields the rules read and write.
-    double px = 400, py = 500;
+    double px_ = 400, py_ = 500;
     double mainCharge = 0, subCharge = 0, cooldown = 0, cooldown2 = 0;
     bool swordOn = false;
     int subType = 0;
@@ -56,7 +56,7 @@ template <class Rules, class State> struct FakePilot : State {
     double mainGain = 0, subGain = 0; // charge per step the base adds after the frame
 
     // Inputs.
-    bool mainHeld = false, subHeld = false, bombReady = false, stronger = false;
+    bool mainHeld = false, subHeld = false, bombPressed = false, stronger = false;
     int subConsumed = 0;
 
     // What happened.
@@ -71,8 +71,8 @@ template <class Rules, class State> struct FakePilot : State {
     double emitterX = -1;
     double originX_ = 0, originY_ = 0;
 
-    double x() const { return px; }
-    double y() const { return py; }
+    double px() const { return px_; }
+    double py() const { return py_; }
     double step() const { return stepUnit; }
     bool mainDown() const { return mainHeld; }
     bool subDown() const { return subHeld; }
@@ -82,15 +82,15 @@ template <class Rules, class State> struct FakePilot : State {
         subHeld = false;
     }
 
-    void setOrigin(double x, double y) {
+    void setShotOrigin(double x, double y) {
         originX_ = x;
         originY_ = y;
     }
-    double originX() const { return originX_; }
-    double originY() const { return originY_; }
+    double shotOriginX() const { return originX_; }
+    double shotOriginY() const { return originY_; }
 
     FakeShot& fire(const Fire& f) {
-        setOrigin(f.x, f.y);
+        setShotOrigin(f.x, f.y);
         FakeShot& s = shots.emplace_back();
         s.spec = f;
         s.px = f.x;
@@ -99,7 +99,7 @@ template <class Rules, class State> struct FakePilot : State {
         s.speedY = std::sin(f.angle * std::numbers::pi / 180) * f.speed;
         return s;
     }
-    void sound(int id, int = 1) { sounds.push_back(id); }
+    void playSound(int id, int = 1) { sounds.push_back(id); }
     void glide(FakeShot& s, const Glide& a, const Glide& b = {}) {
         s.glides.push_back(a);
         if (b.time > 0) s.glides.push_back(b);
@@ -111,7 +111,7 @@ template <class Rules, class State> struct FakePilot : State {
         s.px = x;
         s.py = y;
     }
-    void keepOnScreen(FakeShot& s) { arms::keepInside(s.px, s.py); }
+    void keepShotInside(FakeShot& s) { arms::keepInside(s.px, s.py); }
     double param(const FakeShot& s, int i) const { return s.spec.params[i]; }
     void pulse(double x, double y, std::string_view g, double scale) {
         setBulletOrigin(x, y);
@@ -122,7 +122,7 @@ template <class Rules, class State> struct FakePilot : State {
     }
     void setBulletOrigin(double x, double y) { effects.push_back({"origin", "", x, y, 0, 0}); }
 
-    void hitAnimation(FakeShot& s) {
+    void shotHit(FakeShot& s) {
         s.pulsate = false;
         if (s.spec.hook) Rules::hook(s.spec.hook, s, *this);
         if (s.spec.dontHit) {
@@ -132,7 +132,7 @@ template <class Rules, class State> struct FakePilot : State {
         }
         s.dead = s.killed = true;
     }
-    void remove(FakeShot& s) { s.dead = s.killed = true; }
+    void dropShot(FakeShot& s) { s.dead = s.killed = true; }
     FakeShot* live(FakeShot* r) const { return r && !r->killed ? r : nullptr; }
     FakeShot* ref(FakeShot& s) const { return &s; }
 
@@ -161,7 +161,7 @@ template <class Rules, class State> struct FakePilot : State {
         return std::atan2(f->y - originY_, f->x - originX_) * 180 / std::numbers::pi;
     }
 
-    bool bombConditions() const { return bombReady && !bombRunning; }
+    bool bombReady() const { return bombPressed && !bombRunning; }
     void clearBullets(double steps) { bombLog.push_back("clear " + num(steps)); }
     void makeBomb(std::string_view name, std::string_view factory) {
         bombLog.push_back("make " + std::string(name) + " " + std::string(factory));
@@ -172,9 +172,9 @@ template <class Rules, class State> struct FakePilot : State {
         bombX0 = x;
         bombY0 = y;
     }
-    void initBomb(bool chained) {
+    void launchBomb(bool chained) {
         bombRunning = true;
-        bombReady = false;
+        bombPressed = false;
         bombLog.push_back(chained ? "init chained" : "init");
     }
     void startBurst(double x, double y) { bombLog.push_back("burst " + num(x) + " " + num(y)); }

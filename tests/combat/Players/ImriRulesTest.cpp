@@ -87,8 +87,8 @@ TEST(Imri, TwoLeavesOutlastTheirDrain) {
     p.subCharge = 30;
     p.subGain = 0.21 * 0.98;
     p.frame();
-    p.hitAnimation(*p.leaf1);
-    p.hitAnimation(*p.leaf2);
+    p.shotHit(*p.leaf1);
+    p.shotHit(*p.leaf2);
     for (int i = 0; i < 600; ++i) p.frame();
     EXPECT_TRUE(p.leaf3 && p.leaf4);
     // The next press dismisses what is left instead of summoning.
@@ -110,8 +110,8 @@ TEST(Imri, LeavesSummonedWithExactlyTenVanishAtOnce) {
 
 TEST(Imri, LeavesBunchAtTheEdge) {
     Pilot p;
-    p.px = 11;
-    p.py = 578;
+    p.px_ = 11;
+    p.py_ = 578;
     p.subHeld = true;
     p.subCharge = 50;
     p.frame();
@@ -137,7 +137,7 @@ TEST(Imri, RazorLeavesBurstOnlyOnTouchInPractice) {
     // From the bottom of the field at 16 px a step it is past the top edge by age 40.
     for (int i = 0; i < 39; ++i) p.stepShots();
     EXPECT_LT(big.y(), 0);
-    p.hitAnimation(big);
+    p.shotHit(big);
     auto fan = p.shotsOf("imriLeaf");
     ASSERT_EQ(fan.size(), 11u);
     for (int k = 0; k < 9; ++k) EXPECT_DOUBLE_EQ(fan[2 + k]->spec.angle, -50 - 10 * k);
@@ -151,7 +151,7 @@ TEST(Imri, BlossomMarkerBurstsOnRelease) {
     ImriRules::shoot(p);
     FakeShot& m = *p.shotsOf("imriAim")[0];
     EXPECT_TRUE(p.aiming);
-    p.px = 100; // it keeps the x it was launched from
+    p.px_ = 100; // it keeps the x it was launched from
     for (int i = 0; i < 100; ++i) p.stepShots();
     EXPECT_DOUBLE_EQ(m.x(), 400);
     EXPECT_DOUBLE_EQ(m.y(), 10);
@@ -166,7 +166,7 @@ TEST(Imri, BlossomMarkerBurstsOnRelease) {
 
 TEST(Imri, BombRings) {
     Pilot p;
-    p.bombReady = true;
+    p.bombPressed = true;
     FakeFoe& foe = p.addFoe(10, 10);
     ImriRules::shoot(p);
     EXPECT_EQ(p.bombLog[0], "clear 120");

@@ -87,14 +87,14 @@ TEST(Kestor, ClusterBombSlowsAndBurstsAtAge40) {
 
 TEST(Kestor, ClusterBombNeverLeavesTheFieldAndBurstsOnTouch) {
     Pilot p;
-    p.py = 30;
+    p.py_ = 30;
     p.subHeld = true;
     p.subCharge = 25;
     KestorRules::shoot(p);
     FakeShot& bomb = *p.shotsOf("kestorCluster")[0];
     p.stepShots();
     EXPECT_DOUBLE_EQ(bomb.y(), 10);
-    p.hitAnimation(bomb);
+    p.shotHit(bomb);
     EXPECT_TRUE(bomb.killed);
     EXPECT_EQ(p.shotsOf("kestorBullet").size(), 19u);
 }
@@ -113,7 +113,7 @@ TEST(Kestor, CannonMarkerFollowsAndBurstsOnRelease) {
     KestorRules::shoot(p);
     EXPECT_EQ(p.shotsOf("kestorAim").size(), 1u);
     for (int i = 0; i < 200; ++i) {
-        p.px = 200 + i;
+        p.px_ = 200 + i;
         p.stepShots();
     }
     EXPECT_DOUBLE_EQ(m.y(), 10);
@@ -153,7 +153,7 @@ TEST(Kestor, PlasmaBeamFiresEveryTwoStepsWhileHeld) {
 TEST(Kestor, BombBeamFollowsThePlayer) {
     for (bool stronger : {false, true}) {
         Pilot p;
-        p.bombReady = true;
+        p.bombPressed = true;
         p.stronger = stronger;
         FakeFoe& inside = p.addFoe(480, 100, 20);  // square reaches x 460 < 500
         FakeFoe& edge = p.addFoe(520, 100, 20);    // square starts at x 500: a shared edge only
@@ -171,7 +171,7 @@ TEST(Kestor, BombBeamFollowsThePlayer) {
         EXPECT_EQ(inside.damage, stronger ? 44 : 22);
         EXPECT_EQ(edge.damage, 0);
         EXPECT_EQ(below.damage, 0);
-        p.px = 300;
+        p.px_ = 300;
         KestorRules::updateBomb(p);
         EXPECT_DOUBLE_EQ(p.bombX0, 296);
         EXPECT_EQ(p.emitterX, 300);
@@ -184,7 +184,7 @@ TEST(Kestor, BombBeamFollowsThePlayer) {
 
 TEST(Kestor, BombRaysFanDown) {
     Pilot p;
-    p.bombReady = true;
+    p.bombPressed = true;
     KestorRules::shoot(p);
     KestorRules::bombFrameEvent(p, "shoot3");
     ASSERT_EQ(p.shots.size(), 40u);

@@ -80,8 +80,8 @@ TEST(Tumbix, SubThresholdsAreInclusive) {
 
 TEST(Tumbix, TorpedoStarsSwingOutThenRise) {
     TumbPilot p;
-    p.px = 300;
-    p.py = 400;
+    p.px_ = 300;
+    p.py_ = 400;
     p.subHeld = true;
     p.subCharge = 40;
     TumbixRules::shoot(p);
@@ -143,7 +143,7 @@ TEST(Tumbix, BigStarBurstsOnlyWhenTouched) {
         EXPECT_TRUE(p.shotsOf("tumbStar").empty());
         star.px = 250;
         star.py = 120;
-        p.hitAnimation(star); // the first foe it touches
+        p.shotHit(star); // the first foe it touches
         auto small = p.shotsOf("tumbStar");
         ASSERT_EQ(small.size(), c.burst);
         for (FakeShot* s : small) {
@@ -158,7 +158,7 @@ TEST(Tumbix, BigStarBurstsOnlyWhenTouched) {
         EXPECT_EQ(p.effects.back().graphic, "YellowDot");
         EXPECT_DOUBLE_EQ(p.effects.back().scale, c.pulse);
         // A second touch in the same frame finds it dead and does not burst again.
-        p.hitAnimation(star);
+        p.shotHit(star);
         EXPECT_EQ(p.shotsOf("tumbStar").size(), c.burst);
     }
 }
@@ -186,7 +186,7 @@ TEST(Tumbix, ShootingStarFiresEvery4Point5StepsAndEndsAt170) {
 TEST(Tumbix, BombBurstsThreeTimes) {
     for (bool stronger : {false, true}) {
         TumbPilot p;
-        p.bombReady = true;
+        p.bombPressed = true;
         p.stronger = stronger;
         p.addFoe(400, 100);
         TumbixRules::shoot(p);
@@ -341,7 +341,7 @@ TEST(DryTumbix, SubGeometry) {
 TEST(DryTumbix, BombRing) {
     for (bool stronger : {false, true}) {
         DryPilot p;
-        p.bombReady = true;
+        p.bombPressed = true;
         p.stronger = stronger;
         p.addFoe(100, 100);
         DryTumbixRules::shoot(p);

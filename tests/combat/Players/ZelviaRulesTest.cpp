@@ -81,7 +81,7 @@ TEST(Zelvia, EscortOrbsRideBesideAndDrain) {
     EXPECT_EQ(p.subConsumed, 1);
     EXPECT_DOUBLE_EQ(p.ball1->x(), 480);
     EXPECT_DOUBLE_EQ(p.ball2->x(), 320);
-    p.px = 30; // near the left edge the left orb is held 10 px inside
+    p.px_ = 30; // near the left edge the left orb is held 10 px inside
     p.stepShots();
     EXPECT_DOUBLE_EQ(p.ball2->x(), 10);
     EXPECT_DOUBLE_EQ(p.ball1->x(), 110);
@@ -113,7 +113,7 @@ TEST(Zelvia, SecondPressDismisses) {
     ASSERT_TRUE(p.ball1);
     FakeShot* a = p.ball1;
     // One orb lost to a foe: the other is dismissed by the next press, not joined by a new pair.
-    p.hitAnimation(*a);
+    p.shotHit(*a);
     EXPECT_FALSE(p.ball1);
     for (int i = 0; i < 4; ++i) p.frame();
     p.subHeld = true;
@@ -188,7 +188,7 @@ TEST(Zelvia, TurretStaysAndDrainsTwiceAsFast) {
     EXPECT_DOUBLE_EQ(t.spec.y, 480);
     EXPECT_DOUBLE_EQ(t.glides.at(0).y, 400);
     EXPECT_FALSE(t.glides.at(0).moveX);
-    p.px = 100; // it does not follow the player
+    p.px_ = 100; // it does not follow the player
     for (int i = 0; i < 3; ++i) p.stepShots();
     EXPECT_DOUBLE_EQ(t.x(), 400);
     EXPECT_NEAR(p.subCharge, 10 - 3 * 0.34, 1e-9);
@@ -202,7 +202,7 @@ TEST(Zelvia, TurretStaysAndDrainsTwiceAsFast) {
 
 TEST(Zelvia, BombSprays) {
     Pilot p;
-    p.bombReady = true;
+    p.bombPressed = true;
     p.stronger = true; // not among this character's perks: no effect
     FakeFoe& foe = p.addFoe(200, 200);
     ZelviaRules::shoot(p);

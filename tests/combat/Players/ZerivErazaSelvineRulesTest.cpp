@@ -70,7 +70,7 @@ TEST(ZerivEraza, SlimeBallBurstsAt180OrOnTouch) {
     EXPECT_EQ(p.subConsumed, 1);
     // The first touches a foe: it bursts there at once.
     balls[0]->px = 300;
-    p.hitAnimation(*balls[0]);
+    p.shotHit(*balls[0]);
     EXPECT_TRUE(balls[0]->killed);
     auto flames = p.shotsOf("fireBunny");
     ASSERT_EQ(flames.size(), 10u);
@@ -133,7 +133,7 @@ TEST(ZerivEraza, AimedFlamesFlyUpUntilAFoeIsFound) {
 
 TEST(ZerivEraza, BombRing) {
     ZPilot p;
-    p.bombReady = true;
+    p.bombPressed = true;
     FakeFoe& foe = p.addFoe(10, 10);
     ZerivErazaRules::shoot(p);
     EXPECT_EQ(p.bombLog[0], "clear 60");
@@ -217,7 +217,7 @@ TEST(Selvine, SlowNotesGlideToTheirOwnPoints) {
 
 TEST(Selvine, SonicBoomMarker) {
     SPilot p;
-    p.py = 200;
+    p.py_ = 200;
     p.subType = 1;
     p.subHeld = true;
     p.subCharge = 40;
@@ -226,7 +226,7 @@ TEST(Selvine, SonicBoomMarker) {
     EXPECT_TRUE(p.aiming);
     EXPECT_DOUBLE_EQ(m.glides.at(0).y, 280); // tempNum rises to 280
     m.tempNum = 150;
-    p.px = 250;
+    p.px_ = 250;
     p.stepShots();
     EXPECT_DOUBLE_EQ(m.x(), 250);
     EXPECT_DOUBLE_EQ(m.y(), 50);
@@ -245,7 +245,7 @@ TEST(Selvine, SonicBoomMarker) {
 TEST(Selvine, BombHitsTwiceWithStrongerBombs) {
     for (bool stronger : {false, true}) {
         SPilot p;
-        p.bombReady = true;
+        p.bombPressed = true;
         p.stronger = stronger;
         p.addFoe(10, 10);
         SelvineRules::shoot(p);

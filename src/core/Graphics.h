@@ -7,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/tween/WeakRef.h"
 
 class Graphics {
 public:
@@ -32,15 +35,18 @@ public:
     // The border atlas's side + "0000" ("left" or "right"), appended to `textureList`.
     static pf::TexturePtr getBorder(std::string_view side);
 
-    // Display-object operations, to be written against the display tree when it lands:
-    //   createBorders(Sprite& parent): loadBorderTextures(); when it loaded, detach and dispose
-    //     borderLeft / borderRight if attached; borderLeft = Image(getBorder("left")) in parent,
-    //     scale 0.57, y -3, x 3 - scaled width; borderRight = Image(getBorder("right")), scale 0.57,
-    //     y -3, x = Level::width - 1.
-    //   centerPivot(DisplayObject& o): pivot = (o.width / 2, o.height / 2) of its current (scaled) size.
-    //   scale(DisplayObject& o, double f): both scale factors = f.
-    //   fadeOut(DisplayObject& o, double time = 0.5): alpha 0.99, visible; linear tween on
-    //     Game::gameJuggler to alpha 0 and twice the scale; at the end remove its tweens, detach, dispose.
+    // The two border images in use (owned by the parent they were added to).
+    static inline pf::WeakRef<pf::Image> borderLeft;
+    static inline pf::WeakRef<pf::Image> borderRight;
+
+    // Builds the selected border design beside the field inside `parent` (the HUD, or the options
+    // screen's background); does nothing unless the wide stage and the brixel edition are on.
+    static void createBorders(pf::Sprite& parent);
+    // Pivot at half the object's current (scaled) width and height.
+    static void centerPivot(pf::DisplayObject& object);
+    static void scale(pf::DisplayObject& object, double factor);
+    // Fades out on the game clock while doubling in size, then leaves its parent and is disposed.
+    static void fadeOut(pf::DisplayObject& object, double time = 0.5);
 
     static void reset(); // tests only
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "core/Game.h"
 #include "core/Graphics.h"
 #include "core/Main.h"
 #include "core/Options.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/tween/Juggler.h"
 
 using namespace pf;
 
@@ -87,4 +91,73 @@ TEST_F(GraphicsFixture, BorderSidesComeFromTheSelectedDesign) {
     EXPECT_FALSE(Graphics::loadBorderTextures());
     EXPECT_EQ(Graphics::bordersTextures, kept);
     EXPECT_FALSE(kept->texture()->disposed());
+}
+
+TEST_F(GraphicsFixture, CreateBordersPlacesBothSidesAndReplacesTheOldOnes) {
+    Options::widescreenMode = true;
+    Options::selectedBorder = 2;
+    Graphics::initBorders();
+    Sprite hud;
+    Graphics::createBorders(hud);
+    ASSERT_TRUE(Graphics::borderLeft && Graphics::borderRight);
+    EXPECT_EQ(hud.numChildren(), 2);
+    EXPECT_FLOAT_EQ(Graphics::borderLeft->scaleX(), 0.57f);
+    EXPECT_FLOAT_EQ(Graphics::borderLeft->y(), -3);
+    EXPECT_FLOAT_EQ(Graphics::borderLeft->x() + Graphics::borderLeft->width(), 3); // overlaps the field by 3
+    EXPECT_FLOAT_EQ(Graphics::borderRight->x(), 799);
+    auto firstTexture = Graphics::bordersTextures->texture();
+
+    Graphics::createBorders(hud); // the first border's images go, its textures are released
+    EXPECT_EQ(hud.numChildren(), 2);
+    EXPECT_TRUE(firstTexture->disposed());
+
+    Options::widescreenMode = false; // off the wide stage the border in place stays
+    Graphics::createBorders(hud);
+    EXPECT_EQ(hud.numChildren(), 2);
+    EXPECT_TRUE(Graphics::borderLeft);
+    Options::widescreenMode = true;
+}
+
+TEST_F(GraphicsFixture, BorderReferencesDieWithTheirParent) {
+    Options::widescreenMode = true;
+    {
+        Sprite hud;
+        Graphics::createBorders(hud);
+        EXPECT_TRUE(Graphics::borderLeft);
+    }
+    EXPECT_FALSE(Graphics::borderLeft); // the HUD took its border with it
+    Sprite next;
+    Graphics::createBorders(next); // and a new one is built without touching the old images
+    EXPECT_EQ(next.numChildren(), 2);
+}
+
+TEST_F(GraphicsFixture, CenterPivotUsesTheCurrentScaledSize) {
+    Quad q(40, 20);
+    q.setScale(0.5f);
+    Graphics::centerPivot(q);
+    EXPECT_FLOAT_EQ(q.pivotX(), 10); // a quarter of the unscaled width
+    EXPECT_FLOAT_EQ(q.pivotY(), 5);
+    Graphics::scale(q, 1.5);
+    EXPECT_FLOAT_EQ(q.scaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(q.scaleY(), 1.5f);
+}
+
+TEST_F(GraphicsFixture, FadeOutDoublesTheScaleThenRemovesTheObject) {
+    Game::gameJuggler = std::make_unique<Juggler>();
+    Sprite layer;
+    auto glow = std::make_unique<Quad>(10, 10);
+    glow->setScale(0.6f);
+    glow->setVisible(false);
+    Quad* seen = glow.get();
+    layer.addChild(std::move(glow));
+    Graphics::fadeOut(*seen, 0.3);
+    EXPECT_TRUE(seen->visible());
+    EXPECT_FLOAT_EQ(seen->alpha(), 0.99f);
+    Game::gameJuggler->advanceTime(0.15);
+    EXPECT_NEAR(seen->scaleX(), 0.9, 1e-4);
+    EXPECT_NEAR(seen->alpha(), 0.495, 1e-3);
+    Game::gameJuggler->advanceTime(0.2);
+    EXPECT_EQ(layer.numChildren(), 0); // gone, and nothing left on the clock
+    EXPECT_TRUE(Game::gameJuggler->empty());
+    Game::gameJuggler.reset();
 }

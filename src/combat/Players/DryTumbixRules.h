@@ -1,6 +1,7 @@
 #pragma once
 // DryTumbix's weapons: knives at a foe locked while the main input is held, three sub-weapons that never
 // consume the input, and a ring of flames from the field centre.
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -13,6 +14,13 @@ template <class FoeRef> struct DryTumbixState {
 };
 
 struct DryTumbixRules {
+    // Armatures and costume parts.
+    static constexpr std::string_view GRAPHIC = "!Players/PlayerDryTumbix";
+    static constexpr std::string_view BOMB_GRAPHIC = "!Players/BombDryTumbix";
+    static constexpr std::string_view BOMB_FACTORY = "dryBomb";
+    static constexpr std::string_view SKIN_PATH = "!Players/DryTumb/";
+    static constexpr std::array<std::string_view, 4> SKIN_PARTS = {"Head", "Body", "Tail", "Leaf"};
+
     enum Course { NONE };
 
     template <class P> static void shoot(P& p) {
@@ -89,7 +97,7 @@ struct DryTumbixRules {
 
     template <class P> static void bomb(P& p) {
         p.clearBullets(90);
-        p.makeBomb("!Players/BombDryTumbix", "dryBomb");
+        p.makeBomb(BOMB_GRAPHIC, BOMB_FACTORY);
         p.useBomb(150);
         p.placeBomb(0.72, 400, 300);
         p.launchBomb(false);

@@ -16,6 +16,13 @@ template <class FoeRef, class ShotRef> struct ImriState {
 };
 
 struct ImriRules {
+    // Armatures and costume parts.
+    static constexpr std::string_view GRAPHIC = "!Players/PlayerImri";
+    static constexpr std::string_view BOMB_GRAPHIC = "!Players/ImriBomb";
+    static constexpr std::string_view BOMB_FACTORY = "imriBomb";
+    static constexpr std::string_view SKIN_PATH = "!Players/Imri/";
+    static constexpr std::array<std::string_view, 7> SKIN_PARTS = {"LeftHair", "RightHair", "Back", "Skirt", "Leaf", "RightArm", "LeftArm"};
+
     enum Course { NONE, LEAF, CLUSTER, AIM };
     enum Hook { NO_HOOK, LEAF_DEATH };
 
@@ -165,7 +172,7 @@ struct ImriRules {
 
     template <class P> static void bomb(P& p) {
         p.clearBullets(120);
-        p.makeBomb("!Players/ImriBomb", "imriBomb");
+        p.makeBomb(BOMB_GRAPHIC, BOMB_FACTORY);
         p.useBomb(210);
         p.placeBomb(0.675, 400, 300);
         p.launchBomb(false);

@@ -1,6 +1,9 @@
 #pragma once
 // Kestor's weapons: twin guns that spend the whole gauge at once, a cluster bomb, a cannon blast released by
 // letting go, a plasma beam, and a bomb whose beam follows the player.
+#include <array>
+#include <string_view>
+
 #include "combat/Players/Arms.h"
 
 struct KestorState {
@@ -12,6 +15,13 @@ struct KestorState {
 };
 
 struct KestorRules {
+    // Armatures and costume parts.
+    static constexpr std::string_view GRAPHIC = "!Players/PlayerKestor";
+    static constexpr std::string_view BOMB_GRAPHIC = "!Players/KestorBomb";
+    static constexpr std::string_view BOMB_FACTORY = "kestorBomb";
+    static constexpr std::string_view SKIN_PATH = "!Players/Kestor/";
+    static constexpr std::array<std::string_view, 7> SKIN_PARTS = {"Legs", "Back", "Hat", "RightWing", "LeftWing", "RightFlap", "LeftFlap"};
+
     enum Course { NONE, CLUSTER, AIM };
     static constexpr double GXO = -2;
 
@@ -110,7 +120,7 @@ struct KestorRules {
 
     template <class P> static void bomb(P& p) {
         p.clearBullets(90);
-        p.makeBomb("!Players/KestorBomb", "kestorBomb");
+        p.makeBomb(BOMB_GRAPHIC, BOMB_FACTORY);
         p.useBomb(120);
         p.placeBomb(0.675, p.px() - 4, p.py() - 380);
         p.launchBomb(false);

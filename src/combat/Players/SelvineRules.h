@@ -1,6 +1,9 @@
 #pragma once
 // Selvine's weapons: a row of blue flames, a cloud of slow notes, a sonic-boom marker released by letting
 // go, two streams of notes, and a scatter of notes from the field centre.
+#include <array>
+#include <string_view>
+
 #include "combat/Players/Arms.h"
 #include "platform/system/Random.h"
 
@@ -9,6 +12,13 @@ struct SelvineState {
 };
 
 struct SelvineRules {
+    // Armatures and costume parts.
+    static constexpr std::string_view GRAPHIC = "!Players/PlayerSelvine";
+    static constexpr std::string_view BOMB_GRAPHIC = "!Players/BombSelvine";
+    static constexpr std::string_view BOMB_FACTORY = "selvineBomb";
+    static constexpr std::string_view SKIN_PATH = "!Players/Selvine/";
+    static constexpr std::array<std::string_view, 8> SKIN_PARTS = {"LeftWing", "RightWing", "Hair", "Phones", "Back", "RightArm", "LeftArm", "Skirt"};
+
     enum Course { NONE, AIM };
 
     template <class P> static void shoot(P& p) {
@@ -100,7 +110,7 @@ struct SelvineRules {
 
     template <class P> static void bomb(P& p) {
         p.clearBullets(120);
-        p.makeBomb("!Players/BombSelvine", "selvineBomb");
+        p.makeBomb(BOMB_GRAPHIC, BOMB_FACTORY);
         p.useBomb(180);
         p.placeBomb(0.63, 400, 300);
         p.launchBomb(false);

@@ -1,6 +1,9 @@
 #pragma once
 // Tumbix's weapons: a scattered star stream, bursting big stars, the Shooting Star and a bomb that bursts
 // three times. Written against a pilot P (see Arms.h); S is the pilot's shot type.
+#include <array>
+#include <string_view>
+
 #include "combat/Players/Arms.h"
 #include "platform/system/Random.h"
 
@@ -10,6 +13,13 @@ struct TumbixState {
 };
 
 struct TumbixRules {
+    // Armatures and costume parts.
+    static constexpr std::string_view GRAPHIC = "!Players/PlayerTumbix";
+    static constexpr std::string_view BOMB_GRAPHIC = "!Players/BombTumbix";
+    static constexpr std::string_view BOMB_FACTORY = "tumbBomb";
+    static constexpr std::string_view SKIN_PATH = "!Players/Tumbix/";
+    static constexpr std::array<std::string_view, 4> SKIN_PARTS = {"Head", "Body", "Tail", "Star"};
+
     enum Course { NONE, CLUSTER, SHOOTER };
 
     template <class P> static void shoot(P& p) {
@@ -108,7 +118,7 @@ struct TumbixRules {
     template <class P> static void bomb(P& p) {
         p.bombCount = 2;
         p.clearBullets(90);
-        p.makeBomb("!Players/BombTumbix", "tumbBomb");
+        p.makeBomb(BOMB_GRAPHIC, BOMB_FACTORY);
         p.useBomb(150);
         p.placeBomb(0.675, 400, 300);
         p.bombX = 400;

@@ -1,6 +1,9 @@
 #pragma once
 // Zelvia's weapons: a leaning flame stream, escort orbs, homing fireballs or a turret orb, and four diagonal
 // sprays of flames.
+#include <array>
+#include <string_view>
+
 #include "combat/Players/Arms.h"
 #include "platform/system/Random.h"
 
@@ -11,6 +14,13 @@ template <class ShotRef> struct ZelviaState {
 };
 
 struct ZelviaRules {
+    // Armatures and costume parts.
+    static constexpr std::string_view GRAPHIC = "!Players/PlayerZelv";
+    static constexpr std::string_view BOMB_GRAPHIC = "!Players/ZelvBomb";
+    static constexpr std::string_view BOMB_FACTORY = "zelvBomb";
+    static constexpr std::string_view SKIN_PATH = "!Players/Zelv/";
+    static constexpr std::array<std::string_view, 10> SKIN_PARTS = {"Dress", "LeftArm", "RightArm", "Ribbon", "LeftRibbon", "RightRibbon", "RightWing", "LeftWing", "RightFeather", "LeftFeather"};
+
     enum Course { NONE, BALL, HOMING, TURRET };
     enum Hook { NO_HOOK, BALL_DEATH };
 
@@ -156,7 +166,7 @@ struct ZelviaRules {
 
     template <class P> static void bomb(P& p) {
         p.clearBullets(90);
-        p.makeBomb("!Players/ZelvBomb", "zelvBomb");
+        p.makeBomb(BOMB_GRAPHIC, BOMB_FACTORY);
         p.useBomb(180);
         p.placeBomb(0.6, 416, 340);
         p.launchBomb(false);

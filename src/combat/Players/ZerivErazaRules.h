@@ -2,6 +2,7 @@
 // ZerivEraza's weapons: a fast carrot stream, homing slime balls that burst into flames, a four-stream
 // flame volley, flames aimed at a foe locked while the sub input is held, and a ring of flames and carrots.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -14,6 +15,13 @@ template <class FoeRef> struct ZerivErazaState {
 };
 
 struct ZerivErazaRules {
+    // Armatures and costume parts.
+    static constexpr std::string_view GRAPHIC = "!Players/PlayerZerivEraza";
+    static constexpr std::string_view BOMB_GRAPHIC = "!Players/BombBunny";
+    static constexpr std::string_view BOMB_FACTORY = "bunnyBomb";
+    static constexpr std::string_view SKIN_PATH = "!Players/Bunny/";
+    static constexpr std::array<std::string_view, 7> SKIN_PARTS = {"Carrot", "LeftEar", "RightEar", "Body", "Tail", "LeftWing", "RightWing"};
+
     enum Course { NONE, HOMING };
 
     template <class P> static void shoot(P& p) {
@@ -99,7 +107,7 @@ struct ZerivErazaRules {
 
     template <class P> static void bomb(P& p) {
         p.clearBullets(60);
-        p.makeBomb("!Players/BombBunny", "bunnyBomb");
+        p.makeBomb(BOMB_GRAPHIC, BOMB_FACTORY);
         p.useBomb(120);
         p.placeBomb(0.78, 400, 300);
         p.playSound(279, 0);

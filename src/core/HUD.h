@@ -5,6 +5,8 @@
 
 class HUD : public pf::Sprite {
 public:
+    // Built by the level set-up; the borders beside the field are its children, so they keep still.
+    HUD();
     // Countdown beeps left for the wave clock.
     int beepCount = 5;
     // A boss bar is shown (boss waves have no "TimeOut").

@@ -218,7 +218,7 @@ void Main::nativeFrame() {
     if (renderer && renderer->isRunning()) renderer->advanceFrame();
     if (startupStage_ >= 3) onFrame();
     advanceLoadingClip();
-    // A stand-in launcher has no button yet: it starts as soon as it has been shown.
+    // Until the launcher has its buttons, it starts at its first frame.
     if (launchMenu && !launchMenu->started()) launchMenu->start();
     Game::releaseRetiredLevel();
 }

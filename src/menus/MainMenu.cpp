@@ -71,6 +71,11 @@ void MainMenu::handleInputs() {
         Options::setFPS();
         Game::unpause();
     }
+    // Until the pause screen is in, a fresh pause press there resumes through the countdown.
+    if (currentScreen == BaseMenu::PAUSE && Game::paused && countdown_ < 0 && InputActions::active("pause")) {
+        InputActions::consume("pause");
+        resumeFromPause();
+    }
     // Until the dialogue screen is in, a skip press passes the whole dialogue.
     if (dialogueOn && InputActions::active("skip")) {
         InputActions::consume("skip");

@@ -282,6 +282,11 @@ TEST_F(WorldTest, SurvivalNeverCompletesByWaves) {
     EXPECT_EQ(count(Level::captionsShown, "BonusStart"), 0);
     EXPECT_FALSE(Game::gameover);
     EXPECT_EQ(Game::cheatMultiplier, 1);
+    // The last player's death ends it with "LevelComplete", then straight to the results.
+    l.createText("LevelComplete");
+    frames(400);
+    EXPECT_FALSE(MainMenu::dialogueOn);
+    EXPECT_EQ(Main::mainMenu->currentScreen, BaseMenu::END);
 }
 
 TEST_F(WorldTest, PauseStopsTheLevelAndTheCountdownResumesItAfter120Frames) {
@@ -303,8 +308,11 @@ TEST_F(WorldTest, PauseStopsTheLevelAndTheCountdownResumesItAfter120Frames) {
     frames(300);
     EXPECT_EQ(Game::time, pausedClock);
     EXPECT_EQ(Game::totalTime, pausedPlayed);
+    EXPECT_FALSE(Main::mainMenu->countingDown()); // the held press was consumed
 
-    Main::mainMenu->resumeFromPause();
+    InputActions::release("pause");
+    InputActions::press("pause"); // resume from the pause screen
+    Main::mainMenu->handleInputs();
     EXPECT_EQ(pf::StageRate::get(), 60);
     EXPECT_EQ(Main::mainMenu->currentScreen, BaseMenu::COUNTDOWN);
     frames(119);

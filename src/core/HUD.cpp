@@ -1,0 +1,8 @@
+#include "core/HUD.h"
+
+#include "core/Graphics.h"
+
+HUD::HUD() {
+    setName("hud");
+    Graphics::createBorders(*this);
+}

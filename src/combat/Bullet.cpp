@@ -1,30 +1,436 @@
 #include "combat/Bullet.h"
 
-#include "core/Level.h"
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <numbers>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
-Bullet::~Bullet() {
-    if (tableLevel) tableLevel->removeBullet(*this);
+#include "combat/Player.h"
+#include "combat/Shot.h"
+#include "core/Game.h"
+#include "core/Graphics.h"
+#include "core/Level.h"
+#include "core/Main.h"
+#include "core/Options.h"
+#include "platform/system/Random.h"
+#include "progression/Achievements.h"
+#include "platform/tween/Juggler.h"
+
+namespace {
+
+constexpr double DEG = std::numbers::pi / 180.0;
+constexpr std::size_t PREFETCH_AHEAD = 6;
+// Bytes from the start of a bullet to the end of its per-frame fields; set when the pool is made.
+std::size_t hotBytes = 0;
+
+// Textures by record, resolved on the first bullet of each record instead of by name at every spawn.
+// Flushed when atlas 4 is replaced.
+struct TextureCache {
+    const void* atlas = nullptr;
+    std::array<pf::TexturePtr, Bullets::RECORDS> byRecord;
+    pf::TexturePtr pureDot;
+
+    const pf::TexturePtr& of(const ProjectileType& type) {
+        check();
+        auto& slot = byRecord[std::size_t(&type - Bullets::table)];
+        if (!slot) slot = Graphics::getTextureFromAtlas(type.graphic);
+        return slot;
+    }
+    const pf::TexturePtr& dot() {
+        check();
+        if (!pureDot) pureDot = Graphics::getTextureFromAtlas("PureDot");
+        return pureDot;
+    }
+    void check() {
+        if (atlas == Main::textures4.get()) return;
+        atlas = Main::textures4.get();
+        byRecord.fill(nullptr);
+        pureDot = nullptr;
+    }
+};
+
+TextureCache& textures() {
+    static TextureCache cache;
+    return cache;
 }
 
-bool Bullet::registerInLevel() {
-    if (tableLevel) return true;
-    if (!Level::instance) return false;
-    Level::instance->addBullet(*this);
-    return true;
+bool isRecord(const ProjectileType& type) { return &type >= Bullets::table && &type < Bullets::table + Bullets::RECORDS; }
+
+double aim(double fromX, double fromY, double toX, double toY) {
+    return std::atan2(fromY - toY, fromX - toX) / DEG - 180.0;
+}
+
+} // namespace
+
+Bullet::Bullet() {
+    addChild(image_);
+    image_.setVisible(false);
+}
+
+Bullet::~Bullet() = default;
+
+Bullet& Bullet::inertBullet() {
+    static Bullet* inert = new Bullet(); // never torn down: it is in no table and on no layer
+    return *inert;
+}
+
+namespace {
+
+constexpr std::size_t HUGE_PAGE = std::size_t(2) << 20;
+
+std::size_t poolBytes() { return (Bullet::SLOTS * sizeof(Bullet) + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE; }
+
+} // namespace
+
+void Bullet::PoolDeleter::operator()(Bullet* pool) const {
+    for (std::size_t i = 0; i < SLOTS; ++i) pool[i].~Bullet();
+    std::free(pool);
+}
+
+Bullet& Bullet::pooled(std::size_t slot) {
+    if (!pool_) {
+        // One block on huge pages where the system allows: the frame's walk over 40,000 bullets then
+        // stays clear of page-table misses.
+        void* mem = std::aligned_alloc(HUGE_PAGE, poolBytes());
+        if (!mem) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        madvise(mem, poolBytes(), MADV_HUGEPAGE);
+#endif
+        auto* pool = static_cast<Bullet*>(mem);
+        for (std::size_t i = 0; i < SLOTS; ++i) ::new (static_cast<void*>(pool + i)) Bullet();
+        pool_.reset(pool);
+        hotBytes = std::size_t(reinterpret_cast<const char*>(&pool->type) - reinterpret_cast<const char*>(pool));
+    }
+    return pool_.get()[slot];
+}
+
+void Bullet::reset() {
+    killAllBullets();
+    pool_.reset();
+    originX = originY = 0;
+    bulletsDisabled = 0;
+    textures().atlas = nullptr;
+    textures().check();
+}
+
+Bullet& Bullet::create(double angle, double speed, const ProjectileType& type, BulletBehavior behavior,
+                       const BehaviorParams& params) {
+    Level* level = Level::instance;
+    if (bulletsDisabled > 0 || !level) {
+        Bullet& b = inertBullet();
+        b.clearState();
+        return b;
+    }
+    const std::size_t slot = level->bulletIndex;
+    // The ring has come round to a bullet still in play: it goes now rather than linger outside the table.
+    if (slot < level->bullets.size()) {
+        if (Bullet* old = level->bullets[slot]) old->kill();
+    }
+    Bullet& b = pooled(slot);
+    if (!b.killed && b.index >= 0) b.kill(); // left alive by a table swap: never share the object
+    b.spawn(slot, angle, speed, type, behavior, params);
+
+    if (slot >= level->bullets.size()) level->bullets.resize(slot + 1, nullptr);
+    level->bullets[slot] = &b;
+    b.tableLevel = level;
+    b.tableIndex = int(slot);
+    ++level->bulletCount;
+    level->bulletIndex = slot + 1 >= SLOTS ? 0 : slot + 1;
+    if (level->bulletLayer) level->bulletLayer->addChild(b);
+    return b;
+}
+
+void Bullet::clearState() {
+    speedX = speedY = 0;
+    age = 0;
+    radius = radiusGraze = 0;
+    rotationSpeed = 0;
+    limitX = limitY = limitX2 = limitY2 = 0;
+    behavior = nullptr;
+    pulsate = false;
+    grazed = false;
+    speed = angle = 0;
+    scale = 0;
+    type = nullptr;
+    index = -1;
+    p = tempInt = tempNum = tempNum2 = 0;
+    params = {};
+    behavior2 = nullptr;
+    params2 = {};
+    hasPattern2 = false;
+    parentEntity.unlink();
+    targetPlayer = nullptr;
+    score = 10;
+    dead = false;
+    killed = false;
+}
+
+void Bullet::spawn(std::size_t slot, double angle_, double speed_, const ProjectileType& type_, BulletBehavior behavior_,
+                   const BehaviorParams& params_) {
+    clearState();
+    ++serial_;
+    index = int(slot);
+    type = &type_;
+    const int margin = type_.space;
+    if (type_.score != 0) score = type_.score;
+    speed = speed_;
+    angle = angle_;
+    setPosition(float(originX), float(originY));
+    behavior = behavior_;
+    params = params_;
+    scale = type_.scale;
+    setRotation(float(angle_ * DEG + std::numbers::pi / 2));
+    radius = type_.radius;
+    radiusGraze = radius + 20 + radius / 2;
+    rotationSpeed = type_.spin;
+    pulsate = type_.pulsate;
+    velocityFromAngle();
+
+    image_.setVisible(true);
+    image_.setAlpha(1);
+    image_.setColor(0xFFFFFF);
+    if (Options::pureDots) {
+        image_.setTexture(textures().dot());
+        image_.readjustSize();
+        image_.setScale(1);
+        image_.setPivot(image_.width() / 2, image_.height() / 2);
+        image_.setWidth(float(2.15 * radius));
+        image_.setHeight(float(2.15 * radius));
+    } else {
+        image_.setTexture(isRecord(type_) ? textures().of(type_) : Graphics::getTextureFromAtlas(type_.graphic));
+        image_.readjustSize();
+        image_.setScale(1);
+        image_.setPivot(image_.width() / 2, image_.height() / 2);
+        image_.setScale(float(scale));
+    }
+    setAlpha(1);
+    setScale(1);
+    setVisible(true);
+    setBlendMode(Options::screenBlendMode ? pf::BlendMode::Screen : pf::BlendMode::Auto);
+
+    const double edge = 3 * radius + margin;
+    limitX = int(Level::width + edge);
+    limitY = int(Level::height + edge);
+    limitX2 = limitY2 = int(-edge);
+}
+
+void Bullet::update() {
+    // The level walks its table in slot order, which is pool order: fetch a few bullets ahead.
+    if (index >= 0 && std::size_t(index) + PREFETCH_AHEAD < SLOTS) {
+        const char* ahead = reinterpret_cast<const char*>(this + PREFETCH_AHEAD);
+        for (std::size_t line = 0; line < hotBytes; line += 64) __builtin_prefetch(ahead + line, 1);
+    }
+    const double step = Level::inbetweenTime;
+    const double es = Options::enemySpeed;
+    age += step * es;
+    if (!dead) {
+        hitPlayer();
+        if (killed) return;
+    }
+    if (pulsate && !Options::pureDots && Options::flickering)
+        image_.setScale(float(scale + Bullets::pulsePhase(age) / 40.0));
+    const float nx = float(x() + speedX * step * es);
+    const float ny = float(y() + speedY * step * es);
+    setPosition(nx, ny);
+    if (behavior) {
+        const std::uint32_t s = serial_;
+        behavior(*this, params);
+        if (serial_ != s || killed) return;
+    }
+    if (rotationSpeed != 0) setRotation(float(rotation() + rotationSpeed * step));
+    const double bx = x(), by = y();
+    if ((by < limitY2 || by > limitY || bx > limitX || bx < limitX2) && behavior != &Bullets::orbit) kill();
+}
+
+void Bullet::hitPlayer() {
+    Level* level = Level::instance;
+    if (!level) return;
+    const double bx = x(), by = y();
+    const double r2 = radius * radius;
+    const double shield = radius + 70;
+    const double shield2 = shield * shield;
+    const bool cheat = Options::invincibility && !Options::survivalMode;
+    for (Player* pl : level->players) {
+        if (!pl) continue;
+        const double dx = bx - pl->x(), dy = by - pl->y();
+        const double d2 = dx * dx + dy * dy;
+        // Nothing acts beyond the shield and graze rings: most bullets stop here.
+        const double graze = radiusGraze + pl->radius3;
+        if (d2 > shield2 && d2 > graze * graze) continue;
+        if (pl->shieldOn && d2 <= shield2 && pl->hittable()) {
+            reflect(angleToPlayer(pl), *pl);
+            ++Achievements::bounceCount; // the "shield" medal is offered with it once the medal rules are in
+        } else if (d2 <= r2) {
+            if (cheat) return;
+            if (pl->hit()) hitAnimation(0.5);
+        } else if (d2 <= graze * graze && pl->hittable() && !cheat) {
+            this->graze(*pl);
+        }
+    }
+}
+
+void Bullet::reflect(double angleDegrees, Player& player) {
+    Shot::setOrigin(x(), y());
+    Shot::create(angleDegrees, -(speed + 5 + pf::Random::next()), Bullets::shieldShot, &player);
+    Main::playSound(9, 3);
+    hitAnimation(0.2);
+}
+
+void Bullet::graze(Player& player) {
+    if (grazed) return;
+    score *= 2;
+    Game::addComboTime(60);
+    player.grazeEffect(*this);
+    Main::playSound(9, 3);
+    grazed = true;
+    ++Game::grazeCount;
+    Game::grazeScore += score;
+    Game::bulletScore += score;
+    displayScore();
+    if (Game::gameJuggler) {
+        const float base = image_.scaleX();
+        Game::gameJuggler->tween(image_, 0.1)
+            .to("scaleX", base * 1.4f)
+            .to("scaleY", base * 1.4f)
+            .transition(pf::Transitions::EASE_IN_OUT)
+            .reverse(true)
+            .repeatCount(2);
+    }
+}
+
+void Bullet::moveToLayer(pf::Sprite* layer) {
+    if (!layer) return;
+    removeFromParent();
+    layer->addChild(*this);
+}
+
+void Bullet::hitAnimation(double seconds) {
+    if (inert()) return;
+    dead = true;
+    pulsate = false;
+    image_.setAlpha(0.99f);
+    if (Level::instance) moveToLayer(Level::instance->topLayer);
+    if (!Game::gameJuggler) return kill();
+    const float s2 = image_.scaleX() * 2;
+    Game::gameJuggler->removeTweens(image_);
+    Game::gameJuggler->tween(image_, seconds).to("alpha", 0).to("scaleX", s2).to("scaleY", float(image_.scaleY() * 2)).onComplete([this] {
+        kill();
+    });
+}
+
+void Bullet::fadeAnimation() {
+    if (inert()) return;
+    dead = true;
+    pulsate = false;
+    image_.setAlpha(0.99f);
+    if (Level::instance) moveToLayer(Level::instance->topLayer);
+    if (!Game::gameJuggler) return kill();
+    Game::gameJuggler->tween(image_, 0.3).to("alpha", 0).onComplete([this] { kill(); });
+}
+
+void Bullet::explodeAnimation() {
+    if (inert()) return;
+    dead = true;
+    pulsate = false;
+    speedX = speedY = 0;
+    if (Level::instance) moveToLayer(Level::instance->bulletLayer);
+    if (!Game::gameJuggler) return kill();
+    const float s3 = image_.scaleX() * 3;
+    Game::gameJuggler->removeTweens(image_);
+    Game::gameJuggler->tween(image_, 0.1)
+        .to("scaleX", s3)
+        .to("scaleY", float(image_.scaleY() * 3))
+        .transition(pf::Transitions::EASE_IN_OUT)
+        .reverse(true)
+        .repeatCount(2)
+        .onComplete([this] { kill(); });
+}
+
+void Bullet::teardownLight() {
+    // The pooled object stays; what made it a bullet goes: tweens on it and its image, links to it
+    // (orbiting children), its place on a layer.
+    cancelTweens();
+    image_.cancelTweens();
+    image_.setVisible(false);
+    image_.setTexture(nullptr);
+    removeFromParent();
 }
 
 void Bullet::kill() {
-    if (killed) return;
-    Entity::kill();
-    if (tableLevel) tableLevel->removeBullet(*this);
+    if (killed || inert()) return;
+    killed = true;
+    dead = true;
+    if (Level* level = Level::instance) {
+        // A slot already handed to another bullet keeps it.
+        if (std::size_t(index) < level->bullets.size() && level->bullets[index] == this) {
+            level->bullets[index] = nullptr;
+            --level->bulletCount;
+        }
+    }
+    tableLevel = nullptr;
+    tableIndex = -1;
+    teardownLight();
 }
 
 void Bullet::killAllBullets() {
     Level* level = Level::instance;
     if (!level) return;
-    // Copy: killing empties slots of the table being walked.
-    auto bullets = level->bullets;
-    for (Bullet* b : bullets)
-        if (b) b->kill();
-    level->resetBullets();
+    for (Bullet* b : level->bullets) {
+        if (!b || b->killed) continue;
+        b->killed = true;
+        b->dead = true;
+        b->tableLevel = nullptr;
+        b->tableIndex = -1;
+        b->teardownLight();
+    }
+    level->bulletCount = 0;
+    level->bulletIndex = 0;
+    level->bullets.clear(); // keeps its capacity: the next level fills it without reallocating
+}
+
+void Bullet::cacheTrig() {
+    trigAngle_ = angle;
+    cosAngle_ = std::cos(angle * DEG);
+    sinAngle_ = std::sin(angle * DEG);
+}
+
+void Bullet::rotate(double degrees) {
+    angle += degrees * Level::inbetweenTime * Options::enemySpeed;
+    if (rotationSpeed == 0) setRotation(float(angle * DEG + std::numbers::pi / 2));
+    velocityFromAngle();
+}
+
+void Bullet::setAltFunction(BulletBehavior function, const BehaviorParams& list) {
+    behavior2 = function;
+    params2 = list;
+    hasPattern2 = function != nullptr && !inert();
+}
+
+void Bullet::timePattern() {
+    if (!behavior2) {
+        hasPattern2 = false;
+        return;
+    }
+    ++p;
+    behavior2(*this, params2);
+    if (!behavior2) hasPattern2 = false;
+}
+
+double Bullet::angleToPlayer(const Player* target) const {
+    Level* level = Level::instance;
+    if (!target && level) {
+        double best = 0;
+        for (const Player* pl : level->players) {
+            if (!pl || pl->dead) continue;
+            const double dx = pl->x() - x(), dy = pl->y() - y();
+            const double d2 = dx * dx + dy * dy;
+            if (!target || d2 < best) target = pl, best = d2;
+        }
+    }
+    if (!target || target->dead) return 90;
+    return aim(x(), y(), target->x(), target->y());
 }

@@ -18,6 +18,14 @@ public:
     // Flown off after a time-out.
     bool timedOut = false;
 
+    // Hit radius (already enlarged at set-up); invulnerable while superArmor; a shield, bubble or ice
+    // block that must die before shots reach the foe.
+    double radius = 0;
+    bool superArmor = false;
+    Foe* container = nullptr;
+    // A shot's hit with its damage.
+    virtual void hit(double damage) { (void)damage; }
+
     virtual bool isBoss() const { return false; }
     // The wave clock ran out: turn invulnerable and fly off the top of the field.
     virtual void timeOut();

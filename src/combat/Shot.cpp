@@ -1,19 +1,319 @@
 #include "combat/Shot.h"
 
-#include "core/Level.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
 
-Shot::~Shot() {
-    if (tableLevel) tableLevel->removeShot(*this);
+#include "combat/Foe.h"
+#include "combat/Player.h"
+#include "core/Game.h"
+#include "core/Graphics.h"
+#include "core/Level.h"
+#include "core/Options.h"
+#include "platform/system/Random.h"
+#include "platform/tween/Juggler.h"
+
+namespace {
+
+constexpr double DEG = std::numbers::pi / 180.0;
+
+// The spark ring where a spent shot hit: grows and fades on the game clock, then removes itself.
+void sparkRing(std::string_view graphic, double scale, double time, double x, double y) {
+    Level* level = Level::instance;
+    if (!level || !level->topLayer || !Game::gameJuggler) return;
+    pf::TexturePtr tex = Graphics::getTextureFromAtlas(graphic);
+    if (!tex) return;
+    auto ring = std::make_unique<pf::Image>(tex);
+    ring->setPivot(ring->width() / 2, ring->height() / 2);
+    ring->setScale(0.2f);
+    ring->setPosition(float(x), float(y));
+    ring->setRotation(float(pf::Random::next() * 12));
+    ring->setAlpha(0.99f);
+    pf::Image& r = level->topLayer->addChild(std::move(ring));
+    const double pm = Options::particleMultiplier * 1.5;
+    const float end = float(scale * pm);
+    Game::gameJuggler->tween(r, time * pm * Options::enemySpeed)
+        .to("scaleX", end)
+        .to("scaleY", end)
+        .to("alpha", 0)
+        .transition(pf::Transitions::EASE_OUT)
+        .onComplete([&r] { r.removeFromParent(); });
 }
 
-bool Shot::registerInLevel() {
-    if (tableLevel) return true;
-    if (!Level::instance) return false;
-    return Level::instance->addShot(*this);
+// The foes' positions and squared radii in flat arrays sorted by y, so each of up to 1000 shots looks only
+// at the foes in its own horizontal band instead of the whole 500-slot table. Foes move only after the
+// shots' walk, so one snapshot serves a whole walk: it is made again whenever the real-time clock has moved
+// on (a new frame), at the start of every walk (the walk goes up the slots, so a shot at or below the last
+// one updated starts a new one), whenever a foe registers or the table changes size, and after a hit. Candidates are handed over in slot order, and each is checked again
+// against the live foe before it is hit. (A foe that a hit brings onto the field is seen from the next
+// shot on.)
+class FoeSnapshot {
+public:
+    void markStale() { stale_ = true; }
+    void noteUpdate(int slot) {
+        if (slot <= lastSlot_) stale_ = true;
+        lastSlot_ = slot;
+    }
+    // Calls onCandidate(slot) for every foe slot within reach, in slot order.
+    template <class F> void forEachCandidate(const Level& level, double sx, double sy, double r2, F&& onCandidate) {
+        const double now = Game::gameJuggler3 ? Game::gameJuggler3->elapsedTime() : 0;
+        if (stale_ || now != time_ || level.foes.size() != tableSize_ || level.foeIndex != foeIndex_ || &level != level_)
+            rebuild(level, now);
+        if (foes_.empty()) return;
+        // Within reach means d² <= rf² + rs², so |dy| <= sqrt(max rf² + rs²).
+        const double reach = std::sqrt(maxR2_ + r2) * (1 + 1e-9) + 1e-9; // never short by a rounding
+        auto it = std::lower_bound(foes_.begin(), foes_.end(), sy - reach,
+                                   [](const Entry& e, double y) { return e.y < y; });
+        found_.clear();
+        for (; it != foes_.end() && it->y <= sy + reach; ++it) {
+            const double dx = sx - it->x, dy = sy - it->y;
+            if (dx * dx + dy * dy <= it->r2 + r2) found_.push_back(it->slot);
+        }
+        if (found_.size() > 1) std::sort(found_.begin(), found_.end());
+        for (std::uint32_t slot : found_) onCandidate(slot);
+    }
+
+private:
+    struct Entry {
+        double y, x, r2;
+        std::uint32_t slot;
+    };
+    void rebuild(const Level& level, double now) {
+        level_ = &level;
+        time_ = now;
+        foeIndex_ = level.foeIndex;
+        tableSize_ = level.foes.size();
+        foes_.clear();
+        maxR2_ = 0;
+        for (std::size_t i = 0; i < tableSize_; ++i) {
+            const Foe* foe = level.foes[i];
+            if (!foe || foe->dead || foe->superArmor) continue;
+            const double r2 = foe->radius * foe->radius;
+            foes_.push_back(Entry{foe->y(), foe->x(), r2, std::uint32_t(i)});
+            maxR2_ = std::max(maxR2_, r2);
+        }
+        std::sort(foes_.begin(), foes_.end(), [](const Entry& a, const Entry& b) { return a.y < b.y; });
+        stale_ = false;
+    }
+
+    std::vector<Entry> foes_;
+    std::vector<std::uint32_t> found_;
+    double maxR2_ = 0;
+    const Level* level_ = nullptr;
+    double time_ = 0;
+    std::size_t foeIndex_ = 0;
+    std::size_t tableSize_ = 0;
+    int lastSlot_ = -1;
+    bool stale_ = true;
+};
+
+FoeSnapshot& foeSnapshot() {
+    static FoeSnapshot snapshot;
+    return snapshot;
+}
+
+} // namespace
+
+Shot::Shot() {
+    addChild(image_);
+    image_.setVisible(false);
+}
+
+Shot::~Shot() = default;
+
+Shot& Shot::inertShot() {
+    static Shot* inert = new Shot(); // in no table and on no layer, never torn down
+    return *inert;
+}
+
+Shot& Shot::pooled(std::size_t slot) {
+    if (!pool_) pool_.reset(new Shot[SLOTS]);
+    return pool_[slot];
+}
+
+void Shot::reset() {
+    killAllShots();
+    pool_.reset();
+    originX = originY = 0;
+}
+
+Shot& Shot::create(double angle, double speed, const ProjectileType& type, Player* player, ShotBehavior behavior,
+                   const BehaviorParams& params) {
+    Level* level = Level::instance;
+    if (level && level->shots.size() < SLOTS) level->shots.resize(SLOTS, nullptr);
+    if (level) {
+        // First free slot from the moving index; the search ends after one round of the table.
+        for (std::size_t tried = 0; tried < SLOTS; ++tried) {
+            const std::size_t i = level->shotIndex;
+            level->shotIndex = i + 1 >= SLOTS ? 0 : i + 1;
+            if (level->shots[i]) continue;
+            Shot& s = pooled(i);
+            if (!s.killed && s.index >= 0) s.kill(); // never share the object with a shot still about
+            s.spawn(i, angle, speed, type, player, behavior, params);
+            level->shots[i] = &s;
+            s.tableLevel = level;
+            s.tableIndex = int(i);
+            if (level->shotLayer) level->shotLayer->addChild(s);
+            return s;
+        }
+    }
+    Shot& s = inertShot();
+    s.clearState();
+    return s;
+}
+
+void Shot::clearState() {
+    speedX = speedY = 0;
+    age = 0;
+    radius = 0;
+    damage = 2;
+    rotationSpeed = 0;
+    limitX = limitY = limitX2 = limitY2 = 0;
+    pulsate = false;
+    dontHit = false;
+    behavior = nullptr;
+    speed = angle = 0;
+    tempNum = 0;
+    params = {};
+    player = nullptr;
+    spark = {};
+    sparkScale = 1;
+    type = nullptr;
+    index = -1;
+    onDeathFunction = nullptr;
+    dead = false;
+    killed = false;
+}
+
+void Shot::spawn(std::size_t slot, double angle_, double speed_, const ProjectileType& type_, Player* player_,
+                 ShotBehavior behavior_, const BehaviorParams& params_) {
+    clearState();
+    ++serial_;
+    index = int(slot);
+    type = &type_;
+    player = player_;
+    spark = type_.spark;
+    sparkScale = type_.scale2;
+    const int margin = type_.space;
+
+    damage = type_.damage;
+    if (Options::damageX100) damage *= 100;
+    if (player) {
+        damage *= player->damageMultiplier;
+        if (Options::survivalMode) damage *= Options::survivalDamageMultiplier;
+    }
+
+    speed = speed_;
+    angle = angle_;
+    setPosition(float(originX), float(originY));
+    behavior = behavior_;
+    params = params_;
+    radius = type_.radius;
+    pulsate = type_.pulsate;
+    setRotation(float(angle_ * DEG + std::numbers::pi / 2));
+    rotationSpeed = type_.spin;
+    speedX = std::cos(angle_ * DEG) * speed_;
+    speedY = std::sin(angle_ * DEG) * speed_;
+
+    image_.setTexture(Graphics::getTextureFromAtlas(type_.graphic));
+    image_.readjustSize();
+    image_.setScale(1);
+    image_.setPivot(image_.width() / 2, image_.height() / 2);
+    image_.setScale(float(type_.scale));
+    image_.setAlpha(1);
+    image_.setVisible(true);
+    setAlpha(1);
+    setVisible(true);
+
+    limitX = Level::width + margin;
+    limitY = Level::height + margin;
+    limitX2 = limitY2 = -margin;
+}
+
+void Shot::update() {
+    foeSnapshot().noteUpdate(index);
+    const double step = Level::inbetweenTime;
+    age += step;
+    // The throb is around the entity default scale whatever the record's.
+    if (pulsate) image_.setScale(float(0.5 + Bullets::pulsePhase(age) / 40.0));
+    const std::uint32_t s = serial_;
+    if (!dead) {
+        hitFoes();
+        if (killed || serial_ != s) return;
+        setPosition(float(x() + speedX * step), float(y() + speedY * step));
+    }
+    if (behavior) {
+        behavior(*this, params);
+        if (killed || serial_ != s) return;
+    }
+    if (rotationSpeed != 0) setRotation(float(rotation() + rotationSpeed * step));
+    const double sx = x(), sy = y();
+    if (sy < limitY2 || sy > limitY || sx > limitX || sx < limitX2) kill();
+}
+
+void Shot::hitFoes() {
+    if (damage == 0) return;
+    Level* level = Level::instance;
+    if (!level) return;
+    const double sx = x(), sy = y();
+    const double r2 = radius * radius;
+    // Every foe the shot overlaps this frame is hit, also after the shot itself is spent.
+    foeSnapshot().forEachCandidate(*level, sx, sy, r2, [&](std::uint32_t slot) {
+        Foe* foe = slot < level->foes.size() ? level->foes[slot] : nullptr;
+        if (!foe || foe->dead || foe->superArmor) return;
+        const double dx = sx - foe->x(), dy = sy - foe->y();
+        if (dx * dx + dy * dy > foe->radius * foe->radius + r2) return;
+        if (foe->container && !foe->container->dead) return;
+        hitAnimation();
+        foe->hit(damage);
+        foeSnapshot().markStale();
+    });
+}
+
+void Shot::hitAnimation() {
+    pulsate = false;
+    if (onDeathFunction) onDeathFunction(*this);
+    if (dontHit) {
+        age = 99999;
+        if (behavior) behavior(*this, params);
+        return;
+    }
+    if (killed) {
+        // Spent already on an earlier foe of this frame: the spark shows again, the teardown does not.
+        if (!spark.empty()) sparkRing(spark, sparkScale * 1.6, 0.25, x(), y());
+        return;
+    }
+    dead = true;
+    image_.setVisible(false);
+    if (!spark.empty()) sparkRing(spark, sparkScale * 1.6, 0.25, x(), y());
+    kill();
 }
 
 void Shot::kill() {
-    if (killed) return;
-    Entity::kill();
-    if (tableLevel) tableLevel->removeShot(*this);
+    if (killed || inert()) return;
+    killed = true;
+    dead = true;
+    if (Level* level = Level::instance) {
+        if (std::size_t(index) < level->shots.size() && level->shots[index] == this) level->shots[index] = nullptr;
+    }
+    tableLevel = nullptr;
+    tableIndex = -1;
+    if (Game::gameJuggler) {
+        Game::gameJuggler->removeTweens(*this);
+        Game::gameJuggler->removeTweens(image_);
+    }
+    cancelTweens();
+    image_.cancelTweens();
+    image_.setVisible(false);
+    image_.setTexture(nullptr);
+    removeFromParent();
+}
+
+void Shot::killAllShots() {
+    Level* level = Level::instance;
+    if (!level) return;
+    for (Shot* s : level->shots)
+        if (s) s->kill();
 }

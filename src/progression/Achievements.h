@@ -25,6 +25,8 @@ public:
     static inline int friendCount = 0;
     static inline int totalKills = 0;
     static inline int totalCoins = 0;
+    // Bullets reflected by shields since the last shield pickup (not saved).
+    static inline int bounceCount = 0;
     static inline int brodinCoins = 0;
     static inline int zelviaGraze = 0;
     static inline int kestorKills = 0;

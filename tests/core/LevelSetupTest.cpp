@@ -102,9 +102,8 @@ TEST_F(WorldTest, FullFoeAndShotTablesRefuseTheSpawnInsteadOfSearchingForEver) {
     EXPECT_EQ(late.tableIndex, 7); // first free slot from the moving index, wrapping round
     EXPECT_EQ(l.foeCount, 250);
 
-    std::vector<TestShot*> shots;
-    for (std::size_t i = 0; i < Level::SHOT_SLOTS; ++i) ASSERT_TRUE(l.make<TestShot>().registered);
-    EXPECT_FALSE(l.make<TestShot>().registered);
+    for (std::size_t i = 0; i < Level::SHOT_SLOTS; ++i) ASSERT_FALSE(l.makeShot().inert());
+    EXPECT_TRUE(l.makeShot().inert()); // refused
 }
 
 TEST_F(WorldTest, ItemRingKeepsTheLatest300) {
@@ -127,21 +126,19 @@ TEST_F(WorldTest, ItemRingKeepsTheLatest300) {
 TEST_F(WorldTest, BulletRingOverwritesTheOldestSlotAndAClearEmptiesTheTable) {
     TestLevel& l = start();
     l.bulletIndex = Level::BULLET_SLOTS - 2;
-    TestBullet& a = l.make<TestBullet>();
-    TestBullet& b = l.make<TestBullet>();
-    TestBullet& c = l.make<TestBullet>();
+    Bullet& a = l.makeBullet();
+    Bullet& b = l.makeBullet();
+    Bullet& c = l.makeBullet();
     EXPECT_EQ(a.tableIndex, int(Level::BULLET_SLOTS) - 2);
     EXPECT_EQ(b.tableIndex, int(Level::BULLET_SLOTS) - 1);
     EXPECT_EQ(c.tableIndex, 0); // the ring wraps
     EXPECT_EQ(l.bullets.size(), Level::BULLET_SLOTS);
+    const auto first = a.serial();
     l.bulletIndex = Level::BULLET_SLOTS - 2;
-    TestBullet& d = l.make<TestBullet>(); // written over a live bullet: the older one leaves the table
+    Bullet& d = l.makeBullet(); // written over a live bullet: the older one is torn down first
     EXPECT_EQ(l.bullets[Level::BULLET_SLOTS - 2], &d);
-    EXPECT_EQ(a.tableLevel, nullptr);
+    EXPECT_NE(d.serial(), first); // the slot's pool object, made into a new bullet
     EXPECT_EQ(l.bulletCount, 3);
-    a.kill();
-    EXPECT_EQ(l.bulletCount, 3);
-    EXPECT_EQ(l.bullets[Level::BULLET_SLOTS - 2], &d);
     Bullet::killAllBullets();
     EXPECT_TRUE(d.killed);
     EXPECT_TRUE(l.bullets.empty());
@@ -153,8 +150,9 @@ TEST_F(WorldTest, UseBombGivesLivingPlayersInvincibility) {
     TestLevel& l = start();
     l.players[0]->perk = Unlockables::LONGER_INVINCIBILITY;
     l.players[1]->dead = true;
+    const double untouched = l.players[1]->superArmor;
     Level::useBomb(120);
     EXPECT_EQ(l.players[0]->superArmor, 360);
-    EXPECT_EQ(l.players[1]->superArmor, 0);
+    EXPECT_EQ(l.players[1]->superArmor, untouched);
     EXPECT_EQ(l.players[2]->superArmor, 120);
 }

@@ -226,7 +226,7 @@ TEST_F(WorldTest, TimeOutShowsOncePerWaveAndSpoilsThePerfectWave) {
 TEST_F(WorldTest, HundredBulletsAreCountedFortyAtATimeAndRemovedOnTheSeventeenthCall) {
     TestLevel& l = start();
     l.onWave = [](TestLevel& level) {
-        for (int i = 0; i < 100; ++i) level.make<TestBullet>();
+        for (int i = 0; i < 100; ++i) level.makeBullet();
     };
     passDialogue();
     runUntilSpawned(1); // the empty wave closes in its own frame: call 1 of the clear
@@ -256,7 +256,7 @@ TEST_F(WorldTest, NoClearHandicapScoresBulletsAndLeavesThemFlying) {
     Options::noClearScreen = true;
     TestLevel& l = start();
     l.onWave = [](TestLevel& level) {
-        for (int i = 0; i < 100; ++i) level.make<TestBullet>();
+        for (int i = 0; i < 100; ++i) level.makeBullet();
     };
     passDialogue();
     runUntilSpawned(1);
@@ -360,7 +360,7 @@ TEST_F(WorldTest, FinishLevelTearsDownOnceAndASecondCallDoesNothing) {
     TestLevel& l = start();
     l.onWave = [](TestLevel& level) {
         level.make<TestFoe>();
-        level.make<TestBullet>();
+        level.makeBullet();
     };
     passDialogue();
     runUntilSpawned(1);

@@ -41,11 +41,6 @@ public:
     void update() override { ++updates; }
 };
 
-class TestBullet : public Bullet {
-public:
-    TestBullet() { registerInLevel(); }
-};
-
 class TestItem : public Item {
 public:
     explicit TestItem(int worth = 10) {
@@ -54,12 +49,6 @@ public:
     }
     int updates = 0;
     void update() override { ++updates; }
-};
-
-class TestShot : public Shot {
-public:
-    TestShot() { registered = registerInLevel(); }
-    bool registered = false;
 };
 
 // Waves do what the test asks: spawn foes or bullets, spoil the wave's perfect flag, set a time limit.
@@ -81,6 +70,15 @@ public:
         Game::setTime(timeLimit);
         if (imperfect.count(wave)) perfect = false;
         if (onWave) onWave(*this);
+    }
+    // Bullets and shots come from their pools: a still bullet or shot in the middle of the field.
+    Bullet& makeBullet() {
+        Bullet::setOrigin(400, 300);
+        return Bullet::create(0, 0, Bullets::whiteDot);
+    }
+    Shot& makeShot() {
+        Shot::setOrigin(400, 300);
+        return Shot::create(0, 0, Bullets::sword, nullptr);
     }
     template <class T, class... A> T& make(A&&... args) {
         auto e = std::make_unique<T>(std::forward<A>(args)...);

@@ -1,0 +1,370 @@
+#include <cmath>
+#include <numbers>
+
+#include "combat/CombatField.h"
+
+namespace {
+
+using BulletTest = CombatField;
+
+double slotsUsed(const Level& level) {
+    int n = 0;
+    for (Bullet* b : level.bullets) n += b != nullptr;
+    return n;
+}
+
+} // namespace
+
+TEST_F(BulletTest, ConstructionTakesTheRecordAndTheOrigin) {
+    Bullet& b = fire(100, 200, 90, 3, Bullets::cactus);
+    EXPECT_FALSE(b.inert());
+    EXPECT_EQ(b.x(), 100);
+    EXPECT_EQ(b.y(), 200);
+    EXPECT_EQ(b.type, &Bullets::cactus);
+    EXPECT_DOUBLE_EQ(b.radius, 5.5);
+    EXPECT_DOUBLE_EQ(b.radiusGraze, 5.5 + 20 + 2.75);
+    EXPECT_EQ(b.score, 10);
+    EXPECT_NEAR(b.speedX, 0, 1e-12);
+    EXPECT_NEAR(b.speedY, 3, 1e-12);
+    EXPECT_NEAR(b.rotation(), std::numbers::pi, 1e-6); // graphics point up; turned to fly down
+    // 3 x 5.5 = 16.5, cut toward zero.
+    EXPECT_EQ(b.limitX, 816);
+    EXPECT_EQ(b.limitY, 616);
+    EXPECT_EQ(b.limitX2, -16);
+    EXPECT_EQ(b.limitY2, -16);
+    EXPECT_EQ(b.parent(), level->bulletLayer);
+    EXPECT_EQ(level->bullets[0], &b);
+    EXPECT_EQ(level->bulletCount, 1);
+    EXPECT_EQ(level->bulletIndex, 1u);
+
+    Bullet& ball = fire(0, 0, 0, 1, Bullets::paleBall);
+    EXPECT_EQ(ball.score, 30);
+    EXPECT_DOUBLE_EQ(ball.rotationSpeed, 0.03);
+    EXPECT_TRUE(ball.pulsate);
+    Bullet& far = fire(0, 0, 0, 1, Bullets::yellowBall2);
+    EXPECT_EQ(far.limitX, 800 + 33 + 9999);
+    EXPECT_EQ(far.limitX2, -(33 + 9999));
+}
+
+TEST_F(BulletTest, WhileDisabledConstructionIsInert) {
+    Bullet::bulletsDisabled = 10;
+    Bullet& b = fire(100, 100, 0, 5, Bullets::redDot, &Bullets::doNothing, {30});
+    EXPECT_TRUE(b.inert());
+    EXPECT_EQ(b.type, nullptr);
+    EXPECT_EQ(b.parent(), nullptr);
+    EXPECT_EQ(level->bulletCount, 0);
+    EXPECT_TRUE(level->bullets.empty());
+    b.setAltFunction(&Bullets::doNothing, {1});
+    EXPECT_FALSE(b.hasPattern2);
+    b.kill();
+    b.fadeAnimation();
+    EXPECT_FALSE(b.killed);
+    EXPECT_FALSE(b.dead);
+
+    Bullet::bulletsDisabled = 0;
+    EXPECT_FALSE(fire(100, 100, 0, 5, Bullets::redDot).inert());
+    EXPECT_EQ(level->bulletCount, 1);
+}
+
+TEST_F(BulletTest, RingReuseTearsTheOldBulletDown) {
+    Bullet& first = fire(400, 300, 0, 0, Bullets::redDot, &Bullets::doNothing, {0});
+    const auto firstSerial = first.serial();
+    for (std::size_t i = 1; i < Bullet::SLOTS; ++i) fire(400, 300, 0, 0, Bullets::redDot);
+    EXPECT_EQ(level->bulletCount, 40000);
+    EXPECT_EQ(level->bulletIndex, 0u);
+    EXPECT_EQ(level->bullets.size(), 40000u);
+
+    // The 40001st takes slot 0 again, whatever it holds: the bullet there is torn down, not left frozen.
+    Bullet& again = fire(10, 20, 90, 1, Bullets::blueDot);
+    EXPECT_EQ(&again, &first); // the pool object of slot 0
+    EXPECT_NE(again.serial(), firstSerial);
+    EXPECT_EQ(again.type, &Bullets::blueDot);
+    EXPECT_EQ(again.behavior, nullptr);
+    EXPECT_FALSE(again.killed);
+    EXPECT_EQ(level->bullets[0], &again);
+    EXPECT_EQ(level->bulletCount, 40000);
+    EXPECT_EQ(level->bulletIndex, 1u);
+    EXPECT_EQ(level->bulletLayer->numChildren(), 40000);
+}
+
+TEST_F(BulletTest, AnEndingThatOutlivesItsBulletDoesNotTouchTheNextOne) {
+    Bullet& b = fire(400, 300, 0, 0, Bullets::redDot);
+    b.fadeAnimation();
+    EXPECT_TRUE(b.dead);
+    EXPECT_EQ(b.parent(), level->topLayer);
+    Bullet::killAllBullets();
+    EXPECT_EQ(level->bulletCount, 0);
+    EXPECT_TRUE(level->bullets.empty());
+
+    Bullet& next = fire(400, 300, 0, 0, Bullets::blueDot); // same slot, same pool object
+    EXPECT_EQ(&next, &b);
+    Game::gameJuggler->advanceTime(1.0); // well past the fade's 0.3 s
+    EXPECT_FALSE(next.killed);
+    EXPECT_EQ(level->bulletCount, 1);
+    EXPECT_EQ(level->bullets[0], &next);
+}
+
+TEST_F(BulletTest, KillEmptiesItsSlotOnceAndEndingsRemoveTheBullet) {
+    Bullet& a = fire(400, 300, 0, 0, Bullets::redDot);
+    Bullet& b = fire(400, 300, 0, 0, Bullets::redDot);
+    a.kill();
+    a.kill();
+    EXPECT_EQ(level->bulletCount, 1);
+    EXPECT_EQ(level->bullets[0], nullptr);
+    EXPECT_EQ(a.parent(), nullptr);
+
+    b.hitAnimation(0.5);
+    EXPECT_TRUE(b.dead);
+    EXPECT_FALSE(b.killed);
+    EXPECT_EQ(b.parent(), level->topLayer);
+    Game::gameJuggler->advanceTime(0.49);
+    EXPECT_FALSE(b.killed);
+    EXPECT_NEAR(b.image().alpha(), 0.99 * 0.02, 0.01);
+    Game::gameJuggler->advanceTime(0.02);
+    EXPECT_TRUE(b.killed);
+    EXPECT_EQ(level->bulletCount, 0);
+
+    Bullet& c = fire(400, 300, 45, 2, Bullets::redDot);
+    c.explodeAnimation();
+    EXPECT_EQ(c.speedX, 0);
+    EXPECT_EQ(c.parent(), level->bulletLayer);
+    Game::gameJuggler->advanceTime(0.1);
+    EXPECT_NEAR(c.image().scaleX(), 0.6 * 3, 1e-4);
+    Game::gameJuggler->advanceTime(0.11);
+    EXPECT_TRUE(c.killed);
+}
+
+TEST_F(BulletTest, BoundsHonourTheRecordsMargin) {
+    struct Case {
+        const ProjectileType& type;
+        float x, y;
+        bool removed;
+    };
+    // redDot: radius 4, no margin (12 px); orangeDot2: radius 4, margin 90 (102 px).
+    const Case cases[] = {
+        {Bullets::redDot, 811, 300, false},  {Bullets::redDot, 813, 300, true},   {Bullets::redDot, -11, 300, false},
+        {Bullets::redDot, -13, 300, true},   {Bullets::redDot, 400, 612, false},  {Bullets::redDot, 400, -13, true},
+        {Bullets::orangeDot2, 901, 300, false}, {Bullets::orangeDot2, 903, 300, true},
+        {Bullets::orangeDot2, 400, -101, false}, {Bullets::orangeDot2, 400, 703, true},
+    };
+    for (const Case& c : cases) {
+        Bullet& b = fire(c.x, c.y, 0, 0, c.type);
+        b.update();
+        EXPECT_EQ(b.killed, c.removed) << c.type.name << " at " << c.x << "," << c.y;
+    }
+}
+
+TEST_F(BulletTest, AnOrbitingBulletStaysOutsideItsBoundsUntilTheOrbitDrops) {
+    Bullet& parent = fire(2000, 300, 0, 0, Bullets::emptyBullet, &Bullets::orbit, {0, 0, 0}); // exempt too
+    Bullet& b = fire(2000, 300, 0, 0, Bullets::redDot, &Bullets::orbit, {60, 1, 0, true});
+    b.parentEntity = &parent;
+    parent.parentEntity = &b; // circles the other one: both stay
+    frame();
+    EXPECT_FALSE(b.killed);
+    EXPECT_FALSE(parent.killed);
+    parent.kill();
+    frame(); // the orbit drops (flying on), and outside the bounds the bullet goes in the same frame
+    EXPECT_TRUE(b.killed);
+}
+
+TEST_F(BulletTest, PlayerTestsRunShieldThenHitThenGraze) {
+    enum Outcome { None, Reflected, Hit, Grazed };
+    struct Case {
+        const char* what;
+        double distance;
+        bool shield;
+        bool hittable;
+        double extraGraze;
+        Outcome outcome;
+    };
+    // whiteDot: radius 4, graze radius 4 + 20 + 2 = 26, shield radius 74.
+    const Case cases[] = {
+        {"centre", 0, false, true, 0, Hit},
+        {"edge of the radius", 4, false, true, 0, Hit},
+        {"just outside", 4.01, false, true, 0, Grazed},
+        {"edge of the graze ring", 26, false, true, 0, Grazed},
+        {"beyond it", 26.1, false, true, 0, None},
+        {"graze perk", 46, false, true, 20, Grazed},
+        {"beyond the perk", 46.1, false, true, 20, None},
+        {"shield over the body", 2, true, true, 0, Reflected},
+        {"shield edge", 74, true, true, 0, Reflected},
+        {"beyond the shield", 74.1, true, true, 0, None},
+        {"shielded but invulnerable", 2, true, false, 0, None},
+        {"invulnerable, graze distance", 10, false, false, 0, None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bullet::killAllBullets();
+        Shot::killAllShots();
+        level->players.clear();
+        FieldPlayer& p = addPlayer(400, 300);
+        p.shieldOn = c.shield;
+        p.canBeHitNow = c.hittable;
+        p.radius3 = c.extraGraze;
+        Bullet& b = fire(400 + c.distance, 300, 0, 0, Bullets::whiteDot);
+        b.hitPlayer();
+        int shots = 0;
+        for (Shot* s : level->shots) shots += s != nullptr;
+        EXPECT_EQ(shots, c.outcome == Reflected ? 1 : 0);
+        EXPECT_EQ(p.hits, c.outcome == Hit ? 1 : 0);
+        EXPECT_EQ(b.grazed, c.outcome == Grazed);
+        EXPECT_EQ(p.grazes, c.outcome == Grazed ? 1 : 0);
+        EXPECT_EQ(b.dead, c.outcome == Reflected || c.outcome == Hit);
+    }
+}
+
+TEST_F(BulletTest, AZeroRadiusCarrierIsGrazedAndReflectedButNeverHits) {
+    FieldPlayer& p = addPlayer(400, 300);
+    Bullet& over = fire(400, 300, 0, 0, Bullets::emptyBullet);
+    over.hitPlayer();
+    EXPECT_EQ(p.hits, 1); // d² <= 0 only exactly on the point
+    Bullet& near = fire(419, 300, 0, 0, Bullets::emptyBullet);
+    near.hitPlayer();
+    EXPECT_TRUE(near.grazed);
+    Bullet& shielded = fire(469, 300, 0, 0, Bullets::emptyBullet);
+    p.shieldOn = true;
+    shielded.hitPlayer();
+    EXPECT_TRUE(shielded.dead);
+    EXPECT_EQ(p.hits, 1);
+}
+
+TEST_F(BulletTest, InvincibilityEndsTheBulletsTestsOutsideSurvival) {
+    Options::invincibility = true;
+    FieldPlayer& first = addPlayer(400, 300);
+    FieldPlayer& second = addPlayer(410, 300); // within the graze ring of the same bullet
+    Bullet& b = fire(400, 300, 0, 0, Bullets::whiteDot);
+    b.hitPlayer();
+    EXPECT_EQ(first.hits, 0);
+    EXPECT_EQ(second.grazes, 0);
+    EXPECT_FALSE(b.dead);
+    EXPECT_FALSE(b.grazed);
+
+    Options::survivalMode = true; // the cheat does not hold in survival
+    b.hitPlayer();
+    EXPECT_EQ(first.hits, 1);
+    EXPECT_EQ(second.grazes, 1);
+    Options::invincibility = false;
+    Options::survivalMode = false;
+}
+
+TEST_F(BulletTest, OneBulletActsOnEveryPlayerInListOrder) {
+    FieldPlayer& shielded = addPlayer(440, 300);
+    shielded.shieldOn = true;
+    FieldPlayer& under = addPlayer(400, 300);
+    Bullet& b = fire(400, 300, 0, 3, Bullets::whiteDot);
+    b.hitPlayer();
+    EXPECT_TRUE(b.dead);     // reflected by the first
+    EXPECT_EQ(under.hits, 1); // and still tested against the second
+    EXPECT_EQ(Main::soundsPlayed.empty(), false);
+}
+
+TEST_F(BulletTest, ReflectionSendsAFasterShotAwayFromThePlayer) {
+    FieldPlayer& p = addPlayer(400, 300);
+    p.shieldOn = true;
+    for (int k = 0; k < 20; ++k) {
+        Bullet& b = fire(400, 250, 90, 3, Bullets::whiteDot); // 50 px above the player, flying down
+        b.hitPlayer();
+    }
+    int seen = 0;
+    for (Shot* s : level->shots) {
+        if (!s) continue;
+        ++seen;
+        EXPECT_EQ(s->type, &Bullets::shieldShot);
+        EXPECT_EQ(s->player, &p);
+        EXPECT_GT(s->speed, -9);
+        EXPECT_LE(s->speed, -8);
+        EXPECT_NEAR(s->speedX, 0, 1e-9);
+        EXPECT_LT(s->speedY, 0); // upward, away from the player below
+        EXPECT_EQ(s->x(), 400);
+        EXPECT_EQ(s->y(), 250);
+    }
+    EXPECT_EQ(seen, 20);
+}
+
+TEST_F(BulletTest, AGrazeScoresOnceAlsoForASecondPlayer) {
+    FieldPlayer& a = addPlayer(400, 300);
+    FieldPlayer& b2 = addPlayer(400, 310);
+    Game::grazeCount = Game::grazeScore = Game::bulletScore = 0;
+    Game::comboTimer = 0;
+    Bullet& b = fire(420, 305, 0, 0, Bullets::paleBall); // radius 11: graze ring 36.5
+    b.hitPlayer();
+    b.hitPlayer();
+    EXPECT_EQ(b.score, 60);
+    EXPECT_EQ(Game::grazeCount, 1);
+    EXPECT_EQ(Game::grazeScore, 60);
+    EXPECT_EQ(Game::bulletScore, 60);
+    EXPECT_EQ(Game::comboTimer, 60);
+    EXPECT_EQ(a.grazes + b2.grazes, 1);
+}
+
+TEST_F(BulletTest, HarmlessBulletsMoveButAreNotTested) {
+    FieldPlayer& p = addPlayer(400, 300);
+    Bullet& b = fire(400, 300, 0, 2, Bullets::whiteDot);
+    b.dead = true;
+    b.update();
+    EXPECT_EQ(p.hits, 0);
+    EXPECT_EQ(b.x(), 402);
+}
+
+TEST_F(BulletTest, MotionAndAgeFollowTheEnemySpeedButSpinDoesNot) {
+    Options::enemySpeed = 0.1;
+    Bullet& b = fire(100, 100, 0, 3, Bullets::redShuriken); // spin 0.12
+    const float r0 = b.rotation();
+    b.update();
+    EXPECT_NEAR(b.x(), 100.3, 1e-4);
+    EXPECT_NEAR(b.age, 0.1, 1e-12);
+    EXPECT_NEAR(b.rotation() - r0, 0.12, 1e-5);
+    Options::enemySpeed = 1;
+}
+
+TEST_F(BulletTest, APulsingBulletFollowsTheSawtoothOverAnyTween) {
+    Bullet& b = fire(100, 100, 0, 0, Bullets::redBall); // scale 0.6
+    Game::gameJuggler->tween(b.image(), 1).to("scaleX", 5).to("scaleY", 5);
+    for (int k = 1; k <= 7; ++k) {
+        Game::gameJuggler->advanceTime(0.1);
+        b.update();
+        EXPECT_NEAR(b.image().scaleX(), 0.6 + std::fmod(double(k), 5.0) / 40, 1e-6) << k;
+    }
+    Options::flickering = false;
+    b.image().setScale(0.6f);
+    b.update();
+    EXPECT_FLOAT_EQ(b.image().scaleX(), 0.6f);
+    Options::flickering = true;
+}
+
+TEST_F(BulletTest, RotateReDerivesTheVelocityScaledByStepAndEnemySpeed) {
+    Bullet& b = fire(0, 0, 0, 2, Bullets::redDot);
+    Level::inbetweenTime = 2;
+    b.rotate(45); // 90 degrees in a 2-step frame
+    EXPECT_DOUBLE_EQ(b.angle, 90);
+    EXPECT_NEAR(b.speedX, 0, 1e-12);
+    EXPECT_NEAR(b.speedY, 2, 1e-12);
+    EXPECT_NEAR(b.rotation(), std::numbers::pi, 1e-6);
+    Level::inbetweenTime = 1;
+}
+
+TEST_F(BulletTest, SecondBehaviourRunsOnTheTickAndMayClearItself) {
+    Bullet& b = fire(0, 0, 0, 0, Bullets::redDot);
+    static int calls;
+    calls = 0;
+    b.setAltFunction([](Bullet& self, BehaviorParams& list) {
+        ++calls;
+        if (self.p >= list.num(0)) self.behavior2 = nullptr;
+    }, {3});
+    EXPECT_TRUE(b.hasPattern2);
+    for (int k = 0; k < 5; ++k)
+        if (b.hasPattern2) b.timePattern();
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(b.p, 3);
+    EXPECT_FALSE(b.hasPattern2);
+}
+
+TEST_F(BulletTest, KillAllBulletsEmptiesTheTable) {
+    for (int k = 0; k < 50; ++k) fire(100, 100, k, 1, Bullets::redDot);
+    Bullet::killAllBullets();
+    EXPECT_EQ(level->bulletCount, 0);
+    EXPECT_EQ(level->bulletIndex, 0u);
+    EXPECT_EQ(slotsUsed(*level), 0);
+    EXPECT_EQ(level->bulletLayer->numChildren(), 0);
+    EXPECT_TRUE(Bullet::pooled(10).killed);
+}

@@ -30,6 +30,18 @@ struct Glide {
     double x = 0, y = 0;
 };
 
+// The start of a character's bomb, in the order every character follows: bullets cleared for `clearSteps`,
+// the animation built and every living player made invulnerable for `armorSteps`, the animation placed,
+// started (with an end handler when `chained`), its start sound (0: none) and a shake of 3.
+struct BombStart {
+    double clearSteps = 0;
+    double armorSteps = 0;
+    double scale = 1;
+    double x = 400, y = 300;
+    int startSound = 0;
+    bool chained = false;
+};
+
 namespace arms {
 
 inline constexpr double FIELD_W = 800;

@@ -96,13 +96,7 @@ struct DryTumbixRules {
     template <class S, class P> static void hook(int, S&, P&) {}
 
     template <class P> static void bomb(P& p) {
-        p.clearBullets(90);
-        p.makeBomb(BOMB_GRAPHIC, BOMB_FACTORY);
-        p.useBomb(150);
-        p.placeBomb(0.72, 400, 300);
-        p.launchBomb(false);
-        p.playSound(276, 0);
-        p.shake(3);
+        p.bombSequence({.clearSteps = 90, .armorSteps = 150, .scale = 0.72, .x = 400, .y = 300, .startSound = 276, .chained = false});
     }
 
     template <class P> static void bombFrameEvent(P& p, std::string_view label) {

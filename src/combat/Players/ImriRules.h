@@ -134,7 +134,7 @@ struct ImriRules {
         p.ring(s, "Wave", 0.7, 0.3);
         p.pulse(s.x(), s.y(), "GreenDot", 4);
         for (auto* l : leaves(p))
-            if (p.live(*l) == &s) *l = {};
+            if (p.same(*l, s)) *l = {};
     }
 
     // Razor-leaf centre leaf: bursts into a fan at age 40 or at its first touch.
@@ -171,13 +171,7 @@ struct ImriRules {
     }
 
     template <class P> static void bomb(P& p) {
-        p.clearBullets(120);
-        p.makeBomb(BOMB_GRAPHIC, BOMB_FACTORY);
-        p.useBomb(210);
-        p.placeBomb(0.675, 400, 300);
-        p.launchBomb(false);
-        p.playSound(102, 0);
-        p.shake(3);
+        p.bombSequence({.clearSteps = 120, .armorSteps = 210, .scale = 0.675, .x = 400, .y = 300, .startSound = 102, .chained = false});
     }
 
     template <class P> static void bombFrameEvent(P& p, std::string_view label) {

@@ -119,12 +119,7 @@ struct KestorRules {
     template <class S, class P> static void hook(int, S&, P&) {}
 
     template <class P> static void bomb(P& p) {
-        p.clearBullets(90);
-        p.makeBomb(BOMB_GRAPHIC, BOMB_FACTORY);
-        p.useBomb(120);
-        p.placeBomb(0.675, p.px() - 4, p.py() - 380);
-        p.launchBomb(false);
-        p.shake(3);
+        p.bombSequence({.clearSteps = 90, .armorSteps = 120, .scale = 0.675, .x = p.px() - 4, .y = p.py() - 380, .startSound = 0, .chained = false});
     }
 
     // The bomb follows the player; between "shoot3" and "shoot4" its beam hurts every foe it covers.

@@ -109,13 +109,7 @@ struct SelvineRules {
     template <class S, class P> static void hook(int, S&, P&) {}
 
     template <class P> static void bomb(P& p) {
-        p.clearBullets(120);
-        p.makeBomb(BOMB_GRAPHIC, BOMB_FACTORY);
-        p.useBomb(180);
-        p.placeBomb(0.63, 400, 300);
-        p.launchBomb(false);
-        p.playSound(280, 0);
-        p.shake(3);
+        p.bombSequence({.clearSteps = 120, .armorSteps = 180, .scale = 0.63, .x = 400, .y = 300, .startSound = 280, .chained = false});
     }
 
     template <class P> static void bombFrameEvent(P& p, std::string_view label) {

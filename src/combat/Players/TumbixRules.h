@@ -117,15 +117,9 @@ struct TumbixRules {
 
     template <class P> static void bomb(P& p) {
         p.bombCount = 2;
-        p.clearBullets(90);
-        p.makeBomb(BOMB_GRAPHIC, BOMB_FACTORY);
-        p.useBomb(150);
-        p.placeBomb(0.675, 400, 300);
         p.bombX = 400;
         p.bombY = 300;
-        p.launchBomb(true);
-        p.playSound(267, 0);
-        p.shake(3);
+        p.bombSequence({.clearSteps = 90, .armorSteps = 150, .scale = 0.675, .x = 400, .y = 300, .startSound = 267, .chained = true});
     }
 
     // End of a burst: the next one, at a random place, while any is left.

@@ -150,9 +150,9 @@ struct ZelviaRules {
     template <class S, class P> static void ballDeath(S& s, P& p) {
         p.playSound(66);
         p.ring(s, "FireWave", 1.1, 0.4);
-        if (p.live(p.ball1) == &s) p.ball1 = {};
-        if (p.live(p.ball2) == &s) p.ball2 = {};
-        if (p.live(p.ball3) == &s) p.ball3 = {};
+        if (p.same(p.ball1, s)) p.ball1 = {};
+        if (p.same(p.ball2, s)) p.ball2 = {};
+        if (p.same(p.ball3, s)) p.ball3 = {};
     }
 
     template <class S, class P> static void run(int course, S& s, P& p) {
@@ -165,13 +165,7 @@ struct ZelviaRules {
     }
 
     template <class P> static void bomb(P& p) {
-        p.clearBullets(90);
-        p.makeBomb(BOMB_GRAPHIC, BOMB_FACTORY);
-        p.useBomb(180);
-        p.placeBomb(0.6, 416, 340);
-        p.launchBomb(false);
-        p.playSound(106, 0);
-        p.shake(3);
+        p.bombSequence({.clearSteps = 90, .armorSteps = 180, .scale = 0.6, .x = 416, .y = 340, .startSound = 106, .chained = false});
     }
 
     template <class P> static void bombFrameEvent(P& p, std::string_view label) {

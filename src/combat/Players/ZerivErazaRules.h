@@ -106,13 +106,7 @@ struct ZerivErazaRules {
     template <class S, class P> static void hook(int, S&, P&) {}
 
     template <class P> static void bomb(P& p) {
-        p.clearBullets(60);
-        p.makeBomb(BOMB_GRAPHIC, BOMB_FACTORY);
-        p.useBomb(120);
-        p.placeBomb(0.78, 400, 300);
-        p.playSound(279, 0);
-        p.shake(3);
-        p.launchBomb(false);
+        p.bombSequence({.clearSteps = 60, .armorSteps = 120, .scale = 0.78, .x = 400, .y = 300, .startSound = 279, .chained = false});
     }
 
     template <class P> static void bombFrameEvent(P& p, std::string_view label) {

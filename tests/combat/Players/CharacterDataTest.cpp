@@ -80,7 +80,7 @@ TEST(CharacterData, KestorBeamRunsBetweenItsEvents) {
         Bones::kestorBomb.data()->armatures.find(KestorRules::BOMB_GRAPHIC)->second.findAnimation("in");
     ASSERT_NE(in, nullptr);
     FakePilot<KestorRules, KestorState> p;
-    p.launchBomb(false);
+    p.bombSequence({});
     FakeFoe& foe = p.addFoe(400, 200);
     bool beamSeen = false;
     for (const pf::FrameEventData& e : in->events) {

@@ -135,6 +135,7 @@ template <class Rules, class State> struct FakePilot : State {
     void dropShot(FakeShot& s) { s.dead = s.killed = true; }
     FakeShot* live(FakeShot* r) const { return r && !r->killed ? r : nullptr; }
     FakeShot* ref(FakeShot& s) const { return &s; }
+    bool same(FakeShot* r, const FakeShot& s) const { return live(r) == &s; }
 
     FakeFoe& addFoe(double x, double y, double radius = 20) {
         FakeFoe& f = foes.emplace_back();
@@ -162,20 +163,18 @@ template <class Rules, class State> struct FakePilot : State {
     }
 
     bool bombReady() const { return bombPressed && !bombRunning; }
-    void clearBullets(double steps) { bombLog.push_back("clear " + num(steps)); }
-    void makeBomb(std::string_view name, std::string_view factory) {
-        bombLog.push_back("make " + std::string(name) + " " + std::string(factory));
-    }
-    void useBomb(double steps) { bombLog.push_back("use " + num(steps)); }
-    void placeBomb(double scale, double x, double y) {
-        bombScale = scale;
-        bombX0 = x;
-        bombY0 = y;
-    }
-    void launchBomb(bool chained) {
+    void bombSequence(const BombStart& b) {
+        bombLog.push_back("clear " + num(b.clearSteps));
+        bombLog.push_back("make " + std::string(Rules::BOMB_GRAPHIC) + " " + std::string(Rules::BOMB_FACTORY));
+        bombLog.push_back("use " + num(b.armorSteps));
+        bombScale = b.scale;
+        bombX0 = b.x;
+        bombY0 = b.y;
         bombRunning = true;
         bombPressed = false;
-        bombLog.push_back(chained ? "init chained" : "init");
+        bombLog.push_back(b.chained ? "init chained" : "init");
+        if (b.startSound) playSound(b.startSound, 0);
+        shake(3);
     }
     void startBurst(double x, double y) { bombLog.push_back("burst " + num(x) + " " + num(y)); }
     bool hasBomb() const { return bombRunning; }

@@ -1,0 +1,13 @@
+#pragma once
+// Roster index 2: twin guns that spend the whole gauge in one frame; a cluster bomb, a cannon blast
+// released by letting go, or a plasma beam; the bomb's beam follows him.
+#include "combat/Player.h"
+#include "combat/Players/FieldPilot.h"
+#include "combat/Players/KestorRules.h"
+
+class Kestor : public Player, public KestorState, public FieldPilot<Kestor, KestorRules> {
+public:
+    explicit Kestor(int slot);
+    void shoot() override;
+
+};

@@ -12,13 +12,13 @@
 struct Fire {
     std::string_view type; // shot record name
     double x = 0, y = 0;
-    double angle = -90;    // degrees, -90 straight up
+    double angle = -90; // degrees, -90 straight up
     double speed = 0;
-    int course = 0;        // the character's shot behaviour, 0 none
+    int course = 0; // the character's shot behaviour, 0 none
     double params[3] = {0, 0, 0};
-    bool dontHit = false;  // piercing: a touch hands over to the behaviour
-    int hook = 0;          // the character's death hook, 0 none
-    bool owned = true;     // bomb shots have no owner (no damage multiplier)
+    bool dontHit = false; // piercing: a touch hands over to the behaviour
+    int hook = 0;         // the character's death hook, 0 none
+    bool owned = true;    // bomb shots have no owner (no damage multiplier)
 };
 
 // One leg of a tweened shot on the real-time clock. A leg that moves only one axis leaves the other alone.
@@ -50,9 +50,12 @@ inline constexpr double FIELD_H = 600;
 // Lean of a stream that follows sideways movement: 2/3 per step toward the move, decaying by 0.8 a frame
 // (not scaled by the step) when the player holds still.
 inline double leanTilt(double tilt, bool left, bool right, double step, double limit) {
-    if (left) tilt -= 2.0 / 3.0 * step;
-    else if (right) tilt += 2.0 / 3.0 * step;
-    else tilt *= 0.8;
+    if (left)
+        tilt -= 2.0 / 3.0 * step;
+    else if (right)
+        tilt += 2.0 / 3.0 * step;
+    else
+        tilt *= 0.8;
     return std::clamp(tilt, -limit, limit);
 }
 

@@ -17,4 +17,6 @@ DryTumbix::DryTumbix(int slotNo) {
     init(slotNo);
 }
 
-void DryTumbix::shoot() { DryTumbixRules::shoot(*this); }
+void DryTumbix::shoot() {
+    DryTumbixRules::shoot(*this);
+}

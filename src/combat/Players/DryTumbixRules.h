@@ -46,8 +46,10 @@ struct DryTumbixRules {
             p.mainCharge -= 25;
             p.playSound(57);
             if (p.swordOn)
-                for (double d : {-10.0, -5.0, 5.0, 10.0}) p.fire({.type = "knife", .x = x, .y = y, .angle = a + d, .speed = 17});
-            for (double d : {-6.0, -3.0, 3.0, 6.0}) p.fire({.type = "knife", .x = x, .y = y, .angle = a + d, .speed = 19});
+                for (double d : {-10.0, -5.0, 5.0, 10.0})
+                    p.fire({.type = "knife", .x = x, .y = y, .angle = a + d, .speed = 17});
+            for (double d : {-6.0, -3.0, 3.0, 6.0})
+                p.fire({.type = "knife", .x = x, .y = y, .angle = a + d, .speed = 19});
             p.cooldown = 6;
         } else if (p.mainCharge > 6.3) {
             p.mainCharge -= 6.3;
@@ -78,7 +80,8 @@ struct DryTumbixRules {
             p.subCharge -= 10;
             p.playSound(145);
             for (int d = -150; d <= -30; d += 10)
-                p.fire({.type = "dryFlame", .x = x, .y = y, .angle = d + pf::Random::range(-3, 3), .speed = 7});
+                p.fire(
+                    {.type = "dryFlame", .x = x, .y = y, .angle = d + pf::Random::range(-3, 3), .speed = 7});
             p.cooldown2 = 5;
         } else {
             if (!(p.subCharge >= 8)) return;
@@ -96,7 +99,13 @@ struct DryTumbixRules {
     template <class S, class P> static void hook(int, S&, P&) {}
 
     template <class P> static void bomb(P& p) {
-        p.bombSequence({.clearSteps = 90, .armorSteps = 150, .scale = 0.72, .x = 400, .y = 300, .startSound = 276, .chained = false});
+        p.bombSequence({.clearSteps = 90,
+                        .armorSteps = 150,
+                        .scale = 0.72,
+                        .x = 400,
+                        .y = 300,
+                        .startSound = 276,
+                        .chained = false});
     }
 
     template <class P> static void bombFrameEvent(P& p, std::string_view label) {

@@ -47,7 +47,9 @@ ShotBody ShotBody::of(Shot& s) {
     return ShotBody{s, s.age, e.age2, s.dead, s.speedX, s.speedY, s.tempNum, e.targetFoe};
 }
 
-void ShotBody::clear(const Shot& s) { extraOf(s) = ShotExtra{}; }
+void ShotBody::clear(const Shot& s) {
+    extraOf(s) = ShotExtra{};
+}
 
 void ShotEffects::ring(double x, double y, std::string_view graphic, double scale, double time) {
     Level* level = Level::instance;

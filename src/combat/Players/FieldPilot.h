@@ -68,7 +68,8 @@ public:
         const ProjectileType* type = findShotRecord(f.type);
         if (!type) type = &Bullets::shotRecords().front();
         Player* owner = f.owned ? &self() : nullptr;
-        if (PlayerField::onFire) PlayerField::onFire(PlayerField::FiredShot{type->name, f.x, f.y, f.angle, f.speed, owner});
+        if (PlayerField::onFire)
+            PlayerField::onFire(PlayerField::FiredShot{type->name, f.x, f.y, f.angle, f.speed, owner});
         Shot::setOrigin(f.x, f.y);
         const BehaviorParams params{f.params[0], f.params[1], f.params[2], double(f.course)};
         Shot& s = Shot::create(f.angle, f.speed, *type, owner, f.course ? &behave : nullptr, params);
@@ -128,7 +129,9 @@ public:
     void ring(Shot& s, std::string_view graphic, double scale, double time) {
         ShotEffects::ring(s.x(), s.y(), graphic, scale, time);
     }
-    void ring(ShotBody& s, std::string_view graphic, double scale, double time) { ring(s.shot, graphic, scale, time); }
+    void ring(ShotBody& s, std::string_view graphic, double scale, double time) {
+        ring(s.shot, graphic, scale, time);
+    }
 
     Foe* nearestFoe(double x, double y) { return Player::nearestFoeTo(x, y); }
     static bool alive(const Foe* f) { return f && !f->dead; }

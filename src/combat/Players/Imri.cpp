@@ -17,4 +17,6 @@ Imri::Imri(int slotNo) {
     init(slotNo);
 }
 
-void Imri::shoot() { ImriRules::shoot(*this); }
+void Imri::shoot() {
+    ImriRules::shoot(*this);
+}

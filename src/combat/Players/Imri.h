@@ -5,9 +5,10 @@
 #include "combat/Players/FieldPilot.h"
 #include "combat/Players/ImriRules.h"
 
-class Imri : public Player, public ImriState<pf::WeakRef<Foe>, pf::WeakRef<Shot>>, public FieldPilot<Imri, ImriRules> {
+class Imri : public Player,
+             public ImriState<pf::WeakRef<Foe>, pf::WeakRef<Shot>>,
+             public FieldPilot<Imri, ImriRules> {
 public:
     explicit Imri(int slot);
     void shoot() override;
-
 };

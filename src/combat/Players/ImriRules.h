@@ -21,7 +21,8 @@ struct ImriRules {
     static constexpr std::string_view BOMB_GRAPHIC = "!Players/ImriBomb";
     static constexpr std::string_view BOMB_FACTORY = "imriBomb";
     static constexpr std::string_view SKIN_PATH = "!Players/Imri/";
-    static constexpr std::array<std::string_view, 7> SKIN_PARTS = {"LeftHair", "RightHair", "Back", "Skirt", "Leaf", "RightArm", "LeftArm"};
+    static constexpr std::array<std::string_view, 7> SKIN_PARTS = {"LeftHair", "RightHair", "Back",   "Skirt",
+                                                                   "Leaf",     "RightArm",  "LeftArm"};
 
     enum Course { NONE, LEAF, CLUSTER, AIM };
     enum Hook { NO_HOOK, LEAF_DEATH };
@@ -48,8 +49,10 @@ struct ImriRules {
             p.mainCharge -= 19;
             p.playSound(67);
             if (p.swordOn)
-                for (double d : {-10.0, 0.0, 10.0}) p.fire({.type = "arrow", .x = x, .y = y, .angle = a + d, .speed = 14});
-            for (double d : {-7.0, 0.0, 7.0}) p.fire({.type = "arrow", .x = x, .y = y, .angle = a + d, .speed = 19});
+                for (double d : {-10.0, 0.0, 10.0})
+                    p.fire({.type = "arrow", .x = x, .y = y, .angle = a + d, .speed = 14});
+            for (double d : {-7.0, 0.0, 7.0})
+                p.fire({.type = "arrow", .x = x, .y = y, .angle = a + d, .speed = 19});
             p.cooldown = 4;
         } else if (p.mainCharge > 6.6) {
             p.mainCharge -= 6.6;
@@ -64,16 +67,15 @@ struct ImriRules {
         }
     }
 
-    template <class P> static auto leaves(P& p) {
-        return std::array{&p.leaf1, &p.leaf2, &p.leaf3, &p.leaf4};
-    }
+    template <class P> static auto leaves(P& p) { return std::array{&p.leaf1, &p.leaf2, &p.leaf3, &p.leaf4}; }
 
     template <class P> static void subWeapon(P& p) {
         if (!p.subDown() || p.cooldown2 > 0) return;
         const double x = p.px(), y = p.py();
         if (p.subType == 0) {
             bool any = false;
-            for (auto* l : leaves(p)) any = any || p.live(*l);
+            for (auto* l : leaves(p))
+                any = any || p.live(*l);
             if (!any) {
                 if (!(p.subCharge >= 10)) return;
                 p.cooldown2 = 3;
@@ -81,8 +83,14 @@ struct ImriRules {
                 p.consumeSub();
                 auto slots = leaves(p);
                 for (int k = 0; k < 4; ++k) {
-                    auto& s = p.fire({.type = "imriLeafBig", .x = x, .y = y, .angle = -90, .speed = 0, .course = LEAF,
-                                      .params = {90.0 * k}, .hook = LEAF_DEATH});
+                    auto& s = p.fire({.type = "imriLeafBig",
+                                      .x = x,
+                                      .y = y,
+                                      .angle = -90,
+                                      .speed = 0,
+                                      .course = LEAF,
+                                      .params = {90.0 * k},
+                                      .hook = LEAF_DEATH});
                     *slots[k] = p.ref(s);
                     p.ring(s, "Wave", 0.7, 0.3);
                     p.pulse(s.x(), s.y(), "GreenDot", 4);
@@ -101,7 +109,13 @@ struct ImriRules {
             p.subCharge -= 10;
             p.cooldown2 = 3;
             p.playSound(68);
-            p.fire({.type = "imriLeafBig", .x = x, .y = y - 10, .angle = -90, .speed = 16, .course = CLUSTER, .dontHit = true});
+            p.fire({.type = "imriLeafBig",
+                    .x = x,
+                    .y = y - 10,
+                    .angle = -90,
+                    .speed = 16,
+                    .course = CLUSTER,
+                    .dontHit = true});
             p.fire({.type = "imriLeaf", .x = x - 15, .y = y - 10, .angle = -96, .speed = 15});
             p.fire({.type = "imriLeaf", .x = x + 15, .y = y - 10, .angle = -84, .speed = 15});
         } else {
@@ -141,7 +155,8 @@ struct ImriRules {
     template <class S, class P> static void cluster(S& s, P& p) {
         if (s.age < 40 || s.dead) return;
         const double x = s.x(), y = s.y();
-        for (int a = -50; a >= -130; a -= 10) p.fire({.type = "imriLeaf", .x = x, .y = y, .angle = double(a), .speed = 8});
+        for (int a = -50; a >= -130; a -= 10)
+            p.fire({.type = "imriLeaf", .x = x, .y = y, .angle = double(a), .speed = 8});
         p.pulse(x, y, "GreenDot", 4.5);
         p.ring(s, "Wave", 0.6, 0.3);
         p.dropShot(s);
@@ -152,7 +167,8 @@ struct ImriRules {
         p.keepShotInside(s);
         if ((!p.subDown() || p.dead) && !s.dead) {
             const double x = s.x(), y = s.y();
-            for (int a = 0; a < 360; a += 9) p.fire({.type = "imriLeaf", .x = x, .y = y, .angle = double(a), .speed = 11});
+            for (int a = 0; a < 360; a += 9)
+                p.fire({.type = "imriLeaf", .x = x, .y = y, .angle = double(a), .speed = 11});
             p.aiming = false;
             p.playSound(69);
             p.pulse(x, y, "GreenDot", 1);
@@ -162,16 +178,25 @@ struct ImriRules {
     }
 
     template <class S, class P> static void run(int course, S& s, P& p) {
-        if (course == LEAF) leaf(s, p);
-        else if (course == CLUSTER) cluster(s, p);
-        else if (course == AIM) aim(s, p);
+        if (course == LEAF)
+            leaf(s, p);
+        else if (course == CLUSTER)
+            cluster(s, p);
+        else if (course == AIM)
+            aim(s, p);
     }
     template <class S, class P> static void hook(int id, S& s, P& p) {
         if (id == LEAF_DEATH) leafDeath(s, p);
     }
 
     template <class P> static void bomb(P& p) {
-        p.bombSequence({.clearSteps = 120, .armorSteps = 210, .scale = 0.675, .x = 400, .y = 300, .startSound = 102, .chained = false});
+        p.bombSequence({.clearSteps = 120,
+                        .armorSteps = 210,
+                        .scale = 0.675,
+                        .x = 400,
+                        .y = 300,
+                        .startSound = 102,
+                        .chained = false});
     }
 
     template <class P> static void bombFrameEvent(P& p, std::string_view label) {
@@ -191,6 +216,11 @@ struct ImriRules {
         static constexpr double rings[3][2] = {{0, 15}, {3, 11}, {6, 11}};
         for (const auto& r : rings)
             for (int i = 0; i < 40; ++i)
-                p.fire({.type = "arrow", .x = 400, .y = 300, .angle = r[0] + 9.0 * i, .speed = r[1], .owned = false});
+                p.fire({.type = "arrow",
+                        .x = 400,
+                        .y = 300,
+                        .angle = r[0] + 9.0 * i,
+                        .speed = r[1],
+                        .owned = false});
     }
 };

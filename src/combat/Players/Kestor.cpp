@@ -17,4 +17,6 @@ Kestor::Kestor(int slotNo) {
     init(slotNo);
 }
 
-void Kestor::shoot() { KestorRules::shoot(*this); }
+void Kestor::shoot() {
+    KestorRules::shoot(*this);
+}

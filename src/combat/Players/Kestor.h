@@ -9,5 +9,4 @@ class Kestor : public Player, public KestorState, public FieldPilot<Kestor, Kest
 public:
     explicit Kestor(int slot);
     void shoot() override;
-
 };

@@ -7,8 +7,8 @@
 #include "combat/Players/Arms.h"
 
 struct KestorState {
-    double bo = 19;   // guns' distance from the centre
-    double bo2 = 44;  // guns' height above the centre
+    double bo = 19;  // guns' distance from the centre
+    double bo2 = 44; // guns' height above the centre
     double tilt = 0;
     bool aiming = false;
     bool bombOn = false;
@@ -20,7 +20,8 @@ struct KestorRules {
     static constexpr std::string_view BOMB_GRAPHIC = "!Players/KestorBomb";
     static constexpr std::string_view BOMB_FACTORY = "kestorBomb";
     static constexpr std::string_view SKIN_PATH = "!Players/Kestor/";
-    static constexpr std::array<std::string_view, 7> SKIN_PARTS = {"Legs", "Back", "Hat", "RightWing", "LeftWing", "RightFlap", "LeftFlap"};
+    static constexpr std::array<std::string_view, 7> SKIN_PARTS = {
+        "Legs", "Back", "Hat", "RightWing", "LeftWing", "RightFlap", "LeftFlap"};
 
     enum Course { NONE, CLUSTER, AIM };
     static constexpr double GXO = -2;
@@ -63,7 +64,12 @@ struct KestorRules {
             p.consumeSub();
             p.subCharge -= 25;
             p.cooldown2 = 3;
-            p.fire({.type = "kestorCluster", .x = cx, .y = cy, .angle = -90 + p.tilt, .speed = 9, .course = CLUSTER,
+            p.fire({.type = "kestorCluster",
+                    .x = cx,
+                    .y = cy,
+                    .angle = -90 + p.tilt,
+                    .speed = 9,
+                    .course = CLUSTER,
                     .dontHit = true});
             p.playSound(62);
         } else if (p.subType == 1) {
@@ -71,7 +77,8 @@ struct KestorRules {
             p.subCharge -= 33;
             p.cooldown2 = 10;
             p.aiming = true;
-            p.fire({.type = "kestorAim", .x = p.px() + GXO, .y = cy, .angle = -90, .speed = 6, .course = AIM});
+            p.fire(
+                {.type = "kestorAim", .x = p.px() + GXO, .y = cy, .angle = -90, .speed = 6, .course = AIM});
         } else {
             if (!(p.subCharge > 4)) return;
             p.playSound(263);
@@ -89,7 +96,8 @@ struct KestorRules {
         s.speedY *= k;
         if (s.age >= 40 && !s.dead) {
             const double x = s.x(), y = s.y();
-            for (int a = -45; a >= -135; a -= 5) p.fire({.type = "kestorBullet", .x = x, .y = y, .angle = double(a), .speed = 11});
+            for (int a = -45; a >= -135; a -= 5)
+                p.fire({.type = "kestorBullet", .x = x, .y = y, .angle = double(a), .speed = 11});
             p.playSound(63);
             p.pulse(x, y, "OrangeDot", 6);
             p.ring(s, "FireWave", 0.7, 0.35);
@@ -103,7 +111,8 @@ struct KestorRules {
         p.place(s, p.px(), s.y());
         if ((!p.subDown() || p.dead) && !s.dead) {
             const double x = s.x(), y = s.y();
-            for (int a = 0; a < 360; a += 30) p.fire({.type = "kestorLazor", .x = x, .y = y, .angle = double(a), .speed = 8});
+            for (int a = 0; a < 360; a += 30)
+                p.fire({.type = "kestorLazor", .x = x, .y = y, .angle = double(a), .speed = 8});
             p.aiming = false;
             p.playSound(63, 0);
             p.pulse(x, y, "YellowDot", 12);
@@ -113,13 +122,21 @@ struct KestorRules {
     }
 
     template <class S, class P> static void run(int course, S& s, P& p) {
-        if (course == CLUSTER) cluster(s, p);
-        else if (course == AIM) aim(s, p);
+        if (course == CLUSTER)
+            cluster(s, p);
+        else if (course == AIM)
+            aim(s, p);
     }
     template <class S, class P> static void hook(int, S&, P&) {}
 
     template <class P> static void bomb(P& p) {
-        p.bombSequence({.clearSteps = 90, .armorSteps = 120, .scale = 0.675, .x = p.px() - 4, .y = p.py() - 380, .startSound = 0, .chained = false});
+        p.bombSequence({.clearSteps = 90,
+                        .armorSteps = 120,
+                        .scale = 0.675,
+                        .x = p.px() - 4,
+                        .y = p.py() - 380,
+                        .startSound = 0,
+                        .chained = false});
     }
 
     // The bomb follows the player; between "shoot3" and "shoot4" its beam hurts every foe it covers.
@@ -156,9 +173,19 @@ struct KestorRules {
         for (int k = 0; k < fans; ++k) {
             const double extra = k * 6;
             for (int i = 0; i < 20; ++i)
-                p.fire({.type = "kestorBullet", .x = x, .y = 0, .angle = i * 9.0, .speed = 11 + extra, .owned = false});
+                p.fire({.type = "kestorBullet",
+                        .x = x,
+                        .y = 0,
+                        .angle = i * 9.0,
+                        .speed = 11 + extra,
+                        .owned = false});
             for (int i = 0; i < 20; ++i)
-                p.fire({.type = "kestorBullet", .x = x, .y = 0, .angle = 4.5 + i * 9.0, .speed = 14 + extra, .owned = false});
+                p.fire({.type = "kestorBullet",
+                        .x = x,
+                        .y = 0,
+                        .angle = 4.5 + i * 9.0,
+                        .speed = 14 + extra,
+                        .owned = false});
         }
         p.startEmitter(x, 0, 300);
     }

@@ -17,4 +17,6 @@ Selvine::Selvine(int slotNo) {
     init(slotNo);
 }
 
-void Selvine::shoot() { SelvineRules::shoot(*this); }
+void Selvine::shoot() {
+    SelvineRules::shoot(*this);
+}

@@ -9,5 +9,4 @@ class Selvine : public Player, public SelvineState, public FieldPilot<Selvine, S
 public:
     explicit Selvine(int slot);
     void shoot() override;
-
 };

@@ -17,7 +17,8 @@ struct SelvineRules {
     static constexpr std::string_view BOMB_GRAPHIC = "!Players/BombSelvine";
     static constexpr std::string_view BOMB_FACTORY = "selvineBomb";
     static constexpr std::string_view SKIN_PATH = "!Players/Selvine/";
-    static constexpr std::array<std::string_view, 8> SKIN_PARTS = {"LeftWing", "RightWing", "Hair", "Phones", "Back", "RightArm", "LeftArm", "Skirt"};
+    static constexpr std::array<std::string_view, 8> SKIN_PARTS = {
+        "LeftWing", "RightWing", "Hair", "Phones", "Back", "RightArm", "LeftArm", "Skirt"};
 
     enum Course { NONE, AIM };
 
@@ -35,8 +36,10 @@ struct SelvineRules {
             p.mainCharge -= 24;
             p.playSound(64);
             if (p.swordOn)
-                for (double dx : {-20.0, -10.0, 0.0, 10.0, 20.0}) p.fire({.type = "quorlFire", .x = x + dx, .y = y, .angle = -90, .speed = 17});
-            for (double dx : {-30.0, -15.0, 0.0, 15.0, 30.0}) p.fire({.type = "quorlFire", .x = x + dx, .y = y, .angle = -90, .speed = 20});
+                for (double dx : {-20.0, -10.0, 0.0, 10.0, 20.0})
+                    p.fire({.type = "quorlFire", .x = x + dx, .y = y, .angle = -90, .speed = 17});
+            for (double dx : {-30.0, -15.0, 0.0, 15.0, 30.0})
+                p.fire({.type = "quorlFire", .x = x + dx, .y = y, .angle = -90, .speed = 20});
             p.cooldown = 5;
         } else if (p.mainCharge > 5.5) {
             p.mainCharge -= 5.5;
@@ -59,7 +62,11 @@ struct SelvineRules {
             p.subCharge -= 2.8;
             p.playSound(270 + pf::Random::below(3));
             for (std::string_view type : {"quorlNote", "quorlNote2"}) {
-                auto& s = p.fire({.type = type, .x = x + 12, .y = y - 20, .angle = -90, .speed = 1.6 + pf::Random::range(0, 0.2)});
+                auto& s = p.fire({.type = type,
+                                  .x = x + 12,
+                                  .y = y - 20,
+                                  .angle = -90,
+                                  .speed = 1.6 + pf::Random::range(0, 0.2)});
                 const double tx = x + pf::Random::range(-25, 25);
                 const double ty = y - 140 - pf::Random::range(0, 50);
                 p.glide(s, {.time = 0.4, .ease = pf::Transitions::EASE_OUT_2, .x = tx, .y = ty});
@@ -84,7 +91,8 @@ struct SelvineRules {
         }
     }
 
-    // Sonic-boom marker: rides tempNum px above the player and bursts into a ring once the sub input is let go.
+    // Sonic-boom marker: rides tempNum px above the player and bursts into a ring once the sub input is let
+    // go.
     template <class S, class P> static void aim(S& s, P& p) {
         double mx = p.px(), my = p.py() - s.tempNum;
         arms::keepInside(mx, my);
@@ -109,7 +117,13 @@ struct SelvineRules {
     template <class S, class P> static void hook(int, S&, P&) {}
 
     template <class P> static void bomb(P& p) {
-        p.bombSequence({.clearSteps = 120, .armorSteps = 180, .scale = 0.63, .x = 400, .y = 300, .startSound = 280, .chained = false});
+        p.bombSequence({.clearSteps = 120,
+                        .armorSteps = 180,
+                        .scale = 0.63,
+                        .x = 400,
+                        .y = 300,
+                        .startSound = 280,
+                        .chained = false});
     }
 
     template <class P> static void bombFrameEvent(P& p, std::string_view label) {
@@ -128,11 +142,31 @@ struct SelvineRules {
     template <class P> static void bombSplash(P& p) {
         const bool stronger = p.strongerBombs();
         for (int d = 0; d < 360; d += 8) {
-            p.fire({.type = "quorlNote", .x = 400, .y = 300, .angle = d + pf::Random::range(0, 3), .speed = 5 + pf::Random::range(0, 4), .owned = false});
-            p.fire({.type = "quorlNote2", .x = 400, .y = 300, .angle = d + pf::Random::range(0, 3), .speed = 4 + pf::Random::range(0, 4), .owned = false});
+            p.fire({.type = "quorlNote",
+                    .x = 400,
+                    .y = 300,
+                    .angle = d + pf::Random::range(0, 3),
+                    .speed = 5 + pf::Random::range(0, 4),
+                    .owned = false});
+            p.fire({.type = "quorlNote2",
+                    .x = 400,
+                    .y = 300,
+                    .angle = d + pf::Random::range(0, 3),
+                    .speed = 4 + pf::Random::range(0, 4),
+                    .owned = false});
             if (stronger) {
-                p.fire({.type = "quorlNote", .x = 400, .y = 300, .angle = d + pf::Random::range(0, 3), .speed = 3 + pf::Random::range(0, 5), .owned = false});
-                p.fire({.type = "quorlNote2", .x = 400, .y = 300, .angle = d + pf::Random::range(0, 3), .speed = 2 + pf::Random::range(0, 5), .owned = false});
+                p.fire({.type = "quorlNote",
+                        .x = 400,
+                        .y = 300,
+                        .angle = d + pf::Random::range(0, 3),
+                        .speed = 3 + pf::Random::range(0, 5),
+                        .owned = false});
+                p.fire({.type = "quorlNote2",
+                        .x = 400,
+                        .y = 300,
+                        .angle = d + pf::Random::range(0, 3),
+                        .speed = 2 + pf::Random::range(0, 5),
+                        .owned = false});
             }
         }
     }

@@ -37,11 +37,14 @@ void Tumbix::startBurst(double x, double y) {
     if (level) {
         // Just below the HUD.
         const int at = level->hud ? level->getChildIndex(*level->hud) : -1;
-        if (at >= 0) level->addChildAt(*bomb, at);
-        else level->addChild(*bomb);
+        if (at >= 0)
+            level->addChildAt(*bomb, at);
+        else
+            level->addChild(*bomb);
     }
-    bomb->addEventListener(pf::ArmatureEventType::Frame, *this,
-                           [this](const pf::ArmatureEvent& e) { TumbixRules::bombFrameEvent(*this, e.name); });
+    bomb->addEventListener(pf::ArmatureEventType::Frame, *this, [this](const pf::ArmatureEvent& e) {
+        TumbixRules::bombFrameEvent(*this, e.name);
+    });
     bomb->addEventListener(pf::ArmatureEventType::Complete, *this, [this](const pf::ArmatureEvent&) {
         if (!Options::noClearScreen && Level::instance) Level::instance->bombFlag = true;
         bomb->removeFromParent();

@@ -34,7 +34,9 @@ struct TumbixRules {
         p.mainCharge -= 4;
         p.playSound(265);
         const double x = p.px(), y = p.py() - 20;
-        if (p.swordOn) p.fire({.type = "tumbStar2", .x = x, .y = y, .angle = -90 + pf::Random::range(-7, 7), .speed = 17});
+        if (p.swordOn)
+            p.fire(
+                {.type = "tumbStar2", .x = x, .y = y, .angle = -90 + pf::Random::range(-7, 7), .speed = 17});
         p.fire({.type = "tumbStar2", .x = x, .y = y, .angle = -90 + pf::Random::range(-7, 7), .speed = 19});
         p.cooldown = 1;
     }
@@ -48,10 +50,20 @@ struct TumbixRules {
             p.subCharge -= 33;
             p.cooldown2 = 3;
             for (double side : {1.0, -1.0}) {
-                auto& s = p.fire({.type = "tumbStarBig", .x = x, .y = y - 10, .angle = -90, .speed = 0,
-                                  .course = CLUSTER, .params = {10, 6}, .dontHit = true});
+                auto& s = p.fire({.type = "tumbStarBig",
+                                  .x = x,
+                                  .y = y - 10,
+                                  .angle = -90,
+                                  .speed = 0,
+                                  .course = CLUSTER,
+                                  .params = {10, 6},
+                                  .dontHit = true});
                 p.glide(s, {.time = 0.1, .ease = pf::Transitions::EASE_OUT, .x = x + 30 * side, .y = y - 50},
-                        {.delay = 0.1, .time = 0.8, .ease = pf::Transitions::EASE_IN_2, .moveX = false, .y = y - 650});
+                        {.delay = 0.1,
+                         .time = 0.8,
+                         .ease = pf::Transitions::EASE_IN_2,
+                         .moveX = false,
+                         .y = y - 650});
             }
             p.playSound(266);
         } else if (p.subType == 1) {
@@ -63,10 +75,22 @@ struct TumbixRules {
             static constexpr double out[4][2] = {{60, 20}, {-60, 20}, {110, 40}, {-110, 40}};
             static constexpr double up[4] = {-110, 110, -160, 160};
             for (int k = 0; k < 4; ++k) {
-                auto& s = p.fire({.type = "tumbStarMedium", .x = x, .y = y - 10, .angle = -90, .speed = 0,
-                                  .course = CLUSTER, .params = {3, 4.5}, .dontHit = true});
-                p.glide(s, {.time = 0.2, .ease = pf::Transitions::EASE_OUT, .x = x + out[k][0], .y = y + out[k][1]},
-                        {.delay = 0.2, .time = 0.83, .ease = pf::Transitions::EASE_IN_2, .x = x + up[k], .y = y - 650});
+                auto& s = p.fire({.type = "tumbStarMedium",
+                                  .x = x,
+                                  .y = y - 10,
+                                  .angle = -90,
+                                  .speed = 0,
+                                  .course = CLUSTER,
+                                  .params = {3, 4.5},
+                                  .dontHit = true});
+                p.glide(
+                    s,
+                    {.time = 0.2, .ease = pf::Transitions::EASE_OUT, .x = x + out[k][0], .y = y + out[k][1]},
+                    {.delay = 0.2,
+                     .time = 0.83,
+                     .ease = pf::Transitions::EASE_IN_2,
+                     .x = x + up[k],
+                     .y = y - 650});
             }
             p.playSound(266);
         } else {
@@ -74,7 +98,8 @@ struct TumbixRules {
             p.consumeSub();
             p.subCharge -= 25;
             p.cooldown2 = 3;
-            auto& s = p.fire({.type = "tumbStarBig2", .x = x, .y = y - 10, .angle = -90, .speed = 0, .course = SHOOTER});
+            auto& s = p.fire(
+                {.type = "tumbStarBig2", .x = x, .y = y - 10, .angle = -90, .speed = 0, .course = SHOOTER});
             p.playSound(267);
             p.glide(s, {.time = 0.3, .ease = pf::Transitions::EASE_IN_OUT_2, .moveX = false, .y = y - 120});
         }
@@ -86,7 +111,10 @@ struct TumbixRules {
         const int n = int(p.param(s, 0));
         const double x = s.x(), y = s.y();
         for (int k = 0; k < n; ++k)
-            p.fire({.type = "tumbStar", .x = x, .y = y, .angle = pf::Random::range(-100, -80),
+            p.fire({.type = "tumbStar",
+                    .x = x,
+                    .y = y,
+                    .angle = pf::Random::range(-100, -80),
                     .speed = 12 + pf::Random::range(0, 6)});
         p.playSound(266);
         p.pulse(x, y, "YellowDot", p.param(s, 1));
@@ -98,7 +126,11 @@ struct TumbixRules {
         if (s.age >= s.age2 + 4.5) {
             p.playSound(265);
             s.age2 = s.age;
-            p.fire({.type = "tumbStar", .x = s.x(), .y = s.y() - 20, .angle = -90 + pf::Random::range(-4, 4), .speed = 20});
+            p.fire({.type = "tumbStar",
+                    .x = s.x(),
+                    .y = s.y() - 20,
+                    .angle = -90 + pf::Random::range(-4, 4),
+                    .speed = 20});
         }
         p.keepShotInside(s);
         if (s.age >= 170 && !s.dead) {
@@ -110,8 +142,10 @@ struct TumbixRules {
     }
 
     template <class S, class P> static void run(int course, S& s, P& p) {
-        if (course == CLUSTER) cluster(s, p);
-        else if (course == SHOOTER) shooter(s, p);
+        if (course == CLUSTER)
+            cluster(s, p);
+        else if (course == SHOOTER)
+            shooter(s, p);
     }
     template <class S, class P> static void hook(int, S&, P&) {}
 
@@ -119,7 +153,13 @@ struct TumbixRules {
         p.bombCount = 2;
         p.bombX = 400;
         p.bombY = 300;
-        p.bombSequence({.clearSteps = 90, .armorSteps = 150, .scale = 0.675, .x = 400, .y = 300, .startSound = 267, .chained = true});
+        p.bombSequence({.clearSteps = 90,
+                        .armorSteps = 150,
+                        .scale = 0.675,
+                        .x = 400,
+                        .y = 300,
+                        .startSound = 267,
+                        .chained = true});
     }
 
     // End of a burst: the next one, at a random place, while any is left.
@@ -148,9 +188,19 @@ struct TumbixRules {
     template <class P> static void bombSplash(P& p) {
         const bool stronger = p.strongerBombs();
         for (int a = 0; a < 360; a += 10) {
-            p.fire({.type = "tumbStar", .x = p.bombX, .y = p.bombY, .angle = double(a), .speed = 3.5, .owned = false});
+            p.fire({.type = "tumbStar",
+                    .x = p.bombX,
+                    .y = p.bombY,
+                    .angle = double(a),
+                    .speed = 3.5,
+                    .owned = false});
             if (stronger)
-                p.fire({.type = "tumbStar2", .x = p.bombX, .y = p.bombY, .angle = double(a), .speed = 2.5, .owned = false});
+                p.fire({.type = "tumbStar2",
+                        .x = p.bombX,
+                        .y = p.bombY,
+                        .angle = double(a),
+                        .speed = 2.5,
+                        .owned = false});
         }
     }
 };

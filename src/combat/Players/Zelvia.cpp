@@ -17,4 +17,6 @@ Zelvia::Zelvia(int slotNo) {
     init(slotNo);
 }
 
-void Zelvia::shoot() { ZelviaRules::shoot(*this); }
+void Zelvia::shoot() {
+    ZelviaRules::shoot(*this);
+}

@@ -9,5 +9,4 @@ class Zelvia : public Player, public ZelviaState<pf::WeakRef<Shot>>, public Fiel
 public:
     explicit Zelvia(int slot);
     void shoot() override;
-
 };

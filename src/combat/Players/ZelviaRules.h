@@ -19,7 +19,9 @@ struct ZelviaRules {
     static constexpr std::string_view BOMB_GRAPHIC = "!Players/ZelvBomb";
     static constexpr std::string_view BOMB_FACTORY = "zelvBomb";
     static constexpr std::string_view SKIN_PATH = "!Players/Zelv/";
-    static constexpr std::array<std::string_view, 10> SKIN_PARTS = {"Dress", "LeftArm", "RightArm", "Ribbon", "LeftRibbon", "RightRibbon", "RightWing", "LeftWing", "RightFeather", "LeftFeather"};
+    static constexpr std::array<std::string_view, 10> SKIN_PARTS = {
+        "Dress",       "LeftArm",   "RightArm", "Ribbon",       "LeftRibbon",
+        "RightRibbon", "RightWing", "LeftWing", "RightFeather", "LeftFeather"};
 
     enum Course { NONE, BALL, HOMING, TURRET };
     enum Hook { NO_HOOK, BALL_DEATH };
@@ -39,8 +41,10 @@ struct ZelviaRules {
             p.mainCharge -= 18;
             p.playSound(64);
             if (p.swordOn)
-                for (double dx : {-20.0, 0.0, 20.0}) p.fire({.type = "zelvWhite", .x = x + dx, .y = y, .angle = a, .speed = 14});
-            for (double dx : {-20.0, 0.0, 20.0}) p.fire({.type = "zelvWhite", .x = x + dx, .y = y, .angle = a, .speed = 18});
+                for (double dx : {-20.0, 0.0, 20.0})
+                    p.fire({.type = "zelvWhite", .x = x + dx, .y = y, .angle = a, .speed = 14});
+            for (double dx : {-20.0, 0.0, 20.0})
+                p.fire({.type = "zelvWhite", .x = x + dx, .y = y, .angle = a, .speed = 18});
             p.cooldown = 3;
         } else if (p.mainCharge > 6) {
             p.mainCharge -= 6;
@@ -66,11 +70,23 @@ struct ZelviaRules {
                 if (!(p.subCharge >= 5)) return;
                 p.cooldown2 = 3;
                 p.consumeSub();
-                auto& a = p.fire({.type = "zelvBall", .x = x + 80, .y = y, .angle = -90, .speed = 0, .course = BALL,
-                                  .params = {-17, 0, 80}, .hook = BALL_DEATH});
+                auto& a = p.fire({.type = "zelvBall",
+                                  .x = x + 80,
+                                  .y = y,
+                                  .angle = -90,
+                                  .speed = 0,
+                                  .course = BALL,
+                                  .params = {-17, 0, 80},
+                                  .hook = BALL_DEATH});
                 p.ball1 = p.ref(a);
-                auto& b = p.fire({.type = "zelvBall", .x = x - 80, .y = y, .angle = -90, .speed = 0, .course = BALL,
-                                  .params = {17, 0, -80}, .hook = BALL_DEATH});
+                auto& b = p.fire({.type = "zelvBall",
+                                  .x = x - 80,
+                                  .y = y,
+                                  .angle = -90,
+                                  .speed = 0,
+                                  .course = BALL,
+                                  .params = {17, 0, -80},
+                                  .hook = BALL_DEATH});
                 p.ball2 = p.ref(b);
                 p.ring(a, "FireWave", 0.8, 0.4);
                 p.ring(b, "FireWave", 0.8, 0.4);
@@ -89,7 +105,12 @@ struct ZelviaRules {
             p.playSound(65);
             static constexpr double shots[4][2] = {{-75, 7}, {-105, 7}, {-45, 3}, {-135, 3}};
             for (const auto& s : shots)
-                p.fire({.type = "zelvBall2", .x = x, .y = y - 10, .angle = s[0], .speed = s[1], .course = HOMING});
+                p.fire({.type = "zelvBall2",
+                        .x = x,
+                        .y = y - 10,
+                        .angle = s[0],
+                        .speed = s[1],
+                        .course = HOMING});
         } else {
             if (auto* turret = p.live(p.ball3)) {
                 p.shotHit(*turret);
@@ -100,7 +121,12 @@ struct ZelviaRules {
             if (!(p.subCharge >= 5)) return;
             p.cooldown2 = 3;
             p.consumeSub();
-            auto& s = p.fire({.type = "zelvBall3", .x = x, .y = y - 20, .angle = -90, .speed = 0, .course = TURRET,
+            auto& s = p.fire({.type = "zelvBall3",
+                              .x = x,
+                              .y = y - 20,
+                              .angle = -90,
+                              .speed = 0,
+                              .course = TURRET,
                               .hook = BALL_DEATH});
             p.ball3 = p.ref(s);
             p.glide(s, {.time = 0.3, .ease = pf::Transitions::EASE_IN_OUT_2, .moveX = false, .y = y - 100});
@@ -118,7 +144,11 @@ struct ZelviaRules {
         if (s.age >= s.age2 + 6) {
             p.playSound(64);
             s.age2 = s.age;
-            p.fire({.type = "zelvOrange", .x = s.x(), .y = s.y() - 20, .angle = -90 + p.param(s, 0), .speed = 18});
+            p.fire({.type = "zelvOrange",
+                    .x = s.x(),
+                    .y = s.y() - 20,
+                    .angle = -90 + p.param(s, 0),
+                    .speed = 18});
         }
         if (p.subCharge <= 0 && !s.dead) p.shotHit(s);
     }
@@ -142,7 +172,11 @@ struct ZelviaRules {
         if (s.age >= s.age2 + 3) {
             p.playSound(64);
             s.age2 = s.age;
-            p.fire({.type = "zelvOrange", .x = s.x(), .y = s.y() - 20, .angle = -90 + pf::Random::range(-9, 9), .speed = 18});
+            p.fire({.type = "zelvOrange",
+                    .x = s.x(),
+                    .y = s.y() - 20,
+                    .angle = -90 + pf::Random::range(-9, 9),
+                    .speed = 18});
         }
         if (p.subCharge <= 0 && !s.dead) p.shotHit(s);
     }
@@ -156,16 +190,25 @@ struct ZelviaRules {
     }
 
     template <class S, class P> static void run(int course, S& s, P& p) {
-        if (course == BALL) ball(s, p);
-        else if (course == HOMING) homing(s, p);
-        else if (course == TURRET) turret(s, p);
+        if (course == BALL)
+            ball(s, p);
+        else if (course == HOMING)
+            homing(s, p);
+        else if (course == TURRET)
+            turret(s, p);
     }
     template <class S, class P> static void hook(int id, S& s, P& p) {
         if (id == BALL_DEATH) ballDeath(s, p);
     }
 
     template <class P> static void bomb(P& p) {
-        p.bombSequence({.clearSteps = 90, .armorSteps = 180, .scale = 0.6, .x = 416, .y = 340, .startSound = 106, .chained = false});
+        p.bombSequence({.clearSteps = 90,
+                        .armorSteps = 180,
+                        .scale = 0.6,
+                        .x = 416,
+                        .y = 340,
+                        .startSound = 106,
+                        .chained = false});
     }
 
     template <class P> static void bombFrameEvent(P& p, std::string_view label) {
@@ -185,7 +228,11 @@ struct ZelviaRules {
     template <class P> static void bombSplash(P& p) {
         for (double dir : {45.0, 135.0, 225.0, 315.0})
             for (int k = 0; k < 30; ++k)
-                p.fire({.type = "zelvOrange", .x = 400, .y = 300, .angle = dir + pf::Random::range(-20, 20),
-                        .speed = 5 + pf::Random::range(0, 10), .owned = false});
+                p.fire({.type = "zelvOrange",
+                        .x = 400,
+                        .y = 300,
+                        .angle = dir + pf::Random::range(-20, 20),
+                        .speed = 5 + pf::Random::range(0, 10),
+                        .owned = false});
     }
 };

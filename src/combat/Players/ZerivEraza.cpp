@@ -17,4 +17,6 @@ ZerivEraza::ZerivEraza(int slotNo) {
     init(slotNo);
 }
 
-void ZerivEraza::shoot() { ZerivErazaRules::shoot(*this); }
+void ZerivEraza::shoot() {
+    ZerivErazaRules::shoot(*this);
+}

@@ -5,9 +5,10 @@
 #include "combat/Players/FieldPilot.h"
 #include "combat/Players/ZerivErazaRules.h"
 
-class ZerivEraza : public Player, public ZerivErazaState<pf::WeakRef<Foe>>, public FieldPilot<ZerivEraza, ZerivErazaRules> {
+class ZerivEraza : public Player,
+                   public ZerivErazaState<pf::WeakRef<Foe>>,
+                   public FieldPilot<ZerivEraza, ZerivErazaRules> {
 public:
     explicit ZerivEraza(int slot);
     void shoot() override;
-
 };

@@ -20,7 +20,8 @@ struct ZerivErazaRules {
     static constexpr std::string_view BOMB_GRAPHIC = "!Players/BombBunny";
     static constexpr std::string_view BOMB_FACTORY = "bunnyBomb";
     static constexpr std::string_view SKIN_PATH = "!Players/Bunny/";
-    static constexpr std::array<std::string_view, 7> SKIN_PARTS = {"Carrot", "LeftEar", "RightEar", "Body", "Tail", "LeftWing", "RightWing"};
+    static constexpr std::array<std::string_view, 7> SKIN_PARTS = {"Carrot", "LeftEar",  "RightEar", "Body",
+                                                                   "Tail",   "LeftWing", "RightWing"};
 
     enum Course { NONE, HOMING };
 
@@ -44,7 +45,8 @@ struct ZerivErazaRules {
             p.fire({.type = "carrotBunny", .x = x + 15, .y = y, .angle = -100, .speed = 20});
             p.fire({.type = "carrotBunny", .x = x - 15, .y = y, .angle = -80, .speed = 20});
         }
-        for (double dx : {0.0, 18.0, -18.0}) p.fire({.type = "carrotBunny", .x = x + dx, .y = y - 20, .angle = -90, .speed = 20});
+        for (double dx : {0.0, 18.0, -18.0})
+            p.fire({.type = "carrotBunny", .x = x + dx, .y = y - 20, .angle = -90, .speed = 20});
         p.cooldown = 2;
     }
 
@@ -58,12 +60,19 @@ struct ZerivErazaRules {
             p.cooldown2 = 3;
             p.playSound(65);
             for (double a : {-45.0, -135.0})
-                p.fire({.type = "ballBunny", .x = x, .y = y - 10, .angle = a, .speed = 6, .course = HOMING, .dontHit = true});
+                p.fire({.type = "ballBunny",
+                        .x = x,
+                        .y = y - 10,
+                        .angle = a,
+                        .speed = 6,
+                        .course = HOMING,
+                        .dontHit = true});
         } else if (p.subType == 1) {
             if (!(p.subCharge > 3.3)) return;
             p.playSound(64);
             p.subCharge -= 3.3;
-            for (double dx : {36.0, -36.0, 60.0, -60.0}) p.fire({.type = "fireBunny", .x = x + dx, .y = y - 20, .angle = -90, .speed = 20});
+            for (double dx : {36.0, -36.0, 60.0, -60.0})
+                p.fire({.type = "fireBunny", .x = x + dx, .y = y - 20, .angle = -90, .speed = 20});
             p.cooldown2 = 4;
         } else {
             // Aimed from the origin last set this frame: the main weapon's last carrot when it fired.
@@ -76,7 +85,11 @@ struct ZerivErazaRules {
             if (!(p.subCharge > 2.2)) return;
             p.playSound(145);
             p.subCharge -= 2.2;
-            p.fire({.type = "zelvOrange", .x = p.shotOriginX(), .y = p.shotOriginY(), .angle = p.a + pf::Random::range(-3, 3), .speed = 11});
+            p.fire({.type = "zelvOrange",
+                    .x = p.shotOriginX(),
+                    .y = p.shotOriginY(),
+                    .angle = p.a + pf::Random::range(-3, 3),
+                    .speed = 11});
             p.cooldown2 = 3;
         }
     }
@@ -93,7 +106,8 @@ struct ZerivErazaRules {
         s.speedY = std::clamp(s.speedY, -6.0, 6.0);
         if (s.age >= 180 && !s.dead) {
             const double x = s.x(), y = s.y();
-            for (int k = 0; k < 10; ++k) p.fire({.type = "fireBunny", .x = x, .y = y, .angle = -45.0 - 9 * k, .speed = 6});
+            for (int k = 0; k < 10; ++k)
+                p.fire({.type = "fireBunny", .x = x, .y = y, .angle = -45.0 - 9 * k, .speed = 6});
             p.playSound(65);
             p.pulse(x, y, "WhiteDot", 5);
             p.dropShot(s);
@@ -106,7 +120,13 @@ struct ZerivErazaRules {
     template <class S, class P> static void hook(int, S&, P&) {}
 
     template <class P> static void bomb(P& p) {
-        p.bombSequence({.clearSteps = 60, .armorSteps = 120, .scale = 0.78, .x = 400, .y = 300, .startSound = 279, .chained = false});
+        p.bombSequence({.clearSteps = 60,
+                        .armorSteps = 120,
+                        .scale = 0.78,
+                        .x = 400,
+                        .y = 300,
+                        .startSound = 279,
+                        .chained = false});
     }
 
     template <class P> static void bombFrameEvent(P& p, std::string_view label) {
@@ -125,7 +145,8 @@ struct ZerivErazaRules {
     template <class P> static void bombSplash(P& p) {
         for (int d = 0; d < 360; d += 5) {
             p.fire({.type = "fireBunny", .x = 400, .y = 300, .angle = double(d), .speed = 8, .owned = false});
-            p.fire({.type = "carrotBunny", .x = 400, .y = 300, .angle = d + 2.5, .speed = 10, .owned = false});
+            p.fire(
+                {.type = "carrotBunny", .x = 400, .y = 300, .angle = d + 2.5, .speed = 10, .owned = false});
         }
     }
 };

@@ -36,7 +36,8 @@ template <class Rules, class State> void checkCharacter() {
     for (std::string_view part : Rules::SKIN_PARTS) {
         EXPECT_GE(look.findBone(part), 0) << part;
         for (int k = 1; k <= 4; ++k) {
-            const std::string name = std::string(Rules::SKIN_PATH) + costumePart(Rules::GRAPHIC, part) + std::to_string(k);
+            const std::string name =
+                std::string(Rules::SKIN_PATH) + costumePart(Rules::GRAPHIC, part) + std::to_string(k);
             EXPECT_NE(Bones::players.getTextureDisplay(name), nullptr) << name;
         }
     }
@@ -44,14 +45,16 @@ template <class Rules, class State> void checkCharacter() {
     pf::ArmatureFactory* factory = Bones::getFactory(Rules::BOMB_FACTORY);
     ASSERT_NE(factory, nullptr);
     ASSERT_TRUE(factory->hasArmature(Rules::BOMB_GRAPHIC));
-    const pf::AnimationData* in = factory->data()->armatures.find(Rules::BOMB_GRAPHIC)->second.findAnimation("in");
+    const pf::AnimationData* in =
+        factory->data()->armatures.find(Rules::BOMB_GRAPHIC)->second.findAnimation("in");
     ASSERT_NE(in, nullptr);
     EXPECT_FALSE(in->loop); // the bomb ends, so its completion frees the player for the next one
 
     // Playing the bomb's events in order must reach its strike.
     FakePilot<Rules, State> p;
     p.addFoe(400, 300);
-    for (const pf::FrameEventData& e : in->events) Rules::bombFrameEvent(p, e.label);
+    for (const pf::FrameEventData& e : in->events)
+        Rules::bombFrameEvent(p, e.label);
     if constexpr (requires { p.bombOn; }) {
         // The beam bomb: its rays fly and its beam is switched off again by the end.
         EXPECT_FALSE(p.shots.empty());

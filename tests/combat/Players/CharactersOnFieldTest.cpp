@@ -66,16 +66,20 @@ protected:
 
     // The player and shot parts of a level frame, in the level's order.
     void frame() {
-        for (Player* p : level->players) p->processInputs();
-        for (Player* p : level->players) p->timePattern();
+        for (Player* p : level->players)
+            p->processInputs();
+        for (Player* p : level->players)
+            p->timePattern();
         for (std::size_t i = 0; i < level->shots.size(); ++i)
             if (Shot* s = level->shots[i]) s->update();
-        for (Player* p : level->players) p->update();
+        for (Player* p : level->players)
+            p->update();
         Game::gameJuggler3->advanceTime(Level::passedTime);
         Game::gameJuggler->advanceTime(Level::passedTime);
     }
     void run(int n) {
-        for (int i = 0; i < n; ++i) frame();
+        for (int i = 0; i < n; ++i)
+            frame();
     }
     std::vector<Shot*> live(std::string_view type) {
         std::vector<Shot*> r;
@@ -85,7 +89,8 @@ protected:
     }
     std::size_t firedOf(std::string_view type, bool owned = true) {
         std::size_t n = 0;
-        for (const auto& s : fired) n += s.type == type && (s.owner != nullptr) == owned;
+        for (const auto& s : fired)
+            n += s.type == type && (s.owner != nullptr) == owned;
         return n;
     }
     // Runs until the player's bomb (and any chain of it) is over.
@@ -95,7 +100,8 @@ protected:
         frame();
         Keys::keyIsDown[Keys::bombKey] = false;
         ASSERT_TRUE(p.bombActive);
-        for (int i = 0; i < 2000 && p.bombActive; ++i) frame();
+        for (int i = 0; i < 2000 && p.bombActive; ++i)
+            frame();
         EXPECT_FALSE(p.bombActive);
     }
 
@@ -156,10 +162,11 @@ TEST(CharacterRoster, BombStepsMatchTheRoster) {
 
 TEST(CharacterRoster, EveryShotTypeTheWeaponsNameExists) {
     for (std::string_view name :
-         {"tumbStar", "tumbStar2", "tumbStarMedium", "tumbStarBig", "tumbStarBig2", "knife", "knife2", "dryFlame",
-          "dryFlame2", "sword3", "zelvWhite", "zelvOrange", "zelvBall", "zelvBall2", "zelvBall3", "kestorBullet",
-          "kestorLazor", "kestorCluster", "kestorAim", "arrow", "imriLeaf", "imriLeafBig", "imriAim", "carrotBunny",
-          "fireBunny", "ballBunny", "quorlFire", "quorlNote", "quorlNote2", "quorlAim"})
+         {"tumbStar",  "tumbStar2", "tumbStarMedium", "tumbStarBig",  "tumbStarBig2", "knife",
+          "knife2",    "dryFlame",  "dryFlame2",      "sword3",       "zelvWhite",    "zelvOrange",
+          "zelvBall",  "zelvBall2", "zelvBall3",      "kestorBullet", "kestorLazor",  "kestorCluster",
+          "kestorAim", "arrow",     "imriLeaf",       "imriLeafBig",  "imriAim",      "carrotBunny",
+          "fireBunny", "ballBunny", "quorlFire",      "quorlNote",    "quorlNote2",   "quorlAim"})
         EXPECT_NE(findShotRecord(name), nullptr) << name;
     EXPECT_EQ(findShotRecord("noSuchShot"), nullptr);
 }
@@ -214,7 +221,8 @@ TEST_F(CharacterLevel, ZelviaOrbsOnTheTouchToggleActOncePerPress) {
     Keys::keyIsDown[Keys::leftKey] = true;
     run(5);
     Keys::keyIsDown[Keys::leftKey] = false;
-    for (Shot* s : live("zelvBall")) EXPECT_NEAR(std::abs(s->x() - z.px()), 80, 1e-3);
+    for (Shot* s : live("zelvBall"))
+        EXPECT_NEAR(std::abs(s->x() - z.px()), 80, 1e-3);
     EXPECT_LT(z.subCharge, 60 - 25 * 0.34 + 1e-9);
     MainMenu::specialBullet = true;
     frame();
@@ -248,7 +256,8 @@ TEST_F(CharacterLevel, TumbixTorpedoGlidesOutAndBurstsAtAFoe) {
     EXPECT_NEAR(right->y(), y0 - 50, 1);
     // A foe in its path: the star bursts into ten small stars and deals its own 20.
     Target& foe = foeAt(float(x0 + 30), float(y0 - 200), 20);
-    for (int i = 0; i < 120 && foe.hits == 0; ++i) frame();
+    for (int i = 0; i < 120 && foe.hits == 0; ++i)
+        frame();
     EXPECT_GE(foe.taken, 20);
     EXPECT_EQ(firedOf("tumbStar"), 10u);
 }
@@ -303,7 +312,8 @@ TEST_F(CharacterLevel, ImriLeavesCircleAndDismissOnTheNextPress) {
     frame();
     ASSERT_EQ(live("imriLeafBig").size(), 4u);
     run(10);
-    for (Shot* s : live("imriLeafBig")) EXPECT_NEAR(std::hypot(s->x() - p.px(), s->y() - p.py()), 60, 1e-3);
+    for (Shot* s : live("imriLeafBig"))
+        EXPECT_NEAR(std::hypot(s->x() - p.px(), s->y() - p.py()), 60, 1e-3);
     MainMenu::specialBullet = true;
     frame();
     EXPECT_TRUE(live("imriLeafBig").empty());

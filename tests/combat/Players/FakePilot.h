@@ -165,7 +165,8 @@ template <class Rules, class State> struct FakePilot : State {
     bool bombReady() const { return bombPressed && !bombRunning; }
     void bombSequence(const BombStart& b) {
         bombLog.push_back("clear " + num(b.clearSteps));
-        bombLog.push_back("make " + std::string(Rules::BOMB_GRAPHIC) + " " + std::string(Rules::BOMB_FACTORY));
+        bombLog.push_back("make " + std::string(Rules::BOMB_GRAPHIC) + " " +
+                          std::string(Rules::BOMB_FACTORY));
         bombLog.push_back("use " + num(b.armorSteps));
         bombScale = b.scale;
         bombX0 = b.x;
@@ -187,7 +188,9 @@ template <class Rules, class State> struct FakePilot : State {
     }
     void startEmitter(double x, double, double) { emitterX = x; }
     void shake(int n) { bombLog.push_back("shake " + std::to_string(n)); }
-    void particleBurst(double x, double y, double = 0.5) { bombLog.push_back("particles " + num(x) + " " + num(y)); }
+    void particleBurst(double x, double y, double = 0.5) {
+        bombLog.push_back("particles " + num(x) + " " + num(y));
+    }
     bool strongerBombs() const { return stronger; }
     void hurtAllFoes(double d) {
         hurtAll.push_back(d);
@@ -196,7 +199,8 @@ template <class Rules, class State> struct FakePilot : State {
     }
     void hurtFoesInRect(double l, double t, double w, double h, double d) {
         for (FakeFoe& f : foes)
-            if (!f.dead && f.onScreen && arms::squareOverlapsRect(f.x, f.y, f.radius, l, t, w, h)) f.damage += d;
+            if (!f.dead && f.onScreen && arms::squareOverlapsRect(f.x, f.y, f.radius, l, t, w, h))
+                f.damage += d;
     }
 
     // One level frame for the shots: age, motion while alive, then the behaviour.

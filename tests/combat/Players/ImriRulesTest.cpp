@@ -27,7 +27,8 @@ TEST(Imri, MainVolleys) {
         p.swordOn = c.sword;
         ImriRules::shoot(p);
         ASSERT_EQ(p.shots.size(), c.offsets.size()) << c.charge;
-        for (std::size_t k = 0; k < c.offsets.size(); ++k) EXPECT_DOUBLE_EQ(p.shots[k].spec.angle, -90 + c.offsets[k]);
+        for (std::size_t k = 0; k < c.offsets.size(); ++k)
+            EXPECT_DOUBLE_EQ(p.shots[k].spec.angle, -90 + c.offsets[k]);
         EXPECT_NEAR(p.mainCharge, c.left, 1e-9);
         EXPECT_EQ(p.cooldown, c.cooldown);
     }
@@ -40,11 +41,13 @@ TEST(Imri, TargetFoundMidHoldAimsFromTheNextVolley) {
     p.frame();
     EXPECT_DOUBLE_EQ(p.shots.back().spec.angle, -83); // straight up, +7
     FakeFoe& first = p.addFoe(100, 480);
-    for (int i = 0; i < 4; ++i) p.frame(); // this volley finds it but still flies up
+    for (int i = 0; i < 4; ++i)
+        p.frame(); // this volley finds it but still flies up
     EXPECT_EQ(p.f, &first);
     EXPECT_DOUBLE_EQ(p.shots.back().spec.angle, -83);
     p.addFoe(420, 470); // nearer, but the lock holds while the input is held
-    for (int i = 0; i < 4; ++i) p.frame();
+    for (int i = 0; i < 4; ++i)
+        p.frame();
     EXPECT_EQ(p.f, &first);
     EXPECT_NEAR(p.shots[p.shots.size() - 2].spec.angle, 180, 1e-9); // due left, centre arrow
 }
@@ -60,7 +63,8 @@ TEST(Imri, OrbitingLeaves) {
     // Each leaf throws two leaves from the player's centre as it appears: eight in all.
     auto small = p.shotsOf("imriLeaf");
     ASSERT_EQ(small.size(), 8u);
-    for (FakeShot* s : small) EXPECT_DOUBLE_EQ(s->spec.y, 490);
+    for (FakeShot* s : small)
+        EXPECT_DOUBLE_EQ(s->spec.y, 490);
     // After the first frame (age 1) leaf k sits 60 px out at 4 + 90k degrees, clockwise on screen.
     FakeShot* leaves[4] = {p.leaf1, p.leaf2, p.leaf3, p.leaf4};
     for (int k = 0; k < 4; ++k) {
@@ -89,7 +93,8 @@ TEST(Imri, TwoLeavesOutlastTheirDrain) {
     p.frame();
     p.shotHit(*p.leaf1);
     p.shotHit(*p.leaf2);
-    for (int i = 0; i < 600; ++i) p.frame();
+    for (int i = 0; i < 600; ++i)
+        p.frame();
     EXPECT_TRUE(p.leaf3 && p.leaf4);
     // The next press dismisses what is left instead of summoning.
     p.subHeld = true;
@@ -135,12 +140,14 @@ TEST(Imri, RazorLeavesBurstOnlyOnTouchInPractice) {
     EXPECT_DOUBLE_EQ(side[0]->spec.angle, -96);
     EXPECT_DOUBLE_EQ(side[1]->spec.angle, -84);
     // From the bottom of the field at 16 px a step it is past the top edge by age 40.
-    for (int i = 0; i < 39; ++i) p.stepShots();
+    for (int i = 0; i < 39; ++i)
+        p.stepShots();
     EXPECT_LT(big.y(), 0);
     p.shotHit(big);
     auto fan = p.shotsOf("imriLeaf");
     ASSERT_EQ(fan.size(), 11u);
-    for (int k = 0; k < 9; ++k) EXPECT_DOUBLE_EQ(fan[2 + k]->spec.angle, -50 - 10 * k);
+    for (int k = 0; k < 9; ++k)
+        EXPECT_DOUBLE_EQ(fan[2 + k]->spec.angle, -50 - 10 * k);
 }
 
 TEST(Imri, BlossomMarkerBurstsOnRelease) {
@@ -152,7 +159,8 @@ TEST(Imri, BlossomMarkerBurstsOnRelease) {
     FakeShot& m = *p.shotsOf("imriAim")[0];
     EXPECT_TRUE(p.aiming);
     p.px_ = 100; // it keeps the x it was launched from
-    for (int i = 0; i < 100; ++i) p.stepShots();
+    for (int i = 0; i < 100; ++i)
+        p.stepShots();
     EXPECT_DOUBLE_EQ(m.x(), 400);
     EXPECT_DOUBLE_EQ(m.y(), 10);
     p.subHeld = false;

@@ -44,7 +44,8 @@ TEST(Kestor, MuzzlesAndLean) {
     // Tilt is held within 12.
     Pilot q;
     q.movingLeft = true;
-    for (int i = 0; i < 40; ++i) KestorRules::shoot(q);
+    for (int i = 0; i < 40; ++i)
+        KestorRules::shoot(q);
     EXPECT_DOUBLE_EQ(q.tilt, -12);
 }
 
@@ -55,7 +56,7 @@ TEST(Kestor, SubThresholds) {
         std::string_view type;
         std::size_t count;
     } cases[] = {{0, 24.9, "kestorCluster", 0}, {0, 25, "kestorCluster", 1}, {1, 32.9, "kestorAim", 0},
-                 {1, 33, "kestorAim", 1},        {2, 4, "kestorLazor", 0},     {2, 4.01, "kestorLazor", 1}};
+                 {1, 33, "kestorAim", 1},       {2, 4, "kestorLazor", 0},    {2, 4.01, "kestorLazor", 1}};
     for (const Case& c : cases) {
         Pilot p;
         p.subType = c.sub;
@@ -75,7 +76,8 @@ TEST(Kestor, ClusterBombSlowsAndBurstsAtAge40) {
     EXPECT_TRUE(bomb.spec.dontHit);
     EXPECT_DOUBLE_EQ(bomb.spec.x, 398);
     EXPECT_DOUBLE_EQ(bomb.spec.y, 456);
-    while (!bomb.killed) p.stepShots();
+    while (!bomb.killed)
+        p.stepShots();
     EXPECT_DOUBLE_EQ(bomb.age, 40);
     EXPECT_NEAR(456 - bomb.y(), 108, 2); // about 108 px above its muzzle
     auto burst = p.shotsOf("kestorBullet");
@@ -124,7 +126,8 @@ TEST(Kestor, CannonMarkerFollowsAndBurstsOnRelease) {
     EXPECT_FALSE(p.aiming);
     auto ring = p.shotsOf("kestorLazor");
     ASSERT_EQ(ring.size(), 12u);
-    for (int k = 0; k < 12; ++k) EXPECT_DOUBLE_EQ(ring[k]->spec.angle, 30 * k);
+    for (int k = 0; k < 12; ++k)
+        EXPECT_DOUBLE_EQ(ring[k]->spec.angle, 30 * k);
 }
 
 TEST(Kestor, CannonMarkerBurstsWhenThePlayerDies) {
@@ -145,7 +148,8 @@ TEST(Kestor, PlasmaBeamFiresEveryTwoStepsWhileHeld) {
     p.subType = 2;
     p.subHeld = true;
     p.subCharge = 20;
-    for (int i = 0; i < 20; ++i) p.frame();
+    for (int i = 0; i < 20; ++i)
+        p.frame();
     EXPECT_EQ(p.shotsOf("kestorLazor").size(), 4u); // 20 -> 16 -> 12 -> 8 -> 4, then not above 4
     EXPECT_EQ(p.subConsumed, 0);
 }
@@ -155,9 +159,9 @@ TEST(Kestor, BombBeamFollowsThePlayer) {
         Pilot p;
         p.bombPressed = true;
         p.stronger = stronger;
-        FakeFoe& inside = p.addFoe(480, 100, 20);  // square reaches x 460 < 500
-        FakeFoe& edge = p.addFoe(520, 100, 20);    // square starts at x 500: a shared edge only
-        FakeFoe& below = p.addFoe(400, 580, 20);   // square top 560 < 550? no: beam ends at y 550
+        FakeFoe& inside = p.addFoe(480, 100, 20); // square reaches x 460 < 500
+        FakeFoe& edge = p.addFoe(520, 100, 20);   // square starts at x 500: a shared edge only
+        FakeFoe& below = p.addFoe(400, 580, 20);  // square top 560 < 550? no: beam ends at y 550
         KestorRules::shoot(p);
         EXPECT_DOUBLE_EQ(p.bombX0, 396);
         EXPECT_DOUBLE_EQ(p.bombY0, 120);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "combat/Players/DryTumbixRules.h"
-#include "combat/Players/TumbixRules.h"
 #include "combat/Players/FakePilot.h"
+#include "combat/Players/TumbixRules.h"
 #include "platform/system/Random.h"
 
 namespace {
@@ -47,7 +47,8 @@ TEST(Tumbix, HeldMainFiresEveryFrameWhileChargeLasts) {
     TumbPilot p;
     p.mainHeld = true;
     p.mainCharge = 20;
-    for (int i = 0; i < 10; ++i) p.frame();
+    for (int i = 0; i < 10; ++i)
+        p.frame();
     // 20 -> 16 -> 12 -> 8 -> 4.000...: four stars, the fifth would need more than 4.
     EXPECT_EQ(p.shotsOf("tumbStar2").size(), 4u);
     EXPECT_DOUBLE_EQ(p.mainCharge, 4);
@@ -60,8 +61,8 @@ TEST(Tumbix, SubThresholdsAreInclusive) {
         std::string_view type;
         std::size_t count;
     } cases[] = {
-        {0, 32.9, "tumbStarBig", 0}, {0, 33, "tumbStarBig", 2},       {1, 24.9, "tumbStarMedium", 0},
-        {1, 25, "tumbStarMedium", 4}, {2, 24.9, "tumbStarBig2", 0},   {2, 25, "tumbStarBig2", 1},
+        {0, 32.9, "tumbStarBig", 0},  {0, 33, "tumbStarBig", 2},    {1, 24.9, "tumbStarMedium", 0},
+        {1, 25, "tumbStarMedium", 4}, {2, 24.9, "tumbStarBig2", 0}, {2, 25, "tumbStarBig2", 1},
     };
     for (const Case& c : cases) {
         TumbPilot p;
@@ -139,7 +140,8 @@ TEST(Tumbix, BigStarBurstsOnlyWhenTouched) {
         p.subCharge = 50;
         TumbixRules::shoot(p);
         FakeShot& star = *p.shotsOf(c.type)[0];
-        for (int i = 0; i < 60; ++i) p.stepShots(); // an untouched star never bursts by age
+        for (int i = 0; i < 60; ++i)
+            p.stepShots(); // an untouched star never bursts by age
         EXPECT_TRUE(p.shotsOf("tumbStar").empty());
         star.px = 250;
         star.py = 120;
@@ -206,7 +208,8 @@ TEST(Tumbix, BombBurstsThreeTimes) {
         EXPECT_EQ(p.foes[0].damage, stronger ? 120 : 60);
         EXPECT_EQ(p.shotsOf("tumbStar").size(), 3 * 36u);
         EXPECT_EQ(p.shotsOf("tumbStar2").size(), stronger ? 3 * 36u : 0u);
-        for (auto& s : p.shots) EXPECT_FALSE(s.spec.owned);
+        for (auto& s : p.shots)
+            EXPECT_FALSE(s.spec.owned);
         EXPECT_EQ(centres[0], std::make_pair(400.0, 300.0));
         for (int k = 1; k < 3; ++k) {
             EXPECT_GE(centres[k].first, 175);
@@ -216,7 +219,8 @@ TEST(Tumbix, BombBurstsThreeTimes) {
         }
         // Only two more bursts start.
         int bursts = 0;
-        for (auto& l : p.bombLog) bursts += l.rfind("burst", 0) == 0;
+        for (auto& l : p.bombLog)
+            bursts += l.rfind("burst", 0) == 0;
         EXPECT_EQ(bursts, 2);
     }
 }
@@ -225,10 +229,12 @@ TEST(Tumbix, TouchToggleFiresOncePerPress) {
     TumbPilot p;
     p.subHeld = true;
     p.subCharge = 100;
-    for (int i = 0; i < 20; ++i) p.frame();
+    for (int i = 0; i < 20; ++i)
+        p.frame();
     EXPECT_EQ(p.shotsOf("tumbStarBig").size(), 2u);
     p.subHeld = true; // pressed again
-    for (int i = 0; i < 20; ++i) p.frame();
+    for (int i = 0; i < 20; ++i)
+        p.frame();
     EXPECT_EQ(p.shotsOf("tumbStarBig").size(), 4u);
 }
 
@@ -238,8 +244,8 @@ TEST(DryTumbix, MainThresholdsAndVolleys) {
         bool sword;
         std::size_t knives;
         double spent, cooldown;
-    } cases[] = {{6.3, false, 0, 0, 0},  {6.31, false, 1, 6.3, 3}, {25, false, 1, 6.3, 3},
-                 {25.01, false, 4, 25, 6}, {25.01, true, 8, 25, 6}, {7, true, 2, 6.3, 3}};
+    } cases[] = {{6.3, false, 0, 0, 0},    {6.31, false, 1, 6.3, 3}, {25, false, 1, 6.3, 3},
+                 {25.01, false, 4, 25, 6}, {25.01, true, 8, 25, 6},  {7, true, 2, 6.3, 3}};
     for (const Case& c : cases) {
         DryPilot p;
         p.mainHeld = true;
@@ -259,7 +265,8 @@ TEST(DryTumbix, HeavyVolleyFanAroundStraightUpWithoutFoes) {
     p.mainCharge = 30;
     DryTumbixRules::shoot(p);
     std::vector<double> slow, fast;
-    for (auto& s : p.shots) (s.spec.speed == 17 ? slow : fast).push_back(s.spec.angle + 90);
+    for (auto& s : p.shots)
+        (s.spec.speed == 17 ? slow : fast).push_back(s.spec.angle + 90);
     EXPECT_EQ(slow, (std::vector<double>{-10, -5, 5, 10}));
     EXPECT_EQ(fast, (std::vector<double>{-6, -3, 3, 6}));
 }
@@ -273,14 +280,16 @@ TEST(DryTumbix, LockHoldsWhileMainIsHeld) {
     EXPECT_DOUBLE_EQ(p.shots.back().spec.angle, -90);
     FakeFoe& far = p.addFoe(600, 100);
     // Found during the first aimed attempt; this volley still flies up, the next one aims.
-    for (int i = 0; i < 6; ++i) p.frame();
+    for (int i = 0; i < 6; ++i)
+        p.frame();
     EXPECT_EQ(p.f, &far);
     const double want = std::atan2(100 - 480.0, 600 - 400.0) * 180 / std::numbers::pi;
     EXPECT_NEAR(wrapDeg(p.shots.back().spec.angle), want, 1e-6);
     // A nearer foe does not steal the lock, even when the locked one leaves the screen.
     p.addFoe(400, 400);
     far.onScreen = false;
-    for (int i = 0; i < 6; ++i) p.frame();
+    for (int i = 0; i < 6; ++i)
+        p.frame();
     EXPECT_EQ(p.f, &far);
     // Letting go re-chooses the nearest.
     p.mainHeld = false;
@@ -294,7 +303,7 @@ TEST(DryTumbix, SubThresholds) {
         double charge;
         std::string_view type;
         std::size_t count;
-    } cases[] = {{0, 4, "knife2", 0},  {0, 4.01, "knife2", 3},  {1, 10, "dryFlame", 0},
+    } cases[] = {{0, 4, "knife2", 0},        {0, 4.01, "knife2", 3}, {1, 10, "dryFlame", 0},
                  {1, 10.01, "dryFlame", 13}, {2, 7.99, "sword3", 0}, {2, 8, "sword3", 2}};
     for (const Case& c : cases) {
         DryPilot p;
@@ -323,7 +332,8 @@ TEST(DryTumbix, SubGeometry) {
     fan.subHeld = true;
     fan.subCharge = 100;
     DryTumbixRules::shoot(fan);
-    for (int k = 0; k < 13; ++k) EXPECT_NEAR(fan.shots[k].spec.angle, -150 + 10 * k, 3);
+    for (int k = 0; k < 13; ++k)
+        EXPECT_NEAR(fan.shots[k].spec.angle, -150 + 10 * k, 3);
     EXPECT_EQ(fan.cooldown2, 5);
     DryPilot wall;
     wall.subType = 2;

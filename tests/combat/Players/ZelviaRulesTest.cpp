@@ -10,7 +10,8 @@ using Pilot = FakePilot<ZelviaRules, ZelviaState<FakeShot*>>;
 TEST(Zelvia, TiltLeansAndDecays) {
     Pilot p;
     p.movingRight = true;
-    for (int i = 0; i < 30; ++i) ZelviaRules::shoot(p);
+    for (int i = 0; i < 30; ++i)
+        ZelviaRules::shoot(p);
     EXPECT_DOUBLE_EQ(p.tilt, 15); // clamped
     p.movingRight = false;
     ZelviaRules::shoot(p);
@@ -27,8 +28,8 @@ TEST(Zelvia, MainVolleys) {
         bool sword;
         std::size_t flames;
         double left;
-    } cases[] = {{6, false, 0, 6}, {6.5, false, 1, 0.5}, {18, false, 1, 12}, {18, true, 2, 12},
-                 {18.5, false, 3, 0.5}, {18.5, true, 6, 0.5}};
+    } cases[] = {{6, false, 0, 6},  {6.5, false, 1, 0.5},  {18, false, 1, 12},
+                 {18, true, 2, 12}, {18.5, false, 3, 0.5}, {18.5, true, 6, 0.5}};
     for (const Case& c : cases) {
         Pilot p;
         p.mainHeld = true;
@@ -86,7 +87,8 @@ TEST(Zelvia, EscortOrbsRideBesideAndDrain) {
     EXPECT_DOUBLE_EQ(p.ball2->x(), 10);
     EXPECT_DOUBLE_EQ(p.ball1->x(), 110);
     EXPECT_NEAR(p.subCharge, 5 - 2 * 0.17, 1e-9);
-    for (int i = 0; i < 5; ++i) p.stepShots();
+    for (int i = 0; i < 5; ++i)
+        p.stepShots();
     // Age 6: each orb fires one flame leaning to the middle.
     auto flames = p.shotsOf("zelvOrange");
     ASSERT_EQ(flames.size(), 2u);
@@ -115,14 +117,16 @@ TEST(Zelvia, SecondPressDismisses) {
     // One orb lost to a foe: the other is dismissed by the next press, not joined by a new pair.
     p.shotHit(*a);
     EXPECT_FALSE(p.ball1);
-    for (int i = 0; i < 4; ++i) p.frame();
+    for (int i = 0; i < 4; ++i)
+        p.frame();
     p.subHeld = true;
     p.frame();
     EXPECT_FALSE(p.ball2);
     EXPECT_EQ(p.shotsOf("zelvBall").size(), 2u);
     // Held on through many frames, a touch press acts once: no summon/dismiss flicker.
     p.subHeld = true;
-    for (int i = 0; i < 30; ++i) p.frame();
+    for (int i = 0; i < 30; ++i)
+        p.frame();
     EXPECT_EQ(p.shotsOf("zelvBall").size(), 4u);
     EXPECT_TRUE(p.ball1 && p.ball2);
 }
@@ -163,7 +167,8 @@ TEST(Zelvia, HomingFireballs) {
     EXPECT_EQ(b.targetFoe, &foe);
     EXPECT_NEAR(b.speedX, vx + 0.9, 1e-9);
     EXPECT_NEAR(b.speedY, vy - 0.9, 1e-9);
-    for (int i = 0; i < 30; ++i) p.stepShots();
+    for (int i = 0; i < 30; ++i)
+        p.stepShots();
     EXPECT_LE(std::abs(b.speedX), 10);
     EXPECT_LE(std::abs(b.speedY), 10);
     // With no foe they keep their clamped speed and burst at age 180.
@@ -171,7 +176,8 @@ TEST(Zelvia, HomingFireballs) {
     b.speedX = 12;
     p.stepShots();
     EXPECT_DOUBLE_EQ(b.speedX, 10);
-    while (b.age < 179) p.stepShots();
+    while (b.age < 179)
+        p.stepShots();
     EXPECT_FALSE(b.killed);
     p.stepShots();
     EXPECT_TRUE(b.killed);
@@ -189,13 +195,15 @@ TEST(Zelvia, TurretStaysAndDrainsTwiceAsFast) {
     EXPECT_DOUBLE_EQ(t.glides.at(0).y, 400);
     EXPECT_FALSE(t.glides.at(0).moveX);
     p.px_ = 100; // it does not follow the player
-    for (int i = 0; i < 3; ++i) p.stepShots();
+    for (int i = 0; i < 3; ++i)
+        p.stepShots();
     EXPECT_DOUBLE_EQ(t.x(), 400);
     EXPECT_NEAR(p.subCharge, 10 - 3 * 0.34, 1e-9);
     auto flames = p.shotsOf("zelvOrange");
     ASSERT_EQ(flames.size(), 1u);
     EXPECT_NEAR(flames[0]->spec.angle, -90, 9);
-    while (p.ball3) p.stepShots();
+    while (p.ball3)
+        p.stepShots();
     EXPECT_TRUE(t.killed);
     EXPECT_EQ(p.shotsOf("zelvOrange").size(), 10u); // ages 3, 6, ..., 30 before 10 / 0.34 steps run out
 }

@@ -47,7 +47,7 @@ TEST(ZerivEraza, SubThresholds) {
         double charge;
         std::string_view type;
         std::size_t count;
-    } cases[] = {{0, 32.9, "ballBunny", 0}, {0, 33, "ballBunny", 2},  {1, 3.3, "fireBunny", 0},
+    } cases[] = {{0, 32.9, "ballBunny", 0}, {0, 33, "ballBunny", 2},   {1, 3.3, "fireBunny", 0},
                  {1, 3.31, "fireBunny", 4}, {2, 2.2, "zelvOrange", 0}, {2, 2.21, "zelvOrange", 1}};
     for (const Case& c : cases) {
         ZPilot p;
@@ -124,10 +124,12 @@ TEST(ZerivEraza, AimedFlamesFlyUpUntilAFoeIsFound) {
     p.frame();
     EXPECT_NEAR(p.shots.back().spec.angle, -90, 3);
     FakeFoe& foe = p.addFoe(700, 480);
-    for (int i = 0; i < 3; ++i) p.frame(); // found during this flame: it still flies up
+    for (int i = 0; i < 3; ++i)
+        p.frame(); // found during this flame: it still flies up
     EXPECT_EQ(p.f, &foe);
     EXPECT_NEAR(p.shots.back().spec.angle, -90, 3);
-    for (int i = 0; i < 3; ++i) p.frame();
+    for (int i = 0; i < 3; ++i)
+        p.frame();
     EXPECT_NEAR(p.shots.back().spec.angle, 0, 3);
 }
 
@@ -188,7 +190,8 @@ TEST(Selvine, NoteSubsFireAtExactThresholdsAndNeverConsume) {
         SelvineRules::shoot(p);
         EXPECT_EQ(p.shots.size(), c.notes) << c.sub << " " << c.charge;
         EXPECT_EQ(p.subConsumed, 0);
-        for (auto& s : p.shots) EXPECT_TRUE(s.is("quorlNote") || s.is("quorlNote2"));
+        for (auto& s : p.shots)
+            EXPECT_TRUE(s.is("quorlNote") || s.is("quorlNote2"));
     }
 }
 

@@ -6,7 +6,7 @@
 Level1::Level1() {
     music = "ForestTheme";
     init();
-    bg->createBackground(LevelScripts::stageRow(1, Options::startLevel));
+    bg->createBackground(Background::campaignRow(1, Options::startLevel));
 }
 
 // The waves of this world are written with its foe kinds.

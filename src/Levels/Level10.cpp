@@ -6,7 +6,7 @@
 Level10::Level10() {
     music = "SpaceTheme";
     init();
-    bg->createBackground(LevelScripts::stageRow(10, Options::startLevel));
+    bg->createBackground(Background::campaignRow(10, Options::startLevel));
 }
 
 // The waves of this world are written with its foe kinds.

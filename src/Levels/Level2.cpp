@@ -6,7 +6,7 @@
 Level2::Level2() {
     music = "SeaTheme";
     init();
-    bg->createBackground(LevelScripts::stageRow(2, Options::startLevel));
+    bg->createBackground(Background::campaignRow(2, Options::startLevel));
 }
 
 // The waves of this world are written with its foe kinds.

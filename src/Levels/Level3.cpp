@@ -6,7 +6,7 @@
 Level3::Level3() {
     music = "DesertTheme";
     init();
-    bg->createBackground(LevelScripts::stageRow(3, Options::startLevel));
+    bg->createBackground(Background::campaignRow(3, Options::startLevel));
 }
 
 // The waves of this world are written with its foe kinds.

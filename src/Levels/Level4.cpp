@@ -6,7 +6,7 @@
 Level4::Level4() {
     music = "SnowTheme";
     init();
-    bg->createBackground(LevelScripts::stageRow(4, Options::startLevel));
+    bg->createBackground(Background::campaignRow(4, Options::startLevel));
 }
 
 // The waves of this world are written with its foe kinds.

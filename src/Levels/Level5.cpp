@@ -6,7 +6,7 @@
 Level5::Level5() {
     music = "SwampTheme";
     init();
-    bg->createBackground(LevelScripts::stageRow(5, Options::startLevel));
+    bg->createBackground(Background::campaignRow(5, Options::startLevel));
 }
 
 // The waves of this world are written with its foe kinds.

@@ -6,7 +6,7 @@
 Level6::Level6() {
     music = "VolcanoTheme";
     init();
-    bg->createBackground(LevelScripts::stageRow(6, Options::startLevel));
+    bg->createBackground(Background::campaignRow(6, Options::startLevel));
 }
 
 // The waves of this world are written with its foe kinds.

@@ -6,7 +6,7 @@
 Level7::Level7() {
     music = "FactoryTheme";
     init();
-    bg->createBackground(LevelScripts::stageRow(7, Options::startLevel));
+    bg->createBackground(Background::campaignRow(7, Options::startLevel));
 }
 
 // The waves of this world are written with its foe kinds.

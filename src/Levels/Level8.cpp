@@ -6,7 +6,7 @@
 Level8::Level8() {
     music = "DarknessTheme";
     init();
-    bg->createBackground(LevelScripts::stageRow(8, Options::startLevel));
+    bg->createBackground(Background::campaignRow(8, Options::startLevel));
 }
 
 // The waves of this world are written with its foe kinds.

@@ -6,7 +6,7 @@
 Level9::Level9() {
     music = "SkyTheme";
     init();
-    bg->createBackground(LevelScripts::stageRow(9, Options::startLevel));
+    bg->createBackground(Background::campaignRow(9, Options::startLevel));
 }
 
 // The waves of this world are written with its foe kinds.

@@ -11,6 +11,11 @@ public:
     ~Foe() override;
 
     double HP = 1;
+    // False while the foe is deactivated: no hits, not drawn, not aimed at.
+    bool onScreen = true;
+    // Bosses: the highest pattern block and the current one.
+    int patterns = 0;
+    int patternNumber = 0;
     // Seconds of life left in the formation; 0: never times out.
     double lifespan = 99;
     // Counted in the level's foeCount (a scoring foe).

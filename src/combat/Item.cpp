@@ -26,51 +26,24 @@ std::unique_ptr<pf::Image> itemPicture(std::string_view name, double scale) {
     return img;
 }
 
-void ring(double x, double y, std::string_view graphic, double scale, double seconds) {
-    Level* level = Level::instance;
-    if (!level || !level->topLayer || !Game::gameJuggler) return;
-    const double m = Options::particleMultiplier * 1.5;
-    auto& img = level->topLayer->addChild(itemPicture(graphic, 0.2));
-    img.setAlpha(0.99f);
-    img.setPosition(float(x), float(y));
-    Game::gameJuggler->tween(img, seconds * m * Options::enemySpeed)
-        .to("scale", float(scale * m))
-        .to("alpha", 0)
-        .transition(pf::Transitions::EASE_OUT)
-        .onComplete([&img] { img.removeFromParent(); });
-}
-
-// Degrees from (fx, fy) toward (tx, ty), as the aiming helpers give them.
-double angleTo(double fx, double fy, double tx, double ty) {
-    return std::atan2(fy - ty, fx - tx) * 180 / std::numbers::pi - 180;
-}
-
-Player* nearestPlayer(double x, double y, bool evenDead) {
-    Level* level = Level::instance;
-    if (!level || level->players.empty()) return nullptr;
-    Player* best = nullptr;
-    double bestD = 0;
-    for (Player* p : level->players) {
-        if (!evenDead && p->dead) continue;
-        const double dx = p->px() - x, dy = p->py() - y;
-        const double d = dx * dx + dy * dy;
-        if (!best || d < bestD) {
-            best = p;
-            bestD = d;
-        }
-    }
-    return best ? best : level->players.front();
-}
-
 } // namespace
 
-Item* Item::create(double x, double y, double speedX, double speedY, const ItemType& type) {
+const ItemType Item::COPPER_COIN{"COPPER_COIN", "CopperCoin", 0.66, 50, 1, 12, ""};
+const ItemType Item::SILVER_COIN{"SILVER_COIN", "SilverCoin", 0.66, 100, 2, 12, ""};
+const ItemType Item::GOLD_COIN{"GOLD_COIN", "GoldCoin", 0.66, 200, 4, 12, ""};
+const ItemType Item::RUPEE_GREEN{"RUPEE_GREEN", "Rupee1", 0.6, 300, 6, 14, ""};
+const ItemType Item::RUPEE_BLUE{"RUPEE_BLUE", "Rupee2", 0.6, 500, 10, 14, ""};
+const ItemType Item::DIAMOND{"DIAMOND", "Diamond", 0.6, 1000, 20, 15, "Rainbow"};
+const ItemType Item::HEART{"HEART", "HeartItem", 0.55, 0, 0, 34, "HeartGlow"};
+const ItemType Item::BOMB{"BOMB", "BombItem", 0.55, 0, 0, 37, "ItemGlow"};
+const ItemType Item::SWORD{"SWORD", "SwordItem", 0.55, 0, 0, 37, "ItemGlow"};
+const ItemType Item::SHIELD{"SHIELD", "ShieldItem", 0.55, 0, 0, 35, "ItemGlow"};
+const ItemType Item::STAR{"STAR", "StarItem", 0.55, 0, 0, 45, "ItemGlow"};
+
+Item* Item::spawn(double x, double y, double speedX, double speedY, const ItemType& type) {
     Level* level = Level::instance;
     if (!level || !level->itemLayer) return nullptr;
-    std::unique_ptr<Item> made(new Item(x, y, speedX, speedY, type));
-    Item& item = level->itemLayer->addChild(std::move(made));
-    item.registerInLevel();
-    return &item;
+    return &level->itemLayer->addChild(std::make_unique<Item>(x, y, speedX, speedY, type));
 }
 
 Item::Item(double x, double y, double sx, double sy, const ItemType& t) {
@@ -95,6 +68,7 @@ Item::Item(double x, double y, double sx, double sy, const ItemType& t) {
     image = &addChild(itemPicture(t.graphic, t.scale));
     image->setAlpha(Options::transparentItems ? 0.5f : 1.f);
     limitY = Level::height + 100;
+    registerInLevel();
 }
 
 Item::~Item() {
@@ -143,7 +117,7 @@ bool Item::hitPlayer() {
 }
 
 void Item::suckIn() {
-    targetPlayer = nearestPlayer(x(), y(), true);
+    targetPlayer = getNearestPlayerTo(x(), y(), true);
     if (!targetPlayer) return;
     ItemRules::Motion m{x(), y(), speedX, speedY};
     ItemRules::suckToward(m, targetPlayer->px(), targetPlayer->py(), Level::inbetweenTime);
@@ -153,7 +127,7 @@ void Item::suckIn() {
 }
 
 void Item::hitAnimation() {
-    if (!targetPlayer) targetPlayer = nearestPlayer(x(), y(), false);
+    if (!targetPlayer) targetPlayer = getNearestPlayerTo(x(), y(), false);
     if (value > 0) {
         score = value;
         displayScore();
@@ -205,8 +179,8 @@ void Item::itemEffect() {
         SaveData::money += ItemRules::moneyFor(value);
         Game::coinsCollected += 1;
         if (type == &DIAMOND) {
-            ring(x(), y(), "Rainbow", 2.4, 1.8);
-            ring(x(), y(), "YellowWave", 2.8, 1.6);
+            deathWave("Rainbow", 2.4, 1.8);
+            deathWave("YellowWave", 2.8, 1.6);
             Game::diamonds += 1;
             chargePlayers();
             if (Game::diamonds == 13 && !Options::survivalMode) Achievements::unlock(Achievements::medal("diamonds"));
@@ -221,13 +195,12 @@ void Item::clearBullets() {
     if (!level) return;
     for (Bullet* b : level->bullets) {
         if (!b) continue;
-        Player* p = nearestPlayer(b->x(), b->y(), false);
-        double a = 90;
-        if (p && !p->dead) a = angleTo(b->x(), b->y(), p->px(), p->py());
+        Player* p = getNearestPlayerTo(b->x(), b->y(), false);
+        const double a = p && !p->dead ? angleBetween(b->x(), b->y(), p->x(), p->y()) : 90;
         PlayerField::sendAway(*b, a * std::numbers::pi / 180);
     }
-    ring(x(), y(), "Wave", 3, 0.5);
-    ring(x(), y(), "Wave", 3.5, 0.7);
+    deathWave("Wave", 3, 0.5);
+    deathWave("Wave", 3.5, 0.7);
 }
 
 void Item::kill() {

@@ -8,42 +8,30 @@
 #include "combat/ItemType.h"
 #include "core/Entity.h"
 #include "platform/display/Image.h"
-#include "platform/tween/WeakRef.h"
 
 class Player;
 
 class Item : public Entity {
 public:
-    static constexpr const ItemType& COPPER_COIN = ItemTypes::COPPER_COIN;
-    static constexpr const ItemType& SILVER_COIN = ItemTypes::SILVER_COIN;
-    static constexpr const ItemType& GOLD_COIN = ItemTypes::GOLD_COIN;
-    static constexpr const ItemType& RUPEE_GREEN = ItemTypes::RUPEE_GREEN;
-    static constexpr const ItemType& RUPEE_BLUE = ItemTypes::RUPEE_BLUE;
-    static constexpr const ItemType& DIAMOND = ItemTypes::DIAMOND;
-    static constexpr const ItemType& HEART = ItemTypes::HEART;
-    static constexpr const ItemType& BOMB = ItemTypes::BOMB;
-    static constexpr const ItemType& SWORD = ItemTypes::SWORD;
-    static constexpr const ItemType& SHIELD = ItemTypes::SHIELD;
-    static constexpr const ItemType& STAR = ItemTypes::STAR;
+    static const ItemType COPPER_COIN, SILVER_COIN, GOLD_COIN, RUPEE_GREEN, RUPEE_BLUE, DIAMOND, HEART, BOMB, SWORD,
+        SHIELD, STAR;
 
-    // Makes an item at (x, y) with its velocity and registers it in the running level; null without one.
-    // The level's item layer owns it; it removes itself when collected or fallen out.
-    static Item* create(double x, double y, double speedX, double speedY, const ItemType& type);
+    // Makes an item at (x, y) with its velocity on the running level's item layer, which owns it; null
+    // without a level. It leaves play when collected or fallen out.
+    static Item* spawn(double x, double y, double speedX, double speedY, const ItemType& type);
 
     // A bare item in no table (the level's own tests use it).
     Item() = default;
+    // An item at (x, y) moving by (speedX, speedY) per step, registered in the running level.
+    Item(double x, double y, double speedX, double speedY, const ItemType& type);
     ~Item() override;
 
     int value = 0;
-    double radius = ItemRules::PICKUP_RADIUS;
     double radius2 = ItemRules::MAGNET_RADIUS;
     int sound = 0;
     const ItemType* type = nullptr;
     bool sucked = false;
-    double speedX = 0, speedY = 0;
-    double age = 0;
     double limitY = ItemRules::LIMIT_Y;
-    pf::WeakRef<Player> targetPlayer;
     pf::Image* glow = nullptr;
     pf::Image* image = nullptr;
 
@@ -57,7 +45,4 @@ public:
     static void chargePlayers();
     void kill() override;
     bool registerInLevel();
-
-private:
-    Item(double x, double y, double speedX, double speedY, const ItemType& type);
 };

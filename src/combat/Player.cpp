@@ -23,6 +23,7 @@
 #include "platform/tween/Transitions.h"
 #include "progression/Achievements.h"
 #include "text/Dialogue.h"
+#include "text/Strings.h"
 
 namespace {
 
@@ -42,23 +43,7 @@ std::unique_ptr<pf::Image> picture(std::string_view name, float scale, float alp
     return img;
 }
 
-// A ring that grows and fades at (x, y) on the level's top layer.
-void ring(double x, double y, std::string_view graphic, double scale, double seconds) {
-    Level* level = Level::instance;
-    if (!level || !level->topLayer || !Game::gameJuggler) return;
-    const double m = Options::particleMultiplier * 1.5;
-    auto& img = level->topLayer->addChild(picture(graphic, 0.2f, 0.99f));
-    img.setPosition(float(x), float(y));
-    Game::gameJuggler->tween(img, seconds * m * Options::enemySpeed)
-        .to("scale", float(scale * m))
-        .to("alpha", 0)
-        .transition(pf::Transitions::EASE_OUT)
-        .onComplete([&img] { img.removeFromParent(); });
-}
-
-void hudFace(const char* mood) {
-    if (Level::instance && Level::instance->hud) Level::instance->hud->playerFace(mood);
-}
+HUD* hud() { return Level::instance ? Level::instance->hud : nullptr; }
 
 int aliveCount() { return Game::playersAlive; }
 
@@ -94,7 +79,11 @@ std::unique_ptr<pf::Armature> Player::buildPlayerArmature(const std::string& nam
 
 void Player::sound(int id, int category) { Main::playSound(id, category); }
 
-void Player::floatText(const std::string& text, int /*size*/) { displayText(text); }
+void Player::floatText(const std::string& text, int size) { displayText(text, "Score", size); }
+
+void Player::face(const char* mood) {
+    if (HUD* h = hud()) h->playerFace(playerNo, mood);
+}
 
 // ---------------------------------------------------------------- set-up
 
@@ -107,7 +96,10 @@ void Player::init(int slotNo) {
         maxHP = PlayerRules::maxHearts();
         HP = maxHP;
     }
+    initParticles();
     respawnTimer = 0;
+    scale = 0.45;
+    boned = true;
     ++Game::playersAlive;
     damageMultiplier = PlayerRules::damageMultiplier(Options::players);
     playerNo = slotNo;
@@ -314,7 +306,7 @@ void Player::applyCharges(double step) {
 
 void Player::getShield() {
     Achievements::bounceCount = 0;
-    floatText("DEFENCE UP!", 18);
+    floatText(Strings::get("HUDdefenceup"), 18);
     shieldUp_.on = shieldOn;
     const bool fresh = shieldUp_.take(PlayerRules::shieldSteps(perk));
     shieldTime = shieldUp_.time;
@@ -329,7 +321,7 @@ void Player::getShield() {
 }
 
 void Player::getSword() {
-    floatText("ATTACK UP!", 18);
+    floatText(Strings::get("HUDattackup"), 18);
     swordUp_.on = swordOn;
     const bool fresh = swordUp_.take(PlayerRules::swordSteps(perk));
     swordTime = swordUp_.time;
@@ -356,16 +348,22 @@ void Player::fadePicture(pf::Image*& pic) {
 
 void Player::getHeart() {
     HP += 1;
-    if (HP > maxHP) HP = maxHP;
-    hudFace(HP == maxHP ? "heal" : "hurt");
+    if (HP > maxHP)
+        HP = maxHP;
+    else if (HUD* h = hud())
+        h->getHeart();
+    face(HP == maxHP ? "heal" : "hurt");
     Options::setEnemySpeed();
-    ring(px(), py(), "HeartGlow", 1.3, 0.7);
+    deathWave("HeartGlow", 1.3, 0.7);
 }
 
 void Player::getBomb() {
     Game::bombs += 1;
-    if (Game::bombs > Game::maxBombs) Game::bombs = Game::maxBombs;
-    ring(px(), py(), "ItemGlow", 1.3, 0.7);
+    if (Game::bombs > Game::maxBombs)
+        Game::bombs = Game::maxBombs;
+    else if (HUD* h = hud())
+        h->getBomb();
+    deathWave("ItemGlow", 1.3, 0.7);
 }
 
 void Player::grazeEffect(Bullet& bullet) {
@@ -399,6 +397,7 @@ void Player::initBomb(std::function<void(const pf::ArmatureEvent&)> frameEvent, 
     clearRed();
     if (!Options::infiniteBombs) Game::bombs -= 1;
     Keys::clearBombKeys();
+    if (HUD* h = hud()) h->loseBomb();
     Level* level = Level::instance;
     if (level) level->perfect = false;
     if (!bomb) return;
@@ -544,34 +543,42 @@ bool Player::hit() {
     damageDelay = PlayerRules::bombWindow(group, HP, maxHP, Game::bombs, Options::difficulty, perk);
     sound(318);
     Options::setEnemySpeed(0.1);
-    ring(px(), py(), "Wave", 0.9, 0.6);
+    deathWave("Wave", 0.9, 0.6);
     sound(71);
-    inRed = true;
-    if (Options::difficulty == Options::NORMAL) floatText("BOMB CHANCE!", 22);
+    inRed = true; // before the glow, which lasts while the window does
+    Effects::redTint2(*this, damageDelay / 60, 5);
+    Effects::screenShake(5);
+    if (Options::difficulty == Options::NORMAL) floatText(Strings::get("bombChance"), 22);
     return true;
 }
 
 void Player::takeDamage() {
     Level* level = Level::instance;
-    ring(px(), py(), "Wave", 0.9, 0.6);
+    deathWave("Wave", 0.9, 0.6);
     if (level) level->perfect = false;
     Game::addCombo(-10);
     sound(8);
-    ring(px(), py(), "YellowWave", 3.5, 1.5);
-    if (!Options::infiniteHealth) HP -= 1;
+    Effects::screenShake(7);
+    for (double s : {3.0, 3.5, 4.0}) Effects::redTint(*this, s);
+    deathWave("YellowWave", 3.5, 1.5);
+    if (!Options::infiniteHealth) {
+        HP -= 1;
+        if (HUD* h = hud()) h->loseHeart();
+    }
     Options::setEnemySpeed();
+    Effects::redFlash(HP <= 0 && aliveCount() <= 1 ? 2.5 : 0.3);
     const int bullets = level ? level->bulletCount : 0;
     if (HP <= 0 && (!Game::isBonus || aliveCount() > 1)) {
         Achievements::unlock(Achievements::medal("die999"), bullets);
         die();
-        hudFace("dead");
+        face("dead");
     } else if (HP <= 0) {
         Achievements::unlock(Achievements::medal("die999"), bullets);
         superArmor = INFINITE_ARMOR;
         if (level) level->failBonus();
     } else {
         superArmor = PlayerRules::damageArmor(perk);
-        hudFace(HP == 1 ? "last" : "hurt");
+        face(HP == 1 ? "last" : "hurt");
     }
 }
 
@@ -592,6 +599,8 @@ void Player::die() {
     Options::setEnemySpeed();
     if (Game::playersAlive <= 0) {
         Game::gameover = true;
+        if (!Options::survivalMode)
+            if (HUD* h = hud()) h->showRank("F");
     }
     if (armature) armature->play("die");
     if (i2) i2->setVisible(false);
@@ -657,7 +666,7 @@ void Player::afterDeath() {
 }
 
 void Player::revive() {
-    hudFace("heal");
+    face("heal");
     dying_ = false;
     if (armature) {
         if (realClock()) realClock()->removeTweens(*armature);
@@ -668,8 +677,15 @@ void Player::revive() {
     HP = 1;
     showGauges(true);
     floatText("REVIVE!", 21);
-    ring(px(), py(), "Wave", 1, 0.9);
-    ring(px(), py(), "Wave", 1.7, 0.7);
+    {
+        // The pulse starts at the bullet origin: put it on the player for this one.
+        const double ox = Bullet::originX, oy = Bullet::originY;
+        Bullet::setOrigin(px(), py());
+        bulletWave("WhiteGlow", 2.8);
+        Bullet::setOrigin(ox, oy);
+    }
+    deathWave("Wave", 1, 0.9);
+    deathWave("Wave", 1.7, 0.7);
     sound(311);
     ++Game::playersAlive;
     superArmor = PlayerRules::spawnArmor(perk);
@@ -694,22 +710,5 @@ void Player::kill() {
         if (j) j->removeTweens(*this);
     if (bomb) bomb->removeFromParent();
     if (sub) sub->removeFromParent();
-    Entity::kill();
-}
-
-Foe* Player::nearestFoeTo(double x, double y) {
-    Level* level = Level::instance;
-    if (!level) return nullptr;
-    Foe* best = nullptr;
-    double bestD = 0;
-    for (Foe* f : level->foes) {
-        if (!f || f->dead || f->score <= 0) continue;
-        const double dx = f->x() - x, dy = f->y() - y;
-        const double d = dx * dx + dy * dy;
-        if (!best || d < bestD) {
-            best = f;
-            bestD = d;
-        }
-    }
-    return best;
+    teardown();
 }

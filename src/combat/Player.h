@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combat/PlayerRules.h"
+#include "core/Effects.h"
 #include "core/Entity.h"
 #include "platform/armature/Armature.h"
 #include "platform/armature/ArmatureFactory.h"
@@ -19,15 +20,6 @@
 class Bullet;
 class Foe;
 
-// The particle record of a character's bomb burst.
-struct ParticleRecord {
-    std::string texture;
-    int max = 50;
-    double size = 0.5;
-    double alpha = 0.5;
-    unsigned color = 0;
-    bool spin = false;
-};
 
 class Player : public Entity {
 public:
@@ -53,7 +45,6 @@ public:
     std::string graphic;
     std::string subGraphic;
     std::string bombGraphic;
-    ParticleRecord particle;
     double gxo = 0, gyo = 0;
     double maxSpeed = 10;
     double mainChargeSpeed = 1, subChargeSpeed = 0.16;
@@ -73,8 +64,6 @@ public:
     std::string controls = "mouse";
     int gamepadNo = -1;
     double damageMultiplier = 1;
-    double radius3 = 0;
-    double speed = 0;
     std::vector<std::string> graphic2;
     double mainCharge = 0, subCharge = 0;
     double maxCharge = PlayerRules::MAX_CHARGE;
@@ -96,7 +85,6 @@ public:
     double deadzone = PlayerRules::DEAD_ZONE;
     double mouseTimeout = PlayerRules::MOUSE_TIMEOUT;
     bool mainBeep = true, subBeep = true;
-    bool boned = true;
 
     // Visibility of the armature; the game root sets it when pausing so a blinking player shows.
     class VisibleFlag {
@@ -111,8 +99,8 @@ public:
     };
     VisibleFlag armatureVisible{*this};
 
-    // Armatures, owned here and shown as borrowed children (null when none).
-    std::unique_ptr<pf::Armature> armature;
+    // The bomb and sub-weapon animations, owned here and shown as borrowed children (null when none);
+    // the player's own figure is the entity's `armature`.
     std::unique_ptr<pf::Armature> bomb;
     std::unique_ptr<pf::Armature> sub;
     // Pictures, owned by the display tree (null until built or after removal).
@@ -174,14 +162,14 @@ public:
     double py() const { return y(); }
     void moveTo(double nx, double ny) { setPosition(float(nx), float(ny)); }
 
-    // The nearest scoring, living, on-screen foe (none: null).
-    static Foe* nearestFoeTo(double x, double y);
 
 protected:
     // Sounds go through here so the category stays the player's.
     static void sound(int id, int category = 1);
     // A floating text over the player.
     void floatText(const std::string& text, int size);
+    // The player's HUD portrait.
+    void face(const char* mood);
     // Fades a power-up picture out and drops it.
     void fadePicture(pf::Image*& picture);
     void placeHitCircle();

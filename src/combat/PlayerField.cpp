@@ -8,6 +8,7 @@
 #include "combat/Foe.h"
 
 #include <numbers>
+#include "core/Effects.h"
 #include "core/Level.h"
 
 void PlayerField::fire(const ProjectileType& type, double x, double y, double angle, double speed, Player* owner) {
@@ -18,7 +19,7 @@ void PlayerField::fire(const ProjectileType& type, double x, double y, double an
 
 bool PlayerField::foeInPlay(const Foe& foe) {
     // A foe inside a shield or bubble is reached only once its container is gone, as for shots.
-    return !foe.dead && !foe.killed && (!foe.container || foe.container->dead);
+    return !foe.dead && !foe.killed && foe.onScreen && (!foe.container || foe.container->dead);
 }
 
 void PlayerField::hitFoe(Foe& foe, double damage) {
@@ -31,18 +32,17 @@ void PlayerField::hurtAllFoes(double damage) {
     Level* level = Level::instance;
     if (!level) return;
     for (std::size_t i = 0; i < level->foes.size(); ++i)
-        if (Foe* f = level->foes[i]; f && !f->dead) f->hit(damage);
+        if (Foe* f = level->foes[i]; f && !f->dead && f->onScreen) f->hit(damage);
 }
 
 void PlayerField::clearBullets(double steps) {
     if (Level::instance) Level::instance->clearBullets(steps, false);
 }
 
-void PlayerField::screenShake(double) {}
+void PlayerField::screenShake(double amount) { Effects::screenShake(amount); }
 
 double PlayerField::foeRadius(const Foe& foe) { return foe.radius; }
 
-void PlayerField::burst(Player&, double, double) {}
 
 void PlayerField::sendAway(Bullet& bullet, double radians) {
     bullet.dead = true;

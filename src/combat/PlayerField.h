@@ -33,8 +33,6 @@ public:
     static void sendAway(Bullet& bullet, double radians);
     // Collision radius of a foe.
     static double foeRadius(const Foe& foe);
-    // The character's bomb burst of its particle record at (x, y).
-    static void burst(Player& player, double x, double y);
 
     // Tests watch shots here (called for every shot fired).
     static inline std::function<void(const FiredShot&)> onFire;

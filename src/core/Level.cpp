@@ -536,7 +536,7 @@ void Level::clearBullets(double disableSteps, bool killScoreless, bool force) {
     if (clearState_ == 2) {
         if (player && player->canBeHit()) {
             player->score = clearPoints_;
-            player->displayScore(true);
+            player->displayScore(0, "", 1); // the red style
             player->displayText("x" + std::to_string(Game::multiplier));
             Game::addCombo(1);
         }

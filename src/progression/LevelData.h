@@ -6,6 +6,13 @@
 class LevelData {
 public:
     static constexpr int F_RANK = 1;
+    static constexpr int E_RANK = 2;
+    static constexpr int D_RANK = 3;
+    static constexpr int C_RANK = 4;
+    static constexpr int B_RANK = 5;
+    static constexpr int A_RANK = 6;
+    static constexpr int STAR_RANK = 7;
+    static constexpr int DOUBLE_STAR_RANK = 8;
     static constexpr int TRIPLE_STAR_RANK = 9;
     static constexpr int NO_RANK = 10;
 

@@ -46,8 +46,24 @@ std::vector<UnlockRow> handicaps() {
 }
 
 std::vector<UnlockRow> players() {
-    return rows({{"brodin", 0}, {"zelvia", 5000}, {"kestor", 5000}, {"imri", 5000}, {"tumbix", 0},
-                 {"drytumbix", 10000}, {"zeriveraza", 10000}, {"selvine", 10000}});
+    std::vector<UnlockRow> out = rows({{"brodin", 0}, {"zelvia", 5000}, {"kestor", 5000}, {"imri", 5000},
+                                       {"tumbix", 0}, {"drytumbix", 10000}, {"zeriveraza", 10000},
+                                       {"selvine", 10000}});
+    // Portraits: icon, win, heal, hurt, last, dead.
+    static const int portraits[8][6] = {{1, 3, 2, 7, 8, 19},          {21, 22, 39, 25, 26, 40},
+                                        {41, 56, 44, 49, 50, 61},     {62, 80, 63, 70, 71, 82},
+                                        {83, 85, 92, 84, 87, 90},     {93, 99, 98, 94, 95, 97},
+                                        {100, 104, 100, 103, 105, 102}, {106, 111, 110, 107, 108, 109}};
+    for (size_t k = 0; k < out.size() && k < 8; ++k) {
+        const int* p = portraits[k];
+        out[k].icon = p[0];
+        out[k].iconwin = p[1];
+        out[k].iconheal = p[2];
+        out[k].iconhurt = p[3];
+        out[k].iconlast = p[4];
+        out[k].icondead = p[5];
+    }
+    return out;
 }
 
 std::vector<UnlockRow> weapons() {

@@ -8,6 +8,8 @@ struct UnlockRow {
     std::string id;
     int cost = 0;
     bool unlocked = false;
+    // Character rows: the portrait numbers of the faces (frame = number + 1 of the portrait clip).
+    int icon = 0, iconwin = 0, iconheal = 0, iconhurt = 0, iconlast = 0, icondead = 0;
     // Cheats and handicaps: the percent the row adds to the score multiplier (negative for cheats).
     int score = 0;
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/ItemRules.h"
-#include "combat/ItemType.h"
+#include "combat/Item.h"
 #include "core/Options.h"
 
 namespace {
@@ -15,8 +15,8 @@ TEST_F(ItemRulesTest, MoneyPerPickupAtTheDefaultRate) {
     struct Case {
         const ItemType* type;
         int money;
-    } cases[] = {{&ItemTypes::COPPER_COIN, 1}, {&ItemTypes::SILVER_COIN, 2}, {&ItemTypes::GOLD_COIN, 4},
-                 {&ItemTypes::RUPEE_GREEN, 6}, {&ItemTypes::RUPEE_BLUE, 10}, {&ItemTypes::DIAMOND, 20}};
+    } cases[] = {{&Item::COPPER_COIN, 1}, {&Item::SILVER_COIN, 2}, {&Item::GOLD_COIN, 4},
+                 {&Item::RUPEE_GREEN, 6}, {&Item::RUPEE_BLUE, 10}, {&Item::DIAMOND, 20}};
     for (const Case& c : cases) {
         EXPECT_EQ(ItemRules::moneyFor(c.type->value), c.money) << c.type->name;
         EXPECT_EQ(c.type->coins, c.money) << c.type->name;

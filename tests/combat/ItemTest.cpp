@@ -4,7 +4,7 @@
 
 namespace {
 Item& drop(double x, double y, const ItemType& type, double sx = 0, double sy = 0) {
-    Item* it = Item::create(x, y, sx, sy, type);
+    Item* it = Item::spawn(x, y, sx, sy, type);
     if (!it) throw std::runtime_error("no level");
     return *it;
 }
@@ -184,11 +184,11 @@ TEST_F(PlayerLevel, ShieldAndSwordItemsArmEveryLivingPlayer) {
 
 TEST_F(PlayerLevel, RingTakesOverTheOldestSlot) {
     start(1);
-    Item* first = Item::create(100, 100, 0, 0, Item::COPPER_COIN);
-    for (std::size_t i = 1; i < Level::ITEM_SLOTS; ++i) Item::create(100, 100, 0, 0, Item::COPPER_COIN);
+    Item* first = Item::spawn(100, 100, 0, 0, Item::COPPER_COIN);
+    for (std::size_t i = 1; i < Level::ITEM_SLOTS; ++i) Item::spawn(100, 100, 0, 0, Item::COPPER_COIN);
     EXPECT_EQ(level->items[0], first);
     const int before = Game::coinsMax;
-    Item* next = Item::create(100, 100, 0, 0, Item::COPPER_COIN);
+    Item* next = Item::spawn(100, 100, 0, 0, Item::COPPER_COIN);
     EXPECT_EQ(level->items[0], next);
     EXPECT_EQ(Game::coinsMax, before + 1); // the pushed-out coin left uncollected
 }

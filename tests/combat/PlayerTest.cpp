@@ -1,5 +1,6 @@
 #include "combat/PlayerFixture.h"
 
+#include "combat/Bullets.h"
 #include "combat/Players/Brodin.h"
 #include "platform/input/Controls.h"
 
@@ -361,4 +362,29 @@ TEST_F(PlayerLevel, GrazeDotFliesToThePlayer) {
     EXPECT_EQ(level->bulletWaveLayer->numChildren(), before + 1);
     Game::gameJuggler3->advanceTime(0.25);
     EXPECT_EQ(level->bulletWaveLayer->numChildren(), before);
+}
+
+TEST_F(PlayerLevel, GrazeDistancesWithAndWithoutThePerk) {
+    struct Case {
+        double distance;
+        bool grazePerk;
+        int grazes, hits;
+    } cases[] = {{25.9, false, 1, 0}, {26.5, false, 0, 0}, {3.9, false, 0, 1}, {45.9, true, 1, 0}, {46.5, true, 0, 0}};
+    for (const Case& c : cases) {
+        Options::playerSkin[0] = c.grazePerk ? 2 : 1;
+        start(1, 1); // roster 1 wears the graze perk in costume 2
+        Player& p = slot(0);
+        clearArmor();
+        Game::bombs = 0;
+        Options::enemySpeed = 1;
+        Bullet::setOrigin(p.px() + c.distance, p.py());
+        Bullet& b = Bullet::create(0, 0, Bullets::paleDot);
+        const int before = Game::grazeCount;
+        const int hearts = p.HP;
+        b.update();
+        b.update(); // each bullet grazes once
+        EXPECT_EQ(Game::grazeCount - before, c.grazes) << c.distance;
+        EXPECT_EQ(hearts - p.HP, c.hits) << c.distance;
+        restart();
+    }
 }

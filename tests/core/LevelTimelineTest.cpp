@@ -7,7 +7,9 @@
 #include "core/Keys.h"
 #include "core/SaveData.h"
 #include "menus/BaseMenu.h"
+#include "menus/MyEmotes.h"
 #include "progression/Achievements.h"
+#include "progression/Unlockables.h"
 #include "support/TestWorld.h"
 #include "text/Dialogue.h"
 
@@ -418,7 +420,8 @@ TEST_F(WorldTest, LevelCompleteRaisesTheTipCountersByDifficulty) {
         EXPECT_EQ(Dialogue::focusflag, c.focus) << c.difficulty << " " << c.control;
         EXPECT_EQ(Dialogue::subbflag, 6);
         EXPECT_EQ(Dialogue::perfectflag, 3);
-        EXPECT_EQ(l.hud->face, "win");
+        ASSERT_FALSE(l.hud->emotes.empty());
+        EXPECT_EQ(l.hud->emotes[0]->currentFrame(), Unlockables::PLAYERS[0].iconwin + 1);
         l.finishLevel(false);
     }
 }

@@ -20,9 +20,6 @@ const ProjectileType& typeOf(BrodinWeapons::Kind k) {
     }
 }
 
-double angleTo(double fromX, double fromY, double toX, double toY) {
-    return std::atan2(fromY - toY, fromX - toX) * 180 / std::numbers::pi - 180;
-}
 } // namespace
 
 Brodin::Brodin(int slotNo) {
@@ -30,7 +27,7 @@ Brodin::Brodin(int slotNo) {
     graphic = "!Players/PlayerBrodin";
     subGraphic = "!Players/SubBrodin";
     bombGraphic = "!Players/BrodinBomb";
-    particle = ParticleRecord{"Sword", 500, 1.9, 0.5, 0, true};
+    particle = ParticleRecord{"Sword", 500, 1.9, 0.5, &Effects::FIERY, true};
     gxo = 0;
     gyo = -9;
     maxSpeed = 6.2;
@@ -58,7 +55,7 @@ void Brodin::shoot() {
     const double b = shotBoost;
 
     if (subType == 2) {
-        if (!Keys::isSubDown(controls, gamepadNo) || (f && f->dead)) f = nearestFoeTo(px(), py());
+        if (!Keys::isSubDown(controls, gamepadNo) || (f && f->dead)) f = getNearestFoeTo(px(), py());
     }
 
     if (Keys::isMainDown(controls, gamepadNo) && cooldown <= 0) {
@@ -92,10 +89,10 @@ void Brodin::shoot() {
             }
         } else if (subType == 2) {
             a = std::numeric_limits<double>::quiet_NaN();
-            if (f && !f->dead) a = angleTo(originX_, originY_, f->x(), f->y());
+            if (f && !f->dead) a = Entity::angleBetween(originX_, originY_, f->x(), f->y());
             if (std::isnan(a)) {
                 a = -90;
-                f = nearestFoeTo(px(), py());
+                f = getNearestFoeTo(px(), py());
             }
             const double jitter = pf::Random::next() * 6 - 3;
             const BrodinWeapons::Volley v = BrodinWeapons::aimedSabre(subCharge, a, jitter, b, originX_, originY_);
@@ -166,7 +163,8 @@ void Brodin::bombFrameEvent(const pf::ArmatureEvent& e) {
     PlayerField::screenShake(9);
     PlayerField::hurtAllFoes(40);
     if (perk == Perks::STRONGER_BOMBS) PlayerField::hurtAllFoes(30);
-    PlayerField::burst(*this, bombx, 30);
+    setParticleOrigin(bombx, 30);
+    createParticle();
 }
 
 void Brodin::bombSplash() {

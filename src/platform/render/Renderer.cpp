@@ -36,6 +36,8 @@ struct Renderer::Offscreen {
 };
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // Screen (1 - (1 - s)(1 - d) = s + d(1 - s)) needs a custom blend mode. With straight colours the
     // source term can take the alpha but the destination term cannot, so it is exact for opaque pixels and
     // a little darker on soft edges. The software renderer has no custom modes: there screen falls back
@@ -185,8 +187,79 @@ void Renderer::drawBatch(const BatchBuilder& b, const DrawCommand& c) {
         }
     }
     SDL_SetTextureBlendMode(tex, sdlBlend(c.blend));
-    SDL_RenderGeometry(sdl_, tex, b.vertices() + c.firstVertex, int(c.vertexCount), indices_.data(),
-                       int(quads * 6));
+    const SDL_Vertex* vertices = b.vertices() + c.firstVertex;
+    if (software_ && splitLargeQuads(vertices, quads)) {
+        drawSplit(tex);
+        return;
+    }
+    SDL_RenderGeometry(sdl_, tex, vertices, int(c.vertexCount), indices_.data(), int(quads * 6));
+}
+
+namespace {
+// SDL's software triangle filler overflows on very large triangles (a full-field 800 x 1200 background
+// copy comes out blank), so there quads longer than this on a side are drawn as a grid of smaller ones.
+constexpr float MAX_SOFTWARE_SIDE = 512;
+
+SDL_Vertex lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+    auto mixByte = [t](Uint8 x, Uint8 y) { return Uint8(float(x) + (float(y) - float(x)) * t + 0.5f); };
+    return SDL_Vertex{{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+                      {mixByte(a.color.r, b.color.r), mixByte(a.color.g, b.color.g), mixByte(a.color.b, b.color.b),
+                       mixByte(a.color.a, b.color.a)},
+                      {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+} // namespace
+
+bool Renderer::splitLargeQuads(const SDL_Vertex* v, size_t quads) {
+    bool any = false;
+    for (size_t q = 0; q < quads && !any; ++q) {
+        const SDL_Vertex* c = v + q * 4;
+        float x0 = c[0].position.x, x1 = x0, y0 = c[0].position.y, y1 = y0;
+        for (int k = 1; k < 4; ++k) {
+            x0 = std::min(x0, c[k].position.x), x1 = std::max(x1, c[k].position.x);
+            y0 = std::min(y0, c[k].position.y), y1 = std::max(y1, c[k].position.y);
+        }
+        any = x1 - x0 > MAX_SOFTWARE_SIDE || y1 - y0 > MAX_SOFTWARE_SIDE;
+    }
+    if (!any) return false;
+    split_.clear();
+    for (size_t q = 0; q < quads; ++q) {
+        // Corners 0 top left, 1 top right, 2 bottom right, 3 bottom left (the index order above).
+        const SDL_Vertex* c = v + q * 4;
+        auto side = [&](int a, int b) {
+            return std::hypot(c[b].position.x - c[a].position.x, c[b].position.y - c[a].position.y);
+        };
+        const int nx = std::max(1, int(std::ceil(std::max(side(0, 1), side(3, 2)) / MAX_SOFTWARE_SIDE)));
+        const int ny = std::max(1, int(std::ceil(std::max(side(0, 3), side(1, 2)) / MAX_SOFTWARE_SIDE)));
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                auto at = [&](int ii, int jj) {
+                    const float s = float(ii) / float(nx), t = float(jj) / float(ny);
+                    return lerp(lerp(c[0], c[1], s), lerp(c[3], c[2], s), t);
+                };
+                split_.push_back(at(i, j));
+                split_.push_back(at(i + 1, j));
+                split_.push_back(at(i + 1, j + 1));
+                split_.push_back(at(i, j + 1));
+            }
+    }
+    return true;
+}
+
+void Renderer::drawSplit(SDL_Texture* tex) {
+    const size_t quads = split_.size() / 4;
+    std::vector<int> indices(quads * 6);
+    for (size_t q = 0; q < quads; ++q) {
+        const int v = int(q * 4);
+        int* i = &indices[q * 6];
+        i[0] = v;
+        i[1] = v + 1;
+        i[2] = v + 3;
+        i[3] = v + 1;
+        i[4] = v + 2;
+        i[5] = v + 3;
+    }
+    SDL_RenderGeometry(sdl_, tex, split_.data(), int(split_.size()), indices.data(), int(indices.size()));
 }
 
 void Renderer::composite(const DrawCommand& c, SDL_Texture* picture) {

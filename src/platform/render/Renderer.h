@@ -45,11 +45,16 @@ private:
     void composite(const DrawCommand& c, SDL_Texture* picture);
     void setTarget(SDL_Texture* t);
     SDL_BlendMode sdlBlend(BlendMode m) const;
+    // Software renderers only: fills split_ with the quads cut into a grid when any is too large.
+    bool splitLargeQuads(const SDL_Vertex* vertices, size_t quads);
+    void drawSplit(SDL_Texture* tex);
 
     SDL_Renderer* sdl_;
     BatchBuilder builder_;
     Viewport viewport_;
     std::vector<int> indices_;
+    bool software_ = false;
+    std::vector<SDL_Vertex> split_;
     std::vector<std::weak_ptr<void>> uploads_;
     // Copies of textures whose backend slot another live renderer holds (a screenshot taken while the
     // window draws), by texture id; freed with this renderer.

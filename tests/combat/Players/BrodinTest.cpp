@@ -195,3 +195,23 @@ TEST_F(PlayerLevel, BrodinBombRainsFromWhereItStarted) {
         restart();
     }
 }
+
+TEST_F(PlayerLevel, BrodinBladeSparesHiddenAndContainedFoes) {
+    Options::playerSub[0] = 1;
+    start(1);
+    Brodin& b = brodin(slot(0));
+    TestFoe& hidden = foeAt(*level, b.px(), b.py() - 100);
+    hidden.onScreen = false;
+    TestFoe& shell = foeAt(*level, b.px(), b.py() - 150);
+    TestFoe& inside = foeAt(*level, b.px(), b.py() - 150);
+    inside.container = &shell;
+    b.subDamage();
+    std::vector<Foe*> cut;
+    for (auto& [foe, damage] : foeHits) cut.push_back(foe);
+    EXPECT_EQ(cut, std::vector<Foe*>{&shell});
+    foeHits.clear();
+    shell.dead = true; // the container is gone: what it held is reachable
+    b.subDamage();
+    ASSERT_EQ(foeHits.size(), 1u);
+    EXPECT_EQ(foeHits[0].first, &inside);
+}

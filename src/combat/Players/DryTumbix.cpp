@@ -1,10 +1,12 @@
 #include "combat/Players/DryTumbix.h"
 
+#include "core/Effects.h"
+
 DryTumbix::DryTumbix(int slotNo) {
     character = 5;
     graphic = std::string(DryTumbixRules::GRAPHIC);
     bombGraphic = std::string(DryTumbixRules::BOMB_GRAPHIC);
-    particle = ParticleRecord{"YellowShuriken", 600, 2, 0.5, 0, true};
+    particle = ParticleRecord{"YellowShuriken", 600, 2, 0.5, &Effects::RED, true};
     gxo = 0;
     gyo = 32;
     maxSpeed = 6.3;

@@ -11,4 +11,8 @@ class DryTumbix : public Player,
 public:
     explicit DryTumbix(int slot);
     void shoot() override;
+
+private:
+    // The pilot starts the bomb's particle bursts, which the entity base keeps to its kinds.
+    friend class FieldPilot<DryTumbix, DryTumbixRules>;
 };

@@ -14,40 +14,16 @@
 #include "combat/Players/Arms.h"
 #include "combat/Shot.h"
 #include "core/Bones.h"
+#include "core/Effects.h"
 #include "core/Keys.h"
 #include "core/Level.h"
 #include "core/Main.h"
 #include "core/Tweens.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/tween/WeakRef.h"
 
 // The shot record of a name the weapon rules use; null for a name the table does not have.
 const ProjectileType* findShotRecord(std::string_view name);
-
-// A shot as the weapon rules see it. The period counter and the homing target are kept beside the shot
-// table, one per slot, and set afresh whenever a character fires into that slot.
-struct ShotBody {
-    Shot& shot;
-    double& age;
-    double& age2;
-    bool& dead;
-    double& speedX;
-    double& speedY;
-    int& tempNum;
-    Foe*& targetFoe;
-    double x() const { return shot.x(); }
-    double y() const { return shot.y(); }
-
-    static ShotBody of(Shot& s);
-    // Fresh per-slot values for a shot just made.
-    static void clear(const Shot& s);
-};
-
-// Rings and pulses the weapons show: a ring grows and fades where a shot ends; a pulse swells and shrinks
-// at the bullet origin.
-struct ShotEffects {
-    static void ring(double x, double y, std::string_view graphic, double scale, double time);
-    static void pulse(std::string_view graphic, double scale);
-};
 
 template <class Self, class Rules> class FieldPilot {
 public:
@@ -74,15 +50,13 @@ public:
         const BehaviorParams params{f.params[0], f.params[1], f.params[2], double(f.course)};
         Shot& s = Shot::create(f.angle, f.speed, *type, owner, f.course ? &behave : nullptr, params);
         if (s.inert()) return s;
-        ShotBody::clear(s);
+        s.age2 = 0;
+        s.targetFoe = nullptr;
         s.dontHit = f.dontHit;
         if (f.hook) {
             Self* me = &self();
             const int hook = f.hook;
-            s.onDeathFunction = [me, hook](Shot& shot) {
-                ShotBody b = ShotBody::of(shot);
-                Rules::hook(hook, b, *me);
-            };
+            s.onDeathFunction = [me, hook](Shot& shot) { Rules::hook(hook, shot, *me); };
         }
         return s;
     }
@@ -101,48 +75,38 @@ public:
         Tweens::shotTween(s, time, std::move(props));
     }
 
-    void place(ShotBody& s, double x, double y) { s.shot.setPosition(float(x), float(y)); }
-    void keepShotInside(ShotBody& s) {
-        double x = s.x(), y = s.y();
-        arms::keepInside(x, y);
-        s.shot.setPosition(float(x), float(y));
-    }
-    double param(const ShotBody& s, int i) const { return s.shot.params.num(std::size_t(i)); }
+    void place(Shot& s, double x, double y) { s.setPosition(float(x), float(y)); }
+    void keepShotInside(Shot& s) { s.keepOnScreen(); }
+    double param(const Shot& s, int i) const { return s.params.num(std::size_t(i)); }
     void shotHit(Shot& s) { s.hitAnimation(); }
-    void shotHit(ShotBody& s) { s.shot.hitAnimation(); }
-    void dropShot(ShotBody& s) {
+    void dropShot(Shot& s) {
         s.dead = true;
-        s.shot.kill();
+        s.kill();
     }
     Shot* live(const ShotRef& r) const {
         Shot* s = r.get();
         return s && !s->killed && !s->inert() ? s : nullptr;
     }
     ShotRef ref(Shot& s) const { return s.inert() ? ShotRef() : ShotRef(&s); }
-    bool same(const ShotRef& r, const ShotBody& s) const { return live(r) == &s.shot; }
+    bool same(const ShotRef& r, const Shot& s) const { return live(r) == &s; }
 
     void setBulletOrigin(double x, double y) { Bullet::setOrigin(x, y); }
     void pulse(double x, double y, std::string_view graphic, double scale) {
         Bullet::setOrigin(x, y);
-        ShotEffects::pulse(graphic, scale);
+        self().bulletWave(graphic, scale);
     }
     void ring(Shot& s, std::string_view graphic, double scale, double time) {
-        ShotEffects::ring(s.x(), s.y(), graphic, scale, time);
-    }
-    void ring(ShotBody& s, std::string_view graphic, double scale, double time) {
-        ring(s.shot, graphic, scale, time);
+        s.deathWave(graphic, scale, time);
     }
 
-    Foe* nearestFoe(double x, double y) { return Player::nearestFoeTo(x, y); }
+    Foe* nearestFoe(double x, double y) { return self().getNearestFoeTo(x, y); }
     static bool alive(const Foe* f) { return f && !f->dead; }
     static bool alive(const FoeRef& f) { return alive(f.get()); }
     static bool foeDead(const FoeRef& f) { return f && f->dead; }
     static double foeX(const Foe* f) { return f->x(); }
     static double foeY(const Foe* f) { return f->y(); }
     // From the shot origin, in degrees.
-    double angleToFoe(const FoeRef& f) const {
-        return std::atan2(f->y() - Shot::originY, f->x() - Shot::originX) * 180 / std::numbers::pi;
-    }
+    double angleToFoe(const FoeRef& f) const { return self().getAngleToFoe(f.get()); }
 
     // ---- the bomb ----
     // The shared bomb sequence of the player base (which takes its clear and armour steps from the roster).
@@ -161,11 +125,22 @@ public:
     void moveBomb(double x, double y) {
         if (self().bomb) self().bomb->setPosition(float(x), float(y));
     }
-    // The beam bomb's emitter: its burst at the rays (the particle layer keeps no emitter to move yet).
-    void startEmitter(double x, double y, double) { PlayerField::burst(self(), x, y); }
-    void moveEmitter(double) {}
+    // The beam bomb's emitter: started at the rays, then moved along with the player while the bomb lasts.
+    void startEmitter(double x, double y, double rate) {
+        self().setParticleOrigin(x, y);
+        emitter_ = self().createParticle();
+        if (emitter_) emitter_->config().emissionRate = float(rate);
+    }
+    void moveEmitter(double x) {
+        if (emitter_) emitter_->setEmitterPosition(float(x), emitter_->emitterY());
+    }
     void shake(double amount) { PlayerField::screenShake(amount); }
-    void particleBurst(double x, double y, double = 0.5) { PlayerField::burst(self(), x, y); }
+    void particleBurst(double x, double y, double lifeTime = 0.5) {
+        Effects::setLifeTime = lifeTime;
+        self().setParticleOrigin(x, y);
+        self().createParticle();
+        Effects::setLifeTime = 0.5;
+    }
     bool strongerBombs() const { return self().perk == Perks::STRONGER_BOMBS; }
     void hurtAllFoes(double damage) { PlayerField::hurtAllFoes(damage); }
     void hurtFoesInRect(double left, double top, double w, double h, double damage) {
@@ -180,6 +155,8 @@ public:
     }
 
 private:
+    pf::ParticleSystem* emitter_ = nullptr;
+
     Self& self() { return static_cast<Self&>(*this); }
     const Self& self() const { return static_cast<const Self&>(*this); }
 
@@ -187,10 +164,7 @@ private:
         return f.x() >= 0 && f.x() <= Level::width && f.y() >= 0 && f.y() <= Level::height;
     }
     static void behave(Shot& s, BehaviorParams& params) {
-        if (auto* me = dynamic_cast<Self*>(s.player)) {
-            ShotBody b = ShotBody::of(s);
-            Rules::run(int(params.num(3)), b, *me);
-        }
+        if (auto* me = dynamic_cast<Self*>(s.player)) Rules::run(int(params.num(3)), s, *me);
     }
     static void leg(Shot& s, const Glide& g, double after) {
         pf::TweenProps props;

@@ -1,10 +1,12 @@
 #include "combat/Players/Imri.h"
 
+#include "core/Effects.h"
+
 Imri::Imri(int slotNo) {
     character = 3;
     graphic = std::string(ImriRules::GRAPHIC);
     bombGraphic = std::string(ImriRules::BOMB_GRAPHIC);
-    particle = ParticleRecord{"Leaf2", 500, 1.8, 0.5, 0, true};
+    particle = ParticleRecord{"Leaf2", 500, 1.8, 0.5, &Effects::GREEN, true};
     gxo = 0;
     gyo = 50;
     maxSpeed = 5.8;

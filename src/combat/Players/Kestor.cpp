@@ -1,10 +1,12 @@
 #include "combat/Players/Kestor.h"
 
+#include "core/Effects.h"
+
 Kestor::Kestor(int slotNo) {
     character = 2;
     graphic = std::string(KestorRules::GRAPHIC);
     bombGraphic = std::string(KestorRules::BOMB_GRAPHIC);
-    particle = ParticleRecord{"Bullet", 500, 1.7, 0.5, 0, true};
+    particle = ParticleRecord{"Bullet", 500, 1.7, 0.5, &Effects::FIERY, true};
     gxo = -2;
     gyo = 25;
     maxSpeed = 5.3;

@@ -9,4 +9,8 @@ class Kestor : public Player, public KestorState, public FieldPilot<Kestor, Kest
 public:
     explicit Kestor(int slot);
     void shoot() override;
+
+private:
+    // The pilot starts the bomb's particle bursts, which the entity base keeps to its kinds.
+    friend class FieldPilot<Kestor, KestorRules>;
 };

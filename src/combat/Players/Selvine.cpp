@@ -1,10 +1,12 @@
 #include "combat/Players/Selvine.h"
 
+#include "core/Effects.h"
+
 Selvine::Selvine(int slotNo) {
     character = 7;
     graphic = std::string(SelvineRules::GRAPHIC);
     bombGraphic = std::string(SelvineRules::BOMB_GRAPHIC);
-    particle = ParticleRecord{"Feather", 500, 1.9, 0.5, 0, true};
+    particle = ParticleRecord{"Feather", 500, 1.9, 0.5, &Effects::BLUE, true};
     gxo = 0;
     gyo = 30;
     maxSpeed = 6;

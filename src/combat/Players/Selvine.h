@@ -9,4 +9,8 @@ class Selvine : public Player, public SelvineState, public FieldPilot<Selvine, S
 public:
     explicit Selvine(int slot);
     void shoot() override;
+
+private:
+    // The pilot starts the bomb's particle bursts, which the entity base keeps to its kinds.
+    friend class FieldPilot<Selvine, SelvineRules>;
 };

@@ -1,5 +1,7 @@
 #include "combat/Players/Tumbix.h"
 
+#include "core/Effects.h"
+
 #include "core/Bones.h"
 #include "core/Graphics.h"
 #include "core/Level.h"
@@ -9,7 +11,7 @@ Tumbix::Tumbix(int slotNo) {
     character = 4;
     graphic = std::string(TumbixRules::GRAPHIC);
     bombGraphic = std::string(TumbixRules::BOMB_GRAPHIC);
-    particle = ParticleRecord{"TumbStarMedium", 220, 1.5, 0.5, 0, true};
+    particle = ParticleRecord{"TumbStarMedium", 220, 1.5, 0.5, &Effects::WHITE, true};
     gxo = 0;
     gyo = 40;
     maxSpeed = 6.6;

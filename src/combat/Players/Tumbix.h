@@ -15,4 +15,6 @@ public:
 private:
     // Bursts that ended inside their own event, freed on the next frame.
     std::vector<std::unique_ptr<pf::Armature>> spentBursts_;
+    // The pilot starts the bomb's particle bursts, which the entity base keeps to its kinds.
+    friend class FieldPilot<Tumbix, TumbixRules>;
 };

@@ -1,10 +1,12 @@
 #include "combat/Players/Zelvia.h"
 
+#include "core/Effects.h"
+
 Zelvia::Zelvia(int slotNo) {
     character = 1;
     graphic = std::string(ZelviaRules::GRAPHIC);
     bombGraphic = std::string(ZelviaRules::BOMB_GRAPHIC);
-    particle = ParticleRecord{"Feather", 500, 1.8, 0.5, 0, true};
+    particle = ParticleRecord{"Feather", 500, 1.8, 0.5, &Effects::FIERY, true};
     gxo = 0;
     gyo = 25;
     maxSpeed = 5;

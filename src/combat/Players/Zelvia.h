@@ -9,4 +9,8 @@ class Zelvia : public Player, public ZelviaState<pf::WeakRef<Shot>>, public Fiel
 public:
     explicit Zelvia(int slot);
     void shoot() override;
+
+private:
+    // The pilot starts the bomb's particle bursts, which the entity base keeps to its kinds.
+    friend class FieldPilot<Zelvia, ZelviaRules>;
 };

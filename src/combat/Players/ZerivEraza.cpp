@@ -1,10 +1,12 @@
 #include "combat/Players/ZerivEraza.h"
 
+#include "core/Effects.h"
+
 ZerivEraza::ZerivEraza(int slotNo) {
     character = 6;
     graphic = std::string(ZerivErazaRules::GRAPHIC);
     bombGraphic = std::string(ZerivErazaRules::BOMB_GRAPHIC);
-    particle = ParticleRecord{"Carrot2", 500, 1.9, 0.5, 0, true};
+    particle = ParticleRecord{"Carrot2", 500, 1.9, 0.5, &Effects::ORANGE, true};
     gxo = 0;
     gyo = 29;
     maxSpeed = 5.2;

@@ -2,8 +2,6 @@
 // The field side of the characters' weapon rules: a character class Self (extending Player) inherits it to
 // become the pilot its rules are written against. Shots go into the shot table, their tweens run on the
 // real-time clock, bombs go through the player base's shared sequence.
-#include <cmath>
-#include <numbers>
 #include <string_view>
 
 #include "combat/Bullet.h"
@@ -148,7 +146,7 @@ public:
         if (!level) return;
         for (std::size_t i = 0; i < level->foes.size(); ++i) {
             Foe* foe = level->foes[i];
-            if (!foe || !PlayerField::foeInPlay(*foe) || !onScreen(*foe)) continue;
+            if (!foe || !PlayerField::foeInPlay(*foe)) continue;
             if (arms::squareOverlapsRect(foe->x(), foe->y(), PlayerField::foeRadius(*foe), left, top, w, h))
                 PlayerField::hitFoe(*foe, damage);
         }
@@ -160,9 +158,6 @@ private:
     Self& self() { return static_cast<Self&>(*this); }
     const Self& self() const { return static_cast<const Self&>(*this); }
 
-    static bool onScreen(const Foe& f) {
-        return f.x() >= 0 && f.x() <= Level::width && f.y() >= 0 && f.y() <= Level::height;
-    }
     static void behave(Shot& s, BehaviorParams& params) {
         if (auto* me = dynamic_cast<Self*>(s.player)) Rules::run(int(params.num(3)), s, *me);
     }

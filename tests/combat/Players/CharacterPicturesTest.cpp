@@ -24,7 +24,9 @@ struct PictureCase {
     std::function<pf::Bitmap(class CharacterPictures&)> take;
 };
 
-void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PictureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CharacterPictures : public WorldTest, public ::testing::WithParamInterface<PictureCase> {
 public:

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "combat/Players/Characters.h"
 #include "combat/Players/DryTumbix.h"
 #include "combat/Players/FakePilot.h"
 #include "combat/Players/Imri.h"
@@ -197,6 +198,20 @@ TEST_F(CharacterLevel, ContractValuesReachTheBase) {
     check(fly<Selvine>(false), {7, 6, 1, 0.16});
 }
 
+TEST_F(CharacterLevel, TheFactoryBuildsEachRosterIndex) {
+    start(0);
+    Options::players = 1;
+    for (int index = 1; index <= 7; ++index) {
+        std::unique_ptr<Player> p = makeCharacter(index, 0);
+        ASSERT_NE(p, nullptr) << index;
+        EXPECT_EQ(p->character, index);
+        EXPECT_EQ(p->graphic, Roster::row(index).graphic);
+        p->kill();
+    }
+    EXPECT_EQ(makeCharacter(0, 0), nullptr); // Brodin is the base's own
+    EXPECT_EQ(makeCharacter(8, 0), nullptr);
+}
+
 TEST_F(CharacterLevel, CostumesSetTheirPerks) {
     Options::playerSkin[0] = 2;
     Kestor& k = fly<Kestor>(false);
@@ -260,6 +275,28 @@ TEST_F(CharacterLevel, TumbixTorpedoGlidesOutAndBurstsAtAFoe) {
         frame();
     EXPECT_GE(foe.taken, 20);
     EXPECT_EQ(firedOf("tumbStar"), 10u);
+}
+
+TEST_F(CharacterLevel, TumbixStarsThatTouchNothingLeaveWithoutBursting) {
+    Tumbix& t = fly<Tumbix>();
+    t.subCharge = 40;
+    MainMenu::specialBullet = true;
+    frame();
+    run(90); // past y - 650 and the record's margin of 55
+    EXPECT_TRUE(live("tumbStarBig").empty());
+    EXPECT_EQ(firedOf("tumbStar"), 0u);
+}
+
+TEST_F(CharacterLevel, ImriRazorLeafLeavesTheFieldBeforeItsBurst) {
+    Imri& p = fly<Imri>();
+    p.subType = 1;
+    p.subCharge = 10;
+    MainMenu::specialBullet = true;
+    frame();
+    MainMenu::specialBullet = false;
+    run(45);
+    EXPECT_TRUE(live("imriLeafBig").empty());
+    EXPECT_EQ(firedOf("imriLeaf"), 2u); // the two side leaves only: no fan of nine
 }
 
 TEST_F(CharacterLevel, TumbixBombBurstsThreeTimes) {

@@ -89,7 +89,7 @@ struct DryTumbixRules {
             p.playSound(264);
             for (double dx : {12.0, -12.0}) {
                 auto& s = p.fire({.type = "sword3", .x = x + dx, .y = y, .angle = -90, .speed = 2});
-                p.glide(s, {.time = 0.3, .ease = pf::Transitions::EASE_OUT_2, .moveX = false, .y = y - 160});
+                p.glide(s, {.time = 0.3, .ease = pf::Transitions::EASE_OUT_2, .moveX = false, .y = p.py() - 160});
             }
             p.cooldown2 = 6;
         }

@@ -342,7 +342,7 @@ TEST(DryTumbix, SubGeometry) {
     DryTumbixRules::shoot(wall);
     for (auto& s : wall.shots) {
         EXPECT_DOUBLE_EQ(s.spec.speed, 2);
-        EXPECT_DOUBLE_EQ(s.glides.at(0).y, 320);
+        EXPECT_DOUBLE_EQ(s.glides.at(0).y, 340); // 160 above the player, not above the muzzle
         EXPECT_DOUBLE_EQ(s.glides.at(0).time, 0.3);
     }
     EXPECT_EQ(wall.cooldown2, 6);

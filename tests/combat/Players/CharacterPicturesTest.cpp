@@ -69,8 +69,13 @@ public:
         const std::string path = (dir / (name + ".png")).string();
         std::string why;
         EXPECT_TRUE(headless::writeScreenshot(Main::renderer->stage(), path, &why)) << why;
-        auto pic = pf::Bitmap::loadPng(path, &why);
         if (!std::getenv("TORVASSE2_KEEP_PICTURES")) std::filesystem::remove(path);
+        // The picture that is checked leaves the scenery out, so what shows in the band is the shots.
+        if (l.bg) l.bg->setVisible(false);
+        const std::string bare = (std::filesystem::temp_directory_path() / (name + "-bare.png")).string();
+        EXPECT_TRUE(headless::writeScreenshot(Main::renderer->stage(), bare, &why)) << why;
+        auto pic = pf::Bitmap::loadPng(bare, &why);
+        std::filesystem::remove(bare);
         return pic ? *pic : pf::Bitmap();
     }
 

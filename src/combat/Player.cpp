@@ -7,27 +7,7 @@
 #include "combat/Foe.h"
 #include "combat/PlayerField.h"
 #include "combat/Players/Brodin.h"
-#if __has_include("combat/Players/Zelvia.h")
-#include "combat/Players/Zelvia.h"
-#endif
-#if __has_include("combat/Players/Kestor.h")
-#include "combat/Players/Kestor.h"
-#endif
-#if __has_include("combat/Players/Imri.h")
-#include "combat/Players/Imri.h"
-#endif
-#if __has_include("combat/Players/Tumbix.h")
-#include "combat/Players/Tumbix.h"
-#endif
-#if __has_include("combat/Players/DryTumbix.h")
-#include "combat/Players/DryTumbix.h"
-#endif
-#if __has_include("combat/Players/ZerivEraza.h")
-#include "combat/Players/ZerivEraza.h"
-#endif
-#if __has_include("combat/Players/Selvine.h")
-#include "combat/Players/Selvine.h"
-#endif
+#include "combat/Players/Characters.h"
 #include "combat/Players/Roster.h"
 #include "core/Bones.h"
 #include "core/Debug.h"
@@ -95,31 +75,10 @@ Player::~Player() {
     if (bomb) bomb->removeFromParent();
 }
 
-// The characters come in one by one: each joins the roster as soon as its class exists, and until then the
-// slot flies the base with the character's table values.
+// Brodin, then the other seven by roster index; an unknown index flies the base with its table values.
 std::unique_ptr<Player> Player::create(int character, int slot) {
     if (character == 0) return std::make_unique<Brodin>(slot);
-#if __has_include("combat/Players/Zelvia.h")
-    if (character == 1) return std::make_unique<Zelvia>(slot);
-#endif
-#if __has_include("combat/Players/Kestor.h")
-    if (character == 2) return std::make_unique<Kestor>(slot);
-#endif
-#if __has_include("combat/Players/Imri.h")
-    if (character == 3) return std::make_unique<Imri>(slot);
-#endif
-#if __has_include("combat/Players/Tumbix.h")
-    if (character == 4) return std::make_unique<Tumbix>(slot);
-#endif
-#if __has_include("combat/Players/DryTumbix.h")
-    if (character == 5) return std::make_unique<DryTumbix>(slot);
-#endif
-#if __has_include("combat/Players/ZerivEraza.h")
-    if (character == 6) return std::make_unique<ZerivEraza>(slot);
-#endif
-#if __has_include("combat/Players/Selvine.h")
-    if (character == 7) return std::make_unique<Selvine>(slot);
-#endif
+    if (auto p = makeCharacter(character, slot)) return p;
     return std::make_unique<Player>(slot, character);
 }
 

@@ -20,7 +20,7 @@ struct FakeFoe {
 };
 
 struct FakeShot {
-    Fire spec;
+    Fire fired;
     double px = 0, py = 0;
     double speedX = 0, speedY = 0;
     double age = 0, age2 = 0;
@@ -31,7 +31,7 @@ struct FakeShot {
     std::vector<Glide> glides;
     double x() const { return px; }
     double y() const { return py; }
-    bool is(std::string_view type) const { return spec.type == type; }
+    bool is(std::string_view type) const { return fired.type == type; }
 };
 
 struct FakeEffect {
@@ -92,7 +92,7 @@ template <class Rules, class State> struct FakePilot : State {
     FakeShot& fire(const Fire& f) {
         setShotOrigin(f.x, f.y);
         FakeShot& s = shots.emplace_back();
-        s.spec = f;
+        s.fired = f;
         s.px = f.x;
         s.py = f.y;
         s.speedX = std::cos(f.angle * std::numbers::pi / 180) * f.speed;
@@ -112,7 +112,7 @@ template <class Rules, class State> struct FakePilot : State {
         s.py = y;
     }
     void keepShotInside(FakeShot& s) { arms::keepInside(s.px, s.py); }
-    double param(const FakeShot& s, int i) const { return s.spec.params[i]; }
+    double param(const FakeShot& s, int i) const { return s.fired.params[i]; }
     void pulse(double x, double y, std::string_view g, double scale) {
         setBulletOrigin(x, y);
         effects.push_back({"pulse", std::string(g), x, y, scale, 0});
@@ -124,10 +124,10 @@ template <class Rules, class State> struct FakePilot : State {
 
     void shotHit(FakeShot& s) {
         s.pulsate = false;
-        if (s.spec.hook) Rules::hook(s.spec.hook, s, *this);
-        if (s.spec.dontHit) {
+        if (s.fired.hook) Rules::hook(s.fired.hook, s, *this);
+        if (s.fired.dontHit) {
             s.age = 99999;
-            if (s.spec.course) Rules::run(s.spec.course, s, *this);
+            if (s.fired.course) Rules::run(s.fired.course, s, *this);
             return;
         }
         s.dead = s.killed = true;
@@ -214,7 +214,7 @@ template <class Rules, class State> struct FakePilot : State {
                 s.px += s.speedX * stepUnit;
                 s.py += s.speedY * stepUnit;
             }
-            if (s.spec.course) Rules::run(s.spec.course, s, *this);
+            if (s.fired.course) Rules::run(s.fired.course, s, *this);
         }
     }
     // A frame of the player: gauges and cooldowns as the base runs them, then the character's shoot.

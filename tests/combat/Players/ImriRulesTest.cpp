@@ -28,7 +28,7 @@ TEST(Imri, MainVolleys) {
         ImriRules::shoot(p);
         ASSERT_EQ(p.shots.size(), c.offsets.size()) << c.charge;
         for (std::size_t k = 0; k < c.offsets.size(); ++k)
-            EXPECT_DOUBLE_EQ(p.shots[k].spec.angle, -90 + c.offsets[k]);
+            EXPECT_DOUBLE_EQ(p.shots[k].fired.angle, -90 + c.offsets[k]);
         EXPECT_NEAR(p.mainCharge, c.left, 1e-9);
         EXPECT_EQ(p.cooldown, c.cooldown);
     }
@@ -39,17 +39,17 @@ TEST(Imri, TargetFoundMidHoldAimsFromTheNextVolley) {
     p.mainHeld = true;
     p.mainCharge = 100;
     p.frame();
-    EXPECT_DOUBLE_EQ(p.shots.back().spec.angle, -83); // straight up, +7
+    EXPECT_DOUBLE_EQ(p.shots.back().fired.angle, -83); // straight up, +7
     FakeFoe& first = p.addFoe(100, 480);
     for (int i = 0; i < 4; ++i)
         p.frame(); // this volley finds it but still flies up
     EXPECT_EQ(p.f, &first);
-    EXPECT_DOUBLE_EQ(p.shots.back().spec.angle, -83);
+    EXPECT_DOUBLE_EQ(p.shots.back().fired.angle, -83);
     p.addFoe(420, 470); // nearer, but the lock holds while the input is held
     for (int i = 0; i < 4; ++i)
         p.frame();
     EXPECT_EQ(p.f, &first);
-    EXPECT_NEAR(p.shots[p.shots.size() - 2].spec.angle, 180, 1e-9); // due left, centre arrow
+    EXPECT_NEAR(p.shots[p.shots.size() - 2].fired.angle, 180, 1e-9); // due left, centre arrow
 }
 
 TEST(Imri, OrbitingLeaves) {
@@ -64,7 +64,7 @@ TEST(Imri, OrbitingLeaves) {
     auto small = p.shotsOf("imriLeaf");
     ASSERT_EQ(small.size(), 8u);
     for (FakeShot* s : small)
-        EXPECT_DOUBLE_EQ(s->spec.y, 490);
+        EXPECT_DOUBLE_EQ(s->fired.y, 490);
     // After the first frame (age 1) leaf k sits 60 px out at 4 + 90k degrees, clockwise on screen.
     FakeShot* leaves[4] = {p.leaf1, p.leaf2, p.leaf3, p.leaf4};
     for (int k = 0; k < 4; ++k) {
@@ -134,11 +134,11 @@ TEST(Imri, RazorLeavesBurstOnlyOnTouchInPractice) {
     ImriRules::shoot(p);
     EXPECT_EQ(p.subConsumed, 0);
     FakeShot& big = *p.shotsOf("imriLeafBig")[0];
-    EXPECT_TRUE(big.spec.dontHit);
+    EXPECT_TRUE(big.fired.dontHit);
     auto side = p.shotsOf("imriLeaf");
     ASSERT_EQ(side.size(), 2u);
-    EXPECT_DOUBLE_EQ(side[0]->spec.angle, -96);
-    EXPECT_DOUBLE_EQ(side[1]->spec.angle, -84);
+    EXPECT_DOUBLE_EQ(side[0]->fired.angle, -96);
+    EXPECT_DOUBLE_EQ(side[1]->fired.angle, -84);
     // From the bottom of the field at 16 px a step it is past the top edge by age 40.
     for (int i = 0; i < 39; ++i)
         p.stepShots();
@@ -147,7 +147,7 @@ TEST(Imri, RazorLeavesBurstOnlyOnTouchInPractice) {
     auto fan = p.shotsOf("imriLeaf");
     ASSERT_EQ(fan.size(), 11u);
     for (int k = 0; k < 9; ++k)
-        EXPECT_DOUBLE_EQ(fan[2 + k]->spec.angle, -50 - 10 * k);
+        EXPECT_DOUBLE_EQ(fan[2 + k]->fired.angle, -50 - 10 * k);
 }
 
 TEST(Imri, BlossomMarkerBurstsOnRelease) {
@@ -168,8 +168,8 @@ TEST(Imri, BlossomMarkerBurstsOnRelease) {
     EXPECT_FALSE(p.aiming);
     auto ring = p.shotsOf("imriLeaf");
     ASSERT_EQ(ring.size(), 40u);
-    EXPECT_DOUBLE_EQ(ring[39]->spec.angle, 351);
-    EXPECT_DOUBLE_EQ(ring[0]->spec.speed, 11);
+    EXPECT_DOUBLE_EQ(ring[39]->fired.angle, 351);
+    EXPECT_DOUBLE_EQ(ring[0]->fired.speed, 11);
 }
 
 TEST(Imri, BombRings) {
@@ -182,10 +182,10 @@ TEST(Imri, BombRings) {
     ImriRules::bombFrameEvent(p, "shoot2");
     EXPECT_EQ(foe.damage, 40);
     ASSERT_EQ(p.shots.size(), 120u);
-    EXPECT_DOUBLE_EQ(p.shots[40].spec.angle, 3);
-    EXPECT_DOUBLE_EQ(p.shots[119].spec.angle, 357);
-    EXPECT_DOUBLE_EQ(p.shots[0].spec.speed, 15);
-    EXPECT_DOUBLE_EQ(p.shots[80].spec.speed, 11);
+    EXPECT_DOUBLE_EQ(p.shots[40].fired.angle, 3);
+    EXPECT_DOUBLE_EQ(p.shots[119].fired.angle, 357);
+    EXPECT_DOUBLE_EQ(p.shots[0].fired.speed, 15);
+    EXPECT_DOUBLE_EQ(p.shots[80].fired.speed, 11);
 }
 
 } // namespace

@@ -36,10 +36,10 @@ TEST(Kestor, MuzzlesAndLean) {
     // Left muzzle x - 21 + tilt, right x + 17 + tilt, both 44 above.
     const double xs[4] = {385, 385, 423, 423}, as[4] = {-94, -84, -74, -84};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_DOUBLE_EQ(p.shots[k].spec.x, xs[k]);
-        EXPECT_DOUBLE_EQ(p.shots[k].spec.y, 456);
-        EXPECT_DOUBLE_EQ(p.shots[k].spec.angle, as[k]);
-        EXPECT_DOUBLE_EQ(p.shots[k].spec.speed, 20);
+        EXPECT_DOUBLE_EQ(p.shots[k].fired.x, xs[k]);
+        EXPECT_DOUBLE_EQ(p.shots[k].fired.y, 456);
+        EXPECT_DOUBLE_EQ(p.shots[k].fired.angle, as[k]);
+        EXPECT_DOUBLE_EQ(p.shots[k].fired.speed, 20);
     }
     // Tilt is held within 12.
     Pilot q;
@@ -73,18 +73,18 @@ TEST(Kestor, ClusterBombSlowsAndBurstsAtAge40) {
     p.subCharge = 25;
     KestorRules::shoot(p);
     FakeShot& bomb = *p.shotsOf("kestorCluster")[0];
-    EXPECT_TRUE(bomb.spec.dontHit);
-    EXPECT_DOUBLE_EQ(bomb.spec.x, 398);
-    EXPECT_DOUBLE_EQ(bomb.spec.y, 456);
+    EXPECT_TRUE(bomb.fired.dontHit);
+    EXPECT_DOUBLE_EQ(bomb.fired.x, 398);
+    EXPECT_DOUBLE_EQ(bomb.fired.y, 456);
     while (!bomb.killed)
         p.stepShots();
     EXPECT_DOUBLE_EQ(bomb.age, 40);
     EXPECT_NEAR(456 - bomb.y(), 108, 2); // about 108 px above its muzzle
     auto burst = p.shotsOf("kestorBullet");
     ASSERT_EQ(burst.size(), 19u);
-    EXPECT_DOUBLE_EQ(burst.front()->spec.angle, -45);
-    EXPECT_DOUBLE_EQ(burst.back()->spec.angle, -135);
-    EXPECT_DOUBLE_EQ(burst[0]->spec.speed, 11);
+    EXPECT_DOUBLE_EQ(burst.front()->fired.angle, -45);
+    EXPECT_DOUBLE_EQ(burst.back()->fired.angle, -135);
+    EXPECT_DOUBLE_EQ(burst[0]->fired.speed, 11);
 }
 
 TEST(Kestor, ClusterBombNeverLeavesTheFieldAndBurstsOnTouch) {
@@ -127,7 +127,7 @@ TEST(Kestor, CannonMarkerFollowsAndBurstsOnRelease) {
     auto ring = p.shotsOf("kestorLazor");
     ASSERT_EQ(ring.size(), 12u);
     for (int k = 0; k < 12; ++k)
-        EXPECT_DOUBLE_EQ(ring[k]->spec.angle, 30 * k);
+        EXPECT_DOUBLE_EQ(ring[k]->fired.angle, 30 * k);
 }
 
 TEST(Kestor, CannonMarkerBurstsWhenThePlayerDies) {
@@ -192,10 +192,10 @@ TEST(Kestor, BombRaysFanDown) {
     KestorRules::shoot(p);
     KestorRules::bombFrameEvent(p, "shoot3");
     ASSERT_EQ(p.shots.size(), 40u);
-    EXPECT_DOUBLE_EQ(p.shots[19].spec.angle, 171);
-    EXPECT_DOUBLE_EQ(p.shots[39].spec.angle, 175.5);
-    EXPECT_DOUBLE_EQ(p.shots[20].spec.speed, 14);
-    EXPECT_DOUBLE_EQ(p.shots[0].spec.y, 0);
+    EXPECT_DOUBLE_EQ(p.shots[19].fired.angle, 171);
+    EXPECT_DOUBLE_EQ(p.shots[39].fired.angle, 175.5);
+    EXPECT_DOUBLE_EQ(p.shots[20].fired.speed, 14);
+    EXPECT_DOUBLE_EQ(p.shots[0].fired.y, 0);
 }
 
 } // namespace

@@ -32,9 +32,9 @@ TEST(Tumbix, MainStreamNeedsMoreThanFour) {
         EXPECT_EQ(p.shots.size(), c.stars) << c.charge;
         for (auto& s : p.shots) {
             EXPECT_TRUE(s.is("tumbStar2"));
-            EXPECT_GE(s.spec.angle, -97);
-            EXPECT_LE(s.spec.angle, -83);
-            EXPECT_DOUBLE_EQ(s.spec.y, 480);
+            EXPECT_GE(s.fired.angle, -97);
+            EXPECT_LE(s.fired.angle, -83);
+            EXPECT_DOUBLE_EQ(s.fired.y, 480);
         }
         if (c.stars) {
             EXPECT_DOUBLE_EQ(p.mainCharge, c.charge - 4);
@@ -91,9 +91,9 @@ TEST(Tumbix, TorpedoStarsSwingOutThenRise) {
     const double side[2] = {330, 270};
     for (int k = 0; k < 2; ++k) {
         FakeShot& s = *stars[k];
-        EXPECT_TRUE(s.spec.dontHit);
-        EXPECT_EQ(s.spec.speed, 0);
-        EXPECT_DOUBLE_EQ(s.spec.y, 390);
+        EXPECT_TRUE(s.fired.dontHit);
+        EXPECT_EQ(s.fired.speed, 0);
+        EXPECT_DOUBLE_EQ(s.fired.y, 390);
         ASSERT_EQ(s.glides.size(), 2u);
         EXPECT_DOUBLE_EQ(s.glides[0].x, side[k]);
         EXPECT_DOUBLE_EQ(s.glides[0].y, 350);
@@ -149,11 +149,11 @@ TEST(Tumbix, BigStarBurstsOnlyWhenTouched) {
         auto small = p.shotsOf("tumbStar");
         ASSERT_EQ(small.size(), c.burst);
         for (FakeShot* s : small) {
-            EXPECT_DOUBLE_EQ(s->spec.x, 250);
-            EXPECT_GE(s->spec.angle, -100);
-            EXPECT_LT(s->spec.angle, -80);
-            EXPECT_GE(s->spec.speed, 12);
-            EXPECT_LT(s->spec.speed, 18);
+            EXPECT_DOUBLE_EQ(s->fired.x, 250);
+            EXPECT_GE(s->fired.angle, -100);
+            EXPECT_LT(s->fired.angle, -80);
+            EXPECT_GE(s->fired.speed, 12);
+            EXPECT_LT(s->fired.speed, 18);
         }
         EXPECT_TRUE(star.killed);
         ASSERT_FALSE(p.effects.empty());
@@ -209,7 +209,7 @@ TEST(Tumbix, BombBurstsThreeTimes) {
         EXPECT_EQ(p.shotsOf("tumbStar").size(), 3 * 36u);
         EXPECT_EQ(p.shotsOf("tumbStar2").size(), stronger ? 3 * 36u : 0u);
         for (auto& s : p.shots)
-            EXPECT_FALSE(s.spec.owned);
+            EXPECT_FALSE(s.fired.owned);
         EXPECT_EQ(centres[0], std::make_pair(400.0, 300.0));
         for (int k = 1; k < 3; ++k) {
             EXPECT_GE(centres[k].first, 175);
@@ -266,7 +266,7 @@ TEST(DryTumbix, HeavyVolleyFanAroundStraightUpWithoutFoes) {
     DryTumbixRules::shoot(p);
     std::vector<double> slow, fast;
     for (auto& s : p.shots)
-        (s.spec.speed == 17 ? slow : fast).push_back(s.spec.angle + 90);
+        (s.fired.speed == 17 ? slow : fast).push_back(s.fired.angle + 90);
     EXPECT_EQ(slow, (std::vector<double>{-10, -5, 5, 10}));
     EXPECT_EQ(fast, (std::vector<double>{-6, -3, 3, 6}));
 }
@@ -277,14 +277,14 @@ TEST(DryTumbix, LockHoldsWhileMainIsHeld) {
     p.mainHeld = true;
     // No foe when the input goes down: the first volley flies up.
     p.frame();
-    EXPECT_DOUBLE_EQ(p.shots.back().spec.angle, -90);
+    EXPECT_DOUBLE_EQ(p.shots.back().fired.angle, -90);
     FakeFoe& far = p.addFoe(600, 100);
     // Found during the first aimed attempt; this volley still flies up, the next one aims.
     for (int i = 0; i < 6; ++i)
         p.frame();
     EXPECT_EQ(p.f, &far);
     const double want = std::atan2(100 - 480.0, 600 - 400.0) * 180 / std::numbers::pi;
-    EXPECT_NEAR(wrapDeg(p.shots.back().spec.angle), want, 1e-6);
+    EXPECT_NEAR(wrapDeg(p.shots.back().fired.angle), want, 1e-6);
     // A nearer foe does not steal the lock, even when the locked one leaves the screen.
     p.addFoe(400, 400);
     far.onScreen = false;
@@ -324,8 +324,8 @@ TEST(DryTumbix, SubGeometry) {
     ASSERT_EQ(p.shots.size(), 3u);
     const double xs[3] = {400, 418, 382}, as[3] = {-90, -86, -94};
     for (int k = 0; k < 3; ++k) {
-        EXPECT_DOUBLE_EQ(p.shots[k].spec.x, xs[k]);
-        EXPECT_DOUBLE_EQ(p.shots[k].spec.angle, as[k]);
+        EXPECT_DOUBLE_EQ(p.shots[k].fired.x, xs[k]);
+        EXPECT_DOUBLE_EQ(p.shots[k].fired.angle, as[k]);
     }
     DryPilot fan;
     fan.subType = 1;
@@ -333,7 +333,7 @@ TEST(DryTumbix, SubGeometry) {
     fan.subCharge = 100;
     DryTumbixRules::shoot(fan);
     for (int k = 0; k < 13; ++k)
-        EXPECT_NEAR(fan.shots[k].spec.angle, -150 + 10 * k, 3);
+        EXPECT_NEAR(fan.shots[k].fired.angle, -150 + 10 * k, 3);
     EXPECT_EQ(fan.cooldown2, 5);
     DryPilot wall;
     wall.subType = 2;
@@ -341,7 +341,7 @@ TEST(DryTumbix, SubGeometry) {
     wall.subCharge = 100;
     DryTumbixRules::shoot(wall);
     for (auto& s : wall.shots) {
-        EXPECT_DOUBLE_EQ(s.spec.speed, 2);
+        EXPECT_DOUBLE_EQ(s.fired.speed, 2);
         EXPECT_DOUBLE_EQ(s.glides.at(0).y, 340); // 160 above the player, not above the muzzle
         EXPECT_DOUBLE_EQ(s.glides.at(0).time, 0.3);
     }
@@ -360,9 +360,9 @@ TEST(DryTumbix, BombRing) {
         EXPECT_EQ(p.shots.size(), stronger ? 240u : 120u);
         EXPECT_EQ(p.foes[0].damage, stronger ? 130 : 65);
         for (auto& s : p.shots) {
-            EXPECT_EQ(s.spec.x, 400);
-            EXPECT_EQ(s.spec.y, 300);
-            EXPECT_FALSE(s.spec.owned);
+            EXPECT_EQ(s.fired.x, 400);
+            EXPECT_EQ(s.fired.y, 300);
+            EXPECT_FALSE(s.fired.owned);
         }
     }
 }

@@ -40,16 +40,16 @@ TEST(Zelvia, MainVolleys) {
         ASSERT_EQ(p.shots.size(), c.flames) << c.charge;
         EXPECT_NEAR(p.mainCharge, c.left, 1e-9);
         for (auto& s : p.shots) {
-            EXPECT_DOUBLE_EQ(s.spec.angle, -85);
-            EXPECT_DOUBLE_EQ(s.spec.y, 480);
+            EXPECT_DOUBLE_EQ(s.fired.angle, -85);
+            EXPECT_DOUBLE_EQ(s.fired.y, 480);
         }
         if (c.flames == 3) {
-            EXPECT_DOUBLE_EQ(p.shots[0].spec.x, 385);
-            EXPECT_DOUBLE_EQ(p.shots[2].spec.x, 425);
+            EXPECT_DOUBLE_EQ(p.shots[0].fired.x, 385);
+            EXPECT_DOUBLE_EQ(p.shots[2].fired.x, 425);
         }
         if (c.flames == 2) {
-            EXPECT_DOUBLE_EQ(p.shots[0].spec.x, 391);
-            EXPECT_DOUBLE_EQ(p.shots[1].spec.x, 419);
+            EXPECT_DOUBLE_EQ(p.shots[0].fired.x, 391);
+            EXPECT_DOUBLE_EQ(p.shots[1].fired.x, 419);
         }
     }
 }
@@ -92,9 +92,9 @@ TEST(Zelvia, EscortOrbsRideBesideAndDrain) {
     // Age 6: each orb fires one flame leaning to the middle.
     auto flames = p.shotsOf("zelvOrange");
     ASSERT_EQ(flames.size(), 2u);
-    EXPECT_DOUBLE_EQ(flames[0]->spec.angle, -107);
-    EXPECT_DOUBLE_EQ(flames[1]->spec.angle, -73);
-    EXPECT_DOUBLE_EQ(flames[0]->spec.y, 480);
+    EXPECT_DOUBLE_EQ(flames[0]->fired.angle, -107);
+    EXPECT_DOUBLE_EQ(flames[1]->fired.angle, -73);
+    EXPECT_DOUBLE_EQ(flames[0]->fired.y, 480);
     // Two orbs drain 0.34 a step: the gauge empties and they vanish with their rings.
     int frames = 0;
     while ((p.ball1 || p.ball2) && frames < 100) {
@@ -155,9 +155,9 @@ TEST(Zelvia, HomingFireballs) {
     EXPECT_NEAR(p.subCharge, 0, 1e-9);
     const double angles[4] = {-75, -105, -45, -135}, speeds[4] = {7, 7, 3, 3};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_DOUBLE_EQ(balls[k]->spec.angle, angles[k]);
-        EXPECT_DOUBLE_EQ(balls[k]->spec.speed, speeds[k]);
-        EXPECT_DOUBLE_EQ(balls[k]->spec.y, 490);
+        EXPECT_DOUBLE_EQ(balls[k]->fired.angle, angles[k]);
+        EXPECT_DOUBLE_EQ(balls[k]->fired.speed, speeds[k]);
+        EXPECT_DOUBLE_EQ(balls[k]->fired.y, 490);
     }
     // With a foe up and to the right, each axis is pushed 0.9 a step toward it, within +-10.
     FakeFoe& foe = p.addFoe(700, 50);
@@ -191,7 +191,7 @@ TEST(Zelvia, TurretStaysAndDrainsTwiceAsFast) {
     ZelviaRules::shoot(p);
     ASSERT_TRUE(p.ball3);
     FakeShot& t = *p.ball3;
-    EXPECT_DOUBLE_EQ(t.spec.y, 480);
+    EXPECT_DOUBLE_EQ(t.fired.y, 480);
     EXPECT_DOUBLE_EQ(t.glides.at(0).y, 400);
     EXPECT_FALSE(t.glides.at(0).moveX);
     p.px_ = 100; // it does not follow the player
@@ -201,7 +201,7 @@ TEST(Zelvia, TurretStaysAndDrainsTwiceAsFast) {
     EXPECT_NEAR(p.subCharge, 10 - 3 * 0.34, 1e-9);
     auto flames = p.shotsOf("zelvOrange");
     ASSERT_EQ(flames.size(), 1u);
-    EXPECT_NEAR(flames[0]->spec.angle, -90, 9);
+    EXPECT_NEAR(flames[0]->fired.angle, -90, 9);
     while (p.ball3)
         p.stepShots();
     EXPECT_TRUE(t.killed);
@@ -224,7 +224,7 @@ TEST(Zelvia, BombSprays) {
     ASSERT_EQ(p.shots.size(), 120u);
     for (int k = 0; k < 4; ++k)
         for (int i = 0; i < 30; ++i) {
-            const auto& s = p.shots[k * 30 + i].spec;
+            const auto& s = p.shots[k * 30 + i].fired;
             EXPECT_NEAR(s.angle, 45 + 90 * k, 20);
             EXPECT_GE(s.speed, 5);
             EXPECT_LT(s.speed, 15);

@@ -24,7 +24,7 @@ TEST(ZerivEraza, CarrotStream) {
         ASSERT_EQ(p.shots.size(), c.carrots) << c.charge;
         if (!c.carrots) continue;
         EXPECT_EQ(p.cooldown, 2);
-        const auto& last = p.shots.back().spec; // the stream's last carrot leaves from the left
+        const auto& last = p.shots.back().fired; // the stream's last carrot leaves from the left
         EXPECT_DOUBLE_EQ(last.x, 382);
         EXPECT_DOUBLE_EQ(last.y, 480);
     }
@@ -35,9 +35,9 @@ TEST(ZerivEraza, CarrotStream) {
     ZerivErazaRules::mainWeapon(p);
     const double xs[4] = {406, 394, 415, 385}, as[4] = {-93, -93, -100, -80};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_DOUBLE_EQ(p.shots[k].spec.x, xs[k]);
-        EXPECT_DOUBLE_EQ(p.shots[k].spec.y, 500);
-        EXPECT_DOUBLE_EQ(p.shots[k].spec.angle, as[k]);
+        EXPECT_DOUBLE_EQ(p.shots[k].fired.x, xs[k]);
+        EXPECT_DOUBLE_EQ(p.shots[k].fired.y, 500);
+        EXPECT_DOUBLE_EQ(p.shots[k].fired.angle, as[k]);
     }
 }
 
@@ -66,7 +66,7 @@ TEST(ZerivEraza, SlimeBallBurstsAt180OrOnTouch) {
     ZerivErazaRules::shoot(p);
     auto balls = p.shotsOf("ballBunny");
     ASSERT_EQ(balls.size(), 2u);
-    EXPECT_TRUE(balls[0]->spec.dontHit);
+    EXPECT_TRUE(balls[0]->fired.dontHit);
     EXPECT_EQ(p.subConsumed, 1);
     // The first touches a foe: it bursts there at once.
     balls[0]->px = 300;
@@ -74,9 +74,9 @@ TEST(ZerivEraza, SlimeBallBurstsAt180OrOnTouch) {
     EXPECT_TRUE(balls[0]->killed);
     auto flames = p.shotsOf("fireBunny");
     ASSERT_EQ(flames.size(), 10u);
-    EXPECT_DOUBLE_EQ(flames[0]->spec.angle, -45);
-    EXPECT_DOUBLE_EQ(flames[9]->spec.angle, -126);
-    EXPECT_DOUBLE_EQ(flames[0]->spec.x, 300);
+    EXPECT_DOUBLE_EQ(flames[0]->fired.angle, -45);
+    EXPECT_DOUBLE_EQ(flames[9]->fired.angle, -126);
+    EXPECT_DOUBLE_EQ(flames[0]->fired.x, 300);
     // The other reaches none and bursts at age 180; speeds stay within 6.
     FakeShot& b = *balls[1];
     p.addFoe(600, 300);
@@ -100,7 +100,7 @@ TEST(ZerivEraza, AimedFlamesLeaveFromTheLastCarrot) {
     // The first flame finds the foe and still flies up.
     ZerivErazaRules::shoot(p);
     EXPECT_EQ(p.f, &foe);
-    const auto& alone = p.shots.back().spec;
+    const auto& alone = p.shots.back().fired;
     EXPECT_DOUBLE_EQ(alone.x, 400);
     EXPECT_DOUBLE_EQ(alone.y, 480);
     EXPECT_NEAR(alone.angle, -90, 3);
@@ -108,7 +108,7 @@ TEST(ZerivEraza, AimedFlamesLeaveFromTheLastCarrot) {
     p.mainHeld = true;
     p.mainCharge = 20;
     ZerivErazaRules::shoot(p);
-    const auto& flame = p.shots.back().spec;
+    const auto& flame = p.shots.back().fired;
     ASSERT_EQ(flame.type, "zelvOrange");
     EXPECT_DOUBLE_EQ(flame.x, 382);
     EXPECT_DOUBLE_EQ(flame.y, 480);
@@ -122,15 +122,15 @@ TEST(ZerivEraza, AimedFlamesFlyUpUntilAFoeIsFound) {
     p.subHeld = true;
     p.subCharge = 100;
     p.frame();
-    EXPECT_NEAR(p.shots.back().spec.angle, -90, 3);
+    EXPECT_NEAR(p.shots.back().fired.angle, -90, 3);
     FakeFoe& foe = p.addFoe(700, 480);
     for (int i = 0; i < 3; ++i)
         p.frame(); // found during this flame: it still flies up
     EXPECT_EQ(p.f, &foe);
-    EXPECT_NEAR(p.shots.back().spec.angle, -90, 3);
+    EXPECT_NEAR(p.shots.back().fired.angle, -90, 3);
     for (int i = 0; i < 3; ++i)
         p.frame();
-    EXPECT_NEAR(p.shots.back().spec.angle, 0, 3);
+    EXPECT_NEAR(p.shots.back().fired.angle, 0, 3);
 }
 
 TEST(ZerivEraza, BombRing) {
@@ -145,7 +145,7 @@ TEST(ZerivEraza, BombRing) {
     EXPECT_EQ(foe.damage, 60);
     EXPECT_EQ(p.shotsOf("fireBunny").size(), 72u);
     EXPECT_EQ(p.shotsOf("carrotBunny").size(), 72u);
-    EXPECT_DOUBLE_EQ(p.shotsOf("carrotBunny")[1]->spec.angle, 7.5);
+    EXPECT_DOUBLE_EQ(p.shotsOf("carrotBunny")[1]->fired.angle, 7.5);
 }
 
 TEST(Selvine, MainVolleys) {
@@ -169,8 +169,8 @@ TEST(Selvine, MainVolleys) {
         SelvineRules::shoot(p);
         ASSERT_EQ(p.shots.size(), c.xs.size()) << c.charge;
         for (std::size_t k = 0; k < c.xs.size(); ++k) {
-            EXPECT_DOUBLE_EQ(p.shots[k].spec.x, c.xs[k]);
-            EXPECT_DOUBLE_EQ(p.shots[k].spec.angle, -90);
+            EXPECT_DOUBLE_EQ(p.shots[k].fired.x, c.xs[k]);
+            EXPECT_DOUBLE_EQ(p.shots[k].fired.angle, -90);
         }
         EXPECT_EQ(p.cooldown, c.cooldown);
     }
@@ -204,9 +204,9 @@ TEST(Selvine, SlowNotesGlideToTheirOwnPoints) {
     EXPECT_TRUE(p.shots[0].is("quorlNote"));
     EXPECT_TRUE(p.shots[1].is("quorlNote2"));
     for (auto& s : p.shots) {
-        EXPECT_DOUBLE_EQ(s.spec.x, 412);
-        EXPECT_GE(s.spec.speed, 1.6);
-        EXPECT_LT(s.spec.speed, 1.8);
+        EXPECT_DOUBLE_EQ(s.fired.x, 412);
+        EXPECT_GE(s.fired.speed, 1.6);
+        EXPECT_LT(s.fired.speed, 1.8);
         const Glide& g = s.glides.at(0);
         EXPECT_DOUBLE_EQ(g.time, 0.4);
         EXPECT_GE(g.x, 375);
@@ -241,8 +241,8 @@ TEST(Selvine, SonicBoomMarker) {
     EXPECT_FALSE(p.aiming);
     EXPECT_EQ(p.shotsOf("quorlNote").size(), 18u);
     EXPECT_EQ(p.shotsOf("quorlNote2").size(), 18u);
-    EXPECT_DOUBLE_EQ(p.shotsOf("quorlNote2")[17]->spec.angle, 350);
-    EXPECT_DOUBLE_EQ(p.shotsOf("quorlNote")[0]->spec.y, 10);
+    EXPECT_DOUBLE_EQ(p.shotsOf("quorlNote2")[17]->fired.angle, 350);
+    EXPECT_DOUBLE_EQ(p.shotsOf("quorlNote")[0]->fired.y, 10);
 }
 
 TEST(Selvine, BombHitsTwiceWithStrongerBombs) {

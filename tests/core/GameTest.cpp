@@ -39,7 +39,8 @@ TEST_F(WorldTest, RunStartSetsMultiplierBombsAndBonusByDifficultyAndSlot) {
         EXPECT_EQ(Game::bonus, c.bonus) << at;
         EXPECT_EQ(Options::survivalMode, c.survival) << at;
         EXPECT_EQ(Game::isBonus, c.isBonus) << at;
-        EXPECT_EQ(Game::mouseX, 200);
+        // The run starts the target at (200, 500); the players built after it move it to (400, 500).
+        EXPECT_EQ(Game::mouseX, 400);
         EXPECT_EQ(Game::mouseY, 500);
     }
 }

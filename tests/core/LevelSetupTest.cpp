@@ -150,8 +150,9 @@ TEST_F(WorldTest, UseBombGivesLivingPlayersInvincibility) {
     TestLevel& l = start();
     l.players[0]->perk = Unlockables::LONGER_INVINCIBILITY;
     l.players[1]->dead = true;
+    const double untouched = l.players[1]->superArmor;
     Level::useBomb(120);
     EXPECT_EQ(l.players[0]->superArmor, 360);
-    EXPECT_EQ(l.players[1]->superArmor, 0);
+    EXPECT_EQ(l.players[1]->superArmor, untouched);
     EXPECT_EQ(l.players[2]->superArmor, 120);
 }

@@ -112,9 +112,11 @@ TEST_F(BossTest, ABombOrTheRedWindowHoldsTheNextPhase) {
     EXPECT_EQ(boss.setups.size(), 1u);
     player().bombActive = false;
     player().redActive = true;
+    player().damageDelay = 1000; // the window stays open through the frames below
     frames(60);
     EXPECT_TRUE(boss.waiting);
     player().redActive = false;
+    player().damageDelay = 0;
     runUntilSetups(boss, 2);
     EXPECT_FALSE(boss.waiting);
     EXPECT_EQ(boss.setups.size(), 2u);

@@ -119,6 +119,12 @@ protected:
     }
     Level& lv() { return *Level::instance; }
     Player& player() { return *lv().players.front(); }
+    // The first player open to a hit: no spawn armour, no bomb-chance window running.
+    void readyPlayer() {
+        player().superArmor = 0;
+        player().damageDelay = 0;
+        player().redActive = false;
+    }
     // Moves every player out of reach of the foes.
     void playersAway() {
         for (Player* p : lv().players) p->setPosition(790, 590);

@@ -131,11 +131,32 @@ TEST_F(FoeTest, FiringZoneAndItsExceptions) {
 }
 
 TEST_F(FoeTest, ContactCostsTheFoe200WhenThePlayerTakesTheHit) {
-    Dummy* d = Foe::spawn<Dummy>(Dummy::Stats{1000, 30, 100}, SpawnParams{});
-    const double before = d->HP;
-    player().setPosition(d->x() + 20, d->y());
-    frame();
-    EXPECT_DOUBLE_EQ(d->HP, before - 200);
+    struct Row {
+        int bombs;
+        double armor;
+        bool heartLost, windowOpen, foeHurt;
+    };
+    const Row rows[] = {
+        {0, 0, true, false, true},   // no bomb left: the heart goes
+        {2, 0, false, true, true},   // a bomb left: the bomb-chance window opens, the hit still counts
+        {0, 50, false, false, false}, // invulnerable: the player takes nothing, nor does the foe
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.bombs * 100 + r.armor);
+        Dummy* d = Foe::spawn<Dummy>(Dummy::Stats{1000, 30, 100}, SpawnParams{});
+        readyPlayer();
+        Game::bombs = r.bombs;
+        player().superArmor = r.armor;
+        player().setPosition(float(d->x() + 20), d->y());
+        const double before = d->HP;
+        const int hearts = player().HP;
+        d->update();
+        EXPECT_EQ(player().HP < hearts, r.heartLost);
+        EXPECT_EQ(player().redActive, r.windowOpen);
+        EXPECT_DOUBLE_EQ(d->HP, r.foeHurt ? before - 200 : before);
+        player().HP = hearts;
+        d->kill();
+    }
 }
 
 TEST_F(FoeTest, ContactReachAndInvincibility) {
@@ -157,7 +178,7 @@ TEST_F(FoeTest, ContactReachAndInvincibility) {
         d->collisionRadius = r.collisionRadius;
         d->setPosition(400, 200);
         player().setPosition(float(400 + r.dx), 200);
-        player().superArmor = 0;
+        readyPlayer();
         const double before = d->HP;
         d->update();
         EXPECT_EQ(d->HP < before, r.touches);
@@ -331,6 +352,7 @@ TEST_F(FoeTest, AContainerGoneFreesTheFoeItCarried) {
     d->setPosition(400, 200);
     d->putInside(shield, true);
     player().setPosition(400, 200);
+    readyPlayer();
     const double before = d->HP;
     frame();
     EXPECT_EQ(d->HP, before); // carried: no contact, no pattern

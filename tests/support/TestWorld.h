@@ -37,8 +37,10 @@ public:
     }
     int ticks = 0;
     int updates = 0;
+    std::vector<double> damage; // hits taken; they never wear the foe down
     void timePattern() override { ++ticks; }
     void update() override { ++updates; }
+    void hit(double amount) override { damage.push_back(amount); }
 };
 
 class TestItem : public Item {

@@ -309,11 +309,12 @@ TEST_F(FoeTest, BulletModeFoeLeavesPastTwiceItsRadius) {
     d->setPosition(860, 200);
     d->speedX = 10;
     const int count = lv().foeCount;
+    const std::size_t slot = std::size_t(d->tableIndex);
     lv().perfect = true;
-    frames(2);
+    frames(2); // d is freed here
     EXPECT_EQ(lv().foeCount, count - 1);
     EXPECT_FALSE(lv().perfect);
-    EXPECT_EQ(d->tableIndex, -1);
+    EXPECT_EQ(lv().foes[slot], nullptr);
 }
 
 TEST_F(FoeTest, OrbitingPartWhoseParentGoesDiesSilently) {

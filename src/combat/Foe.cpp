@@ -69,9 +69,15 @@ void Foe::reset() {
 
 // ---- difficulty and class-level services ----
 
-bool Foe::isNormal() { return FoeRules::isNormal(Options::difficulty); }
-bool Foe::isHard() { return FoeRules::isHard(Options::difficulty); }
-bool Foe::isHell() { return FoeRules::isHell(Options::difficulty); }
+bool Foe::isNormal() {
+    return FoeRules::isNormal(Options::difficulty);
+}
+bool Foe::isHard() {
+    return FoeRules::isHard(Options::difficulty);
+}
+bool Foe::isHell() {
+    return FoeRules::isHell(Options::difficulty);
+}
 
 void Foe::makeSound(int id) {
     if (Options::foeSounds) Main::playSound(id);
@@ -99,12 +105,18 @@ DropSwitches Foe::dropSwitches() {
 
 const ItemType* Foe::itemFor(PowerUp kind) {
     switch (kind) {
-    case PowerUp::Sword: return &Item::SWORD;
-    case PowerUp::Shield: return &Item::SHIELD;
-    case PowerUp::Star: return &Item::STAR;
-    case PowerUp::Bomb: return &Item::BOMB;
-    case PowerUp::Heart: return &Item::HEART;
-    case PowerUp::None: break;
+    case PowerUp::Sword:
+        return &Item::SWORD;
+    case PowerUp::Shield:
+        return &Item::SHIELD;
+    case PowerUp::Star:
+        return &Item::STAR;
+    case PowerUp::Bomb:
+        return &Item::BOMB;
+    case PowerUp::Heart:
+        return &Item::HEART;
+    case PowerUp::None:
+        break;
     }
     return nullptr;
 }
@@ -141,12 +153,16 @@ void Foe::init(SpawnParams& record) {
     buildRings();
     placeRings();
 
-    if (!skipFormation) enterFormation();
-    else active = true;
+    if (!skipFormation)
+        enterFormation();
+    else
+        active = true;
     skipFormation = false;
 
-    if (!notBack) sendToBack();
-    else notBack = false;
+    if (!notBack)
+        sendToBack();
+    else
+        notBack = false;
 
     rollBonus();
 
@@ -227,9 +243,11 @@ void Foe::enterFormation() {
     }
     if (delay > 0) {
         deactivate();
-        clock->delayCall(*this, [this] { activate(); }, delay);
+        clock->delayCall(
+            *this, [this] { activate(); }, delay);
     }
-    clock->delayCall(*this, [this] { active = true; }, delay + in);
+    clock->delayCall(
+        *this, [this] { active = true; }, delay + in);
     if (std::isfinite(stay)) {
         pf::TweenProps exit{{"y", -100.0f}};
         exit.delay = delay + in + stay;
@@ -294,7 +312,8 @@ void Foe::startCharging(double, std::optional<unsigned> colour, double dx, doubl
     pf::ParticleSystem& system = *charge;
     if (colour) {
         const unsigned c = *colour;
-        pf::ParticleColor pc{float((c >> 16) & 0xFF) / 255, float((c >> 8) & 0xFF) / 255, float(c & 0xFF) / 255, 1};
+        pf::ParticleColor pc{float((c >> 16) & 0xFF) / 255, float((c >> 8) & 0xFF) / 255,
+                             float(c & 0xFF) / 255, 1};
         system.config().startColor = pc;
         system.config().endColor = pc;
     }
@@ -349,8 +368,10 @@ void Foe::update() {
     if (!dead) {
         if (onScreen && armatureSprite) {
             const bool boss = isBoss();
-            if (immune()) armatureSprite->setVisible(!armatureSprite->visible());
-            else armatureSprite->setVisible(true);
+            if (immune())
+                armatureSprite->setVisible(!armatureSprite->visible());
+            else
+                armatureSprite->setVisible(true);
             if (boss) {
                 if (ring1_) ring1_->setVisible(armatureSprite->visible());
                 if (ring2_) ring2_->setVisible(armatureSprite->visible());
@@ -424,7 +445,8 @@ void Foe::animate() {
 // ---- hits and contact ----
 
 void Foe::setFlash() {
-    if (armatureSprite) armatureSprite->setFilter(isBoss() ? Effects::brightFilterLess : Effects::brightFilter);
+    if (armatureSprite)
+        armatureSprite->setFilter(isBoss() ? Effects::brightFilterLess : Effects::brightFilter);
     damageFlash = 1;
 }
 
@@ -439,8 +461,10 @@ void Foe::hit(double damage) {
     if (damageFlash == 0 && HP != INFINITE_HP && !Options::pixelatedMode && Options::flickering) setFlash();
     refreshBossBar();
     if (HP > 0) {
-        if (hitSound2 != 0 && HP < 120) Main::playSound(hitSound2, FOE_HIT_CHANNEL);
-        else if (hitSound != 0) Main::playSound(hitSound, FOE_HIT_CHANNEL);
+        if (hitSound2 != 0 && HP < 120)
+            Main::playSound(hitSound2, FOE_HIT_CHANNEL);
+        else if (hitSound != 0)
+            Main::playSound(hitSound, FOE_HIT_CHANNEL);
     }
     onHit();
     if (HP <= 0) die();
@@ -481,8 +505,8 @@ void Foe::die(bool silent) {
     const bool boss = isBoss();
     if (boss) {
         Game::addCombo(10);
-        if (FoeRules::bossGoesOn(patternNumber, Game::bonus, Game::gameover, Game::isBonus, Options::startWave,
-                                 Options::allBonus)) {
+        if (FoeRules::bossGoesOn(patternNumber, Game::bonus, Game::gameover, Game::isBonus,
+                                 Options::startWave, Options::allBonus)) {
             nextPattern();
             if (level) level->endWave();
             return;
@@ -565,7 +589,8 @@ void Foe::deathAnimation() {
             .to("rotation", float(pf::Random::next() * 5 - 2.5))
             .transition(pf::Transitions::EASE_OUT);
     }
-    clock->delayCall(*this, [this] { kill(); }, seconds);
+    clock->delayCall(
+        *this, [this] { kill(); }, seconds);
 }
 
 void Foe::kill() {
@@ -636,7 +661,9 @@ void Foe::bossCoins() {
 
 // ---- aiming and bursts ----
 
-void Foe::targetNearestPlayer() { targetPlayer = getNearestPlayerTo(x(), y()); }
+void Foe::targetNearestPlayer() {
+    targetPlayer = getNearestPlayerTo(x(), y());
+}
 
 double Foe::getAngleToPlayer(const Player* target, bool) const {
     if (!target) target = getNearestPlayerTo(Bullet::originX, Bullet::originY);
@@ -662,7 +689,8 @@ void Foe::orbit(Foe& foe, std::vector<double>& list) {
         const double ramp = list.size() > 4 ? list[4] : 30;
         double r = list.size() > 0 ? list[0] : 0;
         if (foe.age < ramp) r *= foe.age / ramp;
-        const double a = (foe.age * (list.size() > 1 ? list[1] : 0) + (list.size() > 2 ? list[2] : 0)) * PI / 180;
+        const double a =
+            (foe.age * (list.size() > 1 ? list[1] : 0) + (list.size() > 2 ? list[2] : 0)) * PI / 180;
         foe.setPosition(float(owner->x() + std::cos(a) * r), float(owner->y() + std::sin(a) * r));
         return;
     }

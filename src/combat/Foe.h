@@ -78,8 +78,10 @@ public:
     template <class K, class... Args> static K* spawn(Args&&... args) {
         K* foe = new K(std::forward<Args>(args)...);
         if (foe->parent() && foe->tableLevel) return foe;
-        if (foe->parent()) foe->removeFromParent(true);
-        else delete foe;
+        if (foe->parent())
+            foe->removeFromParent(true);
+        else
+            delete foe;
         return nullptr;
     }
 
@@ -185,7 +187,8 @@ protected:
     // Whether the firing zone is ignored (the larger meteors).
     virtual bool alwaysInsideField() const { return false; }
 
-    void startCharging(double size = 0.5, std::optional<unsigned> colour = std::nullopt, double dx = 0, double dy = 0);
+    void startCharging(double size = 0.5, std::optional<unsigned> colour = std::nullopt, double dx = 0,
+                       double dy = 0);
     void stopCharging();
     void deathAnimation();
     // Places both rings at the foe; a boss also refreshes the HUD boss bar.

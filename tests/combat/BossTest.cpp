@@ -6,8 +6,8 @@
 #include <map>
 
 #include "combat/FoeFixture.h"
-#include "core/Main.h"
 #include "core/HUD.h"
+#include "core/Main.h"
 
 class BossTest : public FoeTest {
 protected:
@@ -23,7 +23,8 @@ protected:
     }
     // Frames until the boss has set up `count` phases (or a limit).
     void runUntilSetups(TwelveBoss& boss, std::size_t count, int limit = 400) {
-        while (boss.setups.size() < count && limit-- > 0) frame();
+        while (boss.setups.size() < count && limit-- > 0)
+            frame();
     }
     // Ends the running phase by damage and plays the transition out; an imperfect phase earns no
     // bonus level.
@@ -33,7 +34,8 @@ protected:
         complete(boss, "hurt");
     }
     bool captionShown(const std::string& name) {
-        return std::find(Level::captionsShown.begin(), Level::captionsShown.end(), name) != Level::captionsShown.end();
+        return std::find(Level::captionsShown.begin(), Level::captionsShown.end(), name) !=
+               Level::captionsShown.end();
     }
 };
 
@@ -146,7 +148,7 @@ TEST_F(BossTest, BonusLevelsExtendTheFightAndALateStartShortensIt) {
         bool allBonus;
         int firstPhase, lastPhase;
     };
-    const Row rows[] = {{0, 1, false, 0, 8}, {1, 1, false, 0, 9}, {3, 1, false, 0, 11},
+    const Row rows[] = {{0, 1, false, 0, 8}, {1, 1, false, 0, 9},  {3, 1, false, 0, 11},
                         {0, 5, false, 3, 8}, {0, 10, false, 8, 8}, {0, 11, false, 9, 9}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.startWave * 10 + r.bonus);
@@ -163,8 +165,10 @@ TEST_F(BossTest, BonusLevelsExtendTheFightAndALateStartShortensIt) {
             lv().perfect = false;
             boss.hit(boss.HP);
             ++phases;
-            if (boss.dead) EXPECT_EQ(phase, r.lastPhase);
-            else complete(boss, "hurt");
+            if (boss.dead)
+                EXPECT_EQ(phase, r.lastPhase);
+            else
+                complete(boss, "hurt");
         }
         EXPECT_TRUE(boss.dead);
         boss.kill();
@@ -216,7 +220,8 @@ TEST_F(BossTest, CoinsShowerByWorldEndingInOneGem) {
         int world, green, blue;
     };
     TwelveBoss& boss = spawnBoss();
-    Options::swordDrops = Options::shieldDrops = Options::starDrops = Options::bombDrops = Options::heartDrops = false;
+    Options::swordDrops = Options::shieldDrops = Options::starDrops = Options::bombDrops =
+        Options::heartDrops = false;
     for (const Row& r : {Row{1, 2, 0}, Row{4, 5, 0}, Row{7, 8, 0}, Row{8, 7, 2}, Row{10, 7, 6}}) {
         SCOPED_TRACE(r.world);
         for (Item* it : lv().items)
@@ -226,10 +231,13 @@ TEST_F(BossTest, CoinsShowerByWorldEndingInOneGem) {
         std::map<const ItemType*, int> got;
         for (Item* it : lv().items)
             if (it) ++got[it->type];
-        const std::map<const ItemType*, int> want{{&Item::COPPER_COIN, 6}, {&Item::SILVER_COIN, 5},
-                                                  {&Item::GOLD_COIN, 4},   {&Item::RUPEE_GREEN, r.green},
+        const std::map<const ItemType*, int> want{{&Item::COPPER_COIN, 6},
+                                                  {&Item::SILVER_COIN, 5},
+                                                  {&Item::GOLD_COIN, 4},
+                                                  {&Item::RUPEE_GREEN, r.green},
                                                   {&Item::RUPEE_BLUE, r.blue}};
-        for (const auto& [type, count] : want) EXPECT_EQ(got[type], count);
+        for (const auto& [type, count] : want)
+            EXPECT_EQ(got[type], count);
         EXPECT_EQ(boss.regularDrop(), nullptr); // the shower leaves no regular drop behind
     }
 }
@@ -241,4 +249,3 @@ TEST_F(BossTest, ABossRemovedWithoutDyingTakesItsRingsAlong) {
     boss.kill();
     EXPECT_EQ(lv().platformLayer->numChildren(), before);
 }
-

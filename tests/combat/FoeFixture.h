@@ -70,7 +70,8 @@ protected:
 // Twelve phases, each with its own time and hit-point offset; records every set-up.
 class TwelveBoss : public Boss {
 public:
-    static constexpr std::array<int, 12> OFFSETS{0, -1050, 100, 200, 300, 400, 500, 600, -100, -200, -300, -400};
+    static constexpr std::array<int, 12> OFFSETS{0,   -1050, 100,  200,  300,  400,
+                                                 500, 600,   -100, -200, -300, -400};
 
     explicit TwelveBoss(SpawnParams params = {}) {
         graphic = "!Armatures/!Bosses/BigBush";
@@ -127,11 +128,13 @@ protected:
     }
     // Moves every player out of reach of the foes.
     void playersAway() {
-        for (Player* p : lv().players) p->setPosition(790, 590);
+        for (Player* p : lv().players)
+            p->setPosition(790, 590);
     }
     int foesInTable() {
         int n = 0;
-        for (Foe* f : lv().foes) n += f != nullptr;
+        for (Foe* f : lv().foes)
+            n += f != nullptr;
         return n;
     }
     // Ends the armature animation the boss plays, as its completion event would.

@@ -118,7 +118,8 @@ TEST_F(FoeTest, FiringZoneAndItsExceptions) {
     std::vector<Dummy*> foes;
     for (const Row& r : rows) {
         Dummy::Stats stats{12, 30, r.score};
-        Dummy* d = r.roaming ? Foe::spawn<RoamingDummy>(stats, SpawnParams{}) : Foe::spawn<Dummy>(stats, SpawnParams{});
+        Dummy* d = r.roaming ? Foe::spawn<RoamingDummy>(stats, SpawnParams{})
+                             : Foe::spawn<Dummy>(stats, SpawnParams{});
         d->setPosition(float(r.x), float(r.y));
         foes.push_back(d);
     }
@@ -137,8 +138,8 @@ TEST_F(FoeTest, ContactCostsTheFoe200WhenThePlayerTakesTheHit) {
         bool heartLost, windowOpen, foeHurt;
     };
     const Row rows[] = {
-        {0, 0, true, false, true},   // no bomb left: the heart goes
-        {2, 0, false, true, true},   // a bomb left: the bomb-chance window opens, the hit still counts
+        {0, 0, true, false, true},    // no bomb left: the heart goes
+        {2, 0, false, true, true},    // a bomb left: the bomb-chance window opens, the hit still counts
         {0, 50, false, false, false}, // invulnerable: the player takes nothing, nor does the foe
     };
     for (const Row& r : rows) {
@@ -166,10 +167,7 @@ TEST_F(FoeTest, ContactReachAndInvincibility) {
     };
     const Row rows[] = {
         {-1, 35.9, false, true}, // radius 30 + 6
-        {-1, 36.5, false, false},
-        {0, 0, false, true},
-        {0, 1, false, false},
-        {-1, 0, true, false},
+        {-1, 36.5, false, false}, {0, 0, false, true}, {0, 1, false, false}, {-1, 0, true, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.dx);
@@ -196,7 +194,8 @@ TEST_F(FoeTest, DieAndKillCountOnce) {
         int killed, max;
         bool perfectAfter;
     };
-    for (const Row& r : {Row{true, false, 1, 1, true}, Row{false, true, 0, 1, false}, Row{true, true, 1, 1, true}}) {
+    for (const Row& r :
+         {Row{true, false, 1, 1, true}, Row{false, true, 0, 1, false}, Row{true, true, 1, 1, true}}) {
         SCOPED_TRACE(std::to_string(r.die) + std::to_string(r.kill));
         lv().perfect = true;
         Dummy* d = Foe::spawn<Dummy>();
@@ -242,7 +241,8 @@ TEST_F(FoeTest, HitsAreRefusedWhenDeadHiddenOrTimedOut) {
     EXPECT_EQ(hidden->hits, 1);
     EXPECT_EQ(hidden->damageFlash, 1);
     ASSERT_NE(hidden->armatureSprite, nullptr);
-    EXPECT_EQ(hidden->armatureSprite->filter().get(), std::static_pointer_cast<pf::Filter>(Effects::brightFilter).get());
+    EXPECT_EQ(hidden->armatureSprite->filter().get(),
+              std::static_pointer_cast<pf::Filter>(Effects::brightFilter).get());
     frame(); // the flash lasts the frame of the hit
     EXPECT_EQ(hidden->damageFlash, 0);
     frame();
@@ -279,25 +279,31 @@ TEST_F(FoeTest, TimeOutFliesOffInYOver150SecondsAndEscapes) {
 }
 
 TEST_F(FoeTest, BonusRollsFollowTheOptionsAndTheSeed) {
-    Options::swordDrops = Options::shieldDrops = Options::starDrops = Options::bombDrops = Options::heartDrops = true;
+    Options::swordDrops = Options::shieldDrops = Options::starDrops = Options::bombDrops =
+        Options::heartDrops = true;
     auto bonuses = [&](uint64_t seed) {
         pf::Random::seed(seed);
         std::vector<const ItemType*> got;
-        for (int n = 0; n < 20; ++n) got.push_back(Foe::spawn<Dummy>(Dummy::Stats{12, 30, 10000}, SpawnParams{})->bonusDrop());
+        for (int n = 0; n < 20; ++n)
+            got.push_back(Foe::spawn<Dummy>(Dummy::Stats{12, 30, 10000}, SpawnParams{})->bonusDrop());
         return got;
     };
     const auto a = bonuses(5);
-    for (const ItemType* t : a) EXPECT_NE(t, nullptr); // chance 2: always
-    EXPECT_EQ(bonuses(5), a);                          // the same seed, the same drops
+    for (const ItemType* t : a)
+        EXPECT_NE(t, nullptr); // chance 2: always
+    EXPECT_EQ(bonuses(5), a);  // the same seed, the same drops
     // Score 0: no chance at all.
     EXPECT_EQ(Foe::spawn<Dummy>(Dummy::Stats{12, 30, 0}, SpawnParams{})->bonusDrop(), nullptr);
     // Survival without the options: swords, shields and stars only.
-    Options::swordDrops = Options::shieldDrops = Options::starDrops = Options::bombDrops = Options::heartDrops = false;
+    Options::swordDrops = Options::shieldDrops = Options::starDrops = Options::bombDrops =
+        Options::heartDrops = false;
     Options::survivalMode = true;
     const std::set<const ItemType*> allowed{&Item::SWORD, &Item::SHIELD, &Item::STAR, nullptr};
-    for (const ItemType* t : bonuses(9)) EXPECT_TRUE(allowed.count(t));
+    for (const ItemType* t : bonuses(9))
+        EXPECT_TRUE(allowed.count(t));
     Options::survivalMode = false;
-    for (const ItemType* t : bonuses(9)) EXPECT_EQ(t, nullptr);
+    for (const ItemType* t : bonuses(9))
+        EXPECT_EQ(t, nullptr);
 }
 
 TEST_F(FoeTest, BulletModeFoeLeavesPastTwiceItsRadius) {
@@ -338,7 +344,8 @@ TEST_F(FoeTest, OrbitingPartWhoseParentGoesDiesSilently) {
 TEST_F(FoeTest, AFullFoeTableRefusesTheSpawn) {
     playersAway();
     std::vector<std::unique_ptr<TestFoe>> fillers;
-    while (foesInTable() < int(Level::FOE_SLOTS)) fillers.push_back(std::make_unique<TestFoe>());
+    while (foesInTable() < int(Level::FOE_SLOTS))
+        fillers.push_back(std::make_unique<TestFoe>());
     const int count = lv().foeCount;
     EXPECT_EQ(Foe::spawn<Dummy>(), nullptr);
     EXPECT_EQ(lv().foeCount, count);

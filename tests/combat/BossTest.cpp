@@ -3,11 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 #include "combat/FoeFixture.h"
+#include "core/Graphics.h"
 #include "core/HUD.h"
 #include "core/Main.h"
+#include "platform/display/Bitmap.h"
+#include "platform/render/Renderer.h"
 
 class BossTest : public FoeTest {
 protected:
@@ -248,4 +252,26 @@ TEST_F(BossTest, ABossRemovedWithoutDyingTakesItsRingsAlong) {
     EXPECT_EQ(lv().platformLayer->numChildren(), before + 2);
     boss.kill();
     EXPECT_EQ(lv().platformLayer->numChildren(), before);
+}
+
+// The field as the player sees it: a boss inside both rings, a foe with its pointer at the bottom edge.
+// The picture stays in the temporary folder (torvasse2-foes.png) for a look.
+TEST_F(BossTest, FoesAndABossShowOnTheField) {
+    if (!Main::textures3) Game::createSpritesheets();
+    ASSERT_NE(Graphics::getTextureFromAtlas3("bossBox1"), nullptr);
+    TwelveBoss& boss = spawnBoss();
+    Formations::setManual(200, 300);
+    Dummy* d = Foe::spawn<Dummy>();
+    ASSERT_NE(boss.targetRing(), nullptr); // sized before they start turning
+    EXPECT_NEAR(boss.targetRing()->width(), 2 * boss.radius, 1e-3);
+    EXPECT_NEAR(boss.dangerRing()->width(), 2 * boss.collisionRadius, 1e-3);
+    frames(30);
+    EXPECT_EQ(boss.targetRing()->x(), boss.x());
+    EXPECT_NE(boss.targetRing()->rotation(), 0);
+    ASSERT_NE(d->pointer, nullptr);
+    EXPECT_NEAR(d->pointer->width(), 2 * d->radius, 1e-3);
+    EXPECT_EQ(d->pointer->x(), d->x());
+    pf::Bitmap shot = pf::Renderer::renderToBitmap(Main::renderer->stage());
+    const std::string png = (std::filesystem::temp_directory_path() / "torvasse2-foes.png").string();
+    EXPECT_TRUE(shot.savePng(png));
 }

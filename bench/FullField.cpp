@@ -123,7 +123,10 @@ struct Field {
                     level->bulletIndex = (level->bulletIndex + 1) % Bullet::SLOTS;
             ++k;
             const ProjectileType& type = *kinds[k % 9];
-            const double x = 120 + (k * 7919) % 560, y = 120 + (k * 104729) % 360;
+            // In 64 bits: k * 104729 passes the int range at k = 20,505, which put a quarter of a 40,000 field
+            // outside it, to be removed by the frame and made again.
+            const long long kk = k;
+            const double x = double(120 + (kk * 7919) % 560), y = double(120 + (kk * 104729) % 360);
             Bullet::setOrigin(x, y);
             Bullet* b = nullptr;
             switch (k % 8) {

@@ -179,11 +179,7 @@ struct Field {
         Game::gameJuggler3->advanceTime(1.0 / 60);
         Game::bulletJuggler->advanceTime(1.0 / 60);
         // Two pattern ticks every three frames at 60 frames per second.
-        if (++frameNo % 3 != 0) {
-            const std::size_t n = level->bullets.size();
-            for (std::size_t i = 0; i < n && i < level->bullets.size(); ++i)
-                if (Bullet* b = level->bullets[i]; b && b->hasPattern2) b->timePattern();
-        }
+        if (++frameNo % 3 != 0) level->tickBulletPatterns();
         const std::size_t n = level->bullets.size();
         for (std::size_t i = 0; i < n && i < level->bullets.size(); ++i)
             if (Bullet* b = level->bullets[i]) b->update();

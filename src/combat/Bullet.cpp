@@ -422,6 +422,7 @@ void Bullet::killAllBullets() {
     level->bulletCount = 0;
     level->bulletIndex = 0;
     level->bullets.clear(); // keeps its capacity: the next level fills it without reallocating
+    level->patternSlots.clear();
 }
 
 void Bullet::cacheTrig() {
@@ -440,6 +441,7 @@ void Bullet::setAltFunction(BulletBehavior function, const BehaviorParams& list)
     behavior2 = function;
     params2 = list;
     hasPattern2 = function != nullptr && !inert();
+    if (hasPattern2 && tableLevel && tableIndex >= 0) tableLevel->markPatternSlot(std::size_t(tableIndex));
 }
 
 void Bullet::timePattern() {

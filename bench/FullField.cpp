@@ -123,7 +123,10 @@ struct Field {
                     level->bulletIndex = (level->bulletIndex + 1) % Bullet::SLOTS;
             ++k;
             const ProjectileType& type = *kinds[k % 9];
-            const double x = 120 + (k * 7919) % 560, y = 120 + (k * 104729) % 360;
+            // In 64 bits: k * 104729 passes the int range at k = 20,505, which put a quarter of a 40,000 field
+            // outside it, to be removed by the frame and made again.
+            const long long kk = k;
+            const double x = double(120 + (kk * 7919) % 560), y = double(120 + (kk * 104729) % 360);
             Bullet::setOrigin(x, y);
             Bullet* b = nullptr;
             switch (k % 8) {
@@ -176,11 +179,7 @@ struct Field {
         Game::gameJuggler3->advanceTime(1.0 / 60);
         Game::bulletJuggler->advanceTime(1.0 / 60);
         // Two pattern ticks every three frames at 60 frames per second.
-        if (++frameNo % 3 != 0) {
-            const std::size_t n = level->bullets.size();
-            for (std::size_t i = 0; i < n && i < level->bullets.size(); ++i)
-                if (Bullet* b = level->bullets[i]; b && b->hasPattern2) b->timePattern();
-        }
+        if (++frameNo % 3 != 0) level->tickBulletPatterns();
         const std::size_t n = level->bullets.size();
         for (std::size_t i = 0; i < n && i < level->bullets.size(); ++i)
             if (Bullet* b = level->bullets[i]) b->update();

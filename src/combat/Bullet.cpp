@@ -24,9 +24,9 @@ namespace {
 
 constexpr double DEG = std::numbers::pi / 180.0;
 constexpr std::size_t PREFETCH_AHEAD = 6;
-// Where a bullet's per-frame fields lie: the entity's motion fields from the start of the object, then
-// the bullet's own from radiusGraze on (the entity's cold fields between are not fetched). Set when the
-// pool is made.
+// Where a bullet's per-frame fields lie: the display object and the entity's motion fields from the start
+// of the object up to `killed`, then the bullet's own from radiusGraze on (the entity's cold fields between
+// are not fetched). Set when the pool is made.
 std::size_t hotEntityEnd = 0, hotBulletBegin = 0, hotBulletEnd = 0;
 
 // Textures by record, resolved on the first bullet of each record instead of by name at every spawn.
@@ -108,7 +108,7 @@ Bullet& Bullet::pooled(std::size_t slot) {
             ::new (static_cast<void*>(pool + i)) Bullet();
         pool_.reset(pool);
         const char* base = reinterpret_cast<const char*>(pool);
-        hotEntityEnd = std::size_t(reinterpret_cast<const char*>(&pool->age) + sizeof(double) - base);
+        hotEntityEnd = std::size_t(reinterpret_cast<const char*>(&pool->killed) + 1 - base);
         hotBulletBegin =
             std::size_t(reinterpret_cast<const char*>(&pool->radiusGraze) - base) & ~std::size_t(63);
         hotBulletEnd =
@@ -422,6 +422,7 @@ void Bullet::killAllBullets() {
     level->bulletCount = 0;
     level->bulletIndex = 0;
     level->bullets.clear(); // keeps its capacity: the next level fills it without reallocating
+    level->patternSlots.clear();
 }
 
 void Bullet::cacheTrig() {
@@ -440,6 +441,7 @@ void Bullet::setAltFunction(BulletBehavior function, const BehaviorParams& list)
     behavior2 = function;
     params2 = list;
     hasPattern2 = function != nullptr && !inert();
+    if (hasPattern2 && tableLevel && tableIndex >= 0) tableLevel->markPatternSlot(std::size_t(tableIndex));
 }
 
 void Bullet::timePattern() {

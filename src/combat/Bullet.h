@@ -57,27 +57,41 @@ public:
 
     ~Bullet() override;
 
-    // What every frame reads beside the entity's motion fields (speed, speedX, speedY, radius, age,
-    // limits, scale), kept together.
+    // Fields are in memory order on purpose: what every frame's update reads beside the entity's motion
+    // fields comes first (with the private serial and angle cache), then the image the draw reads, then
+    // the rest.
     double radiusGraze = 0;   // radius + 20 + radius / 2
     double rotationSpeed = 0; // radians per step
     BulletBehavior behavior = nullptr;
+    double angle = 0; // degrees
+    int index = -1;   // table slot, -1 for an inert bullet
+
+private:
+    std::uint32_t serial_ = 0;
+    // cos and sin of the angle they were taken for: behaviours re-derive the velocity every frame, mostly
+    // from an angle that has not changed.
+    double trigAngle_ = 0, cosAngle_ = 1, sinAngle_ = 0;
+
+public:
     bool pulsate = false;
     bool grazed = false;
     // The level walks only bullets with a second behaviour on the pattern tick.
     bool hasPattern2 = false;
-    double angle = 0; // degrees
     BehaviorParams params;
+    // The entity an orbit circles, through a link that reads as none once that entity is torn down.
+    EntityLink parentEntity;
+
+private:
+    pf::Image image_;
+
+public:
     // Rest of the bullet's state.
     const ProjectileType* type = nullptr;
-    int index = -1; // table slot, -1 for an inert bullet
-    int p = 0;      // pattern ticks while a second behaviour is set
+    int p = 0; // pattern ticks while a second behaviour is set
     int tempInt = 0;
     int tempNum = 0, tempNum2 = 0;
     BulletBehavior behavior2 = nullptr;
     BehaviorParams params2;
-    // The entity an orbit circles, through a link that reads as none once that entity is torn down.
-    EntityLink parentEntity;
 
     bool inert() const { return index < 0; }
     // Changes every time the pool object is made into a new bullet: a holder of a Bullet& can tell
@@ -122,11 +136,6 @@ private:
 
     void cacheTrig();
 
-    pf::Image image_;
     // The hit-box marker, made the first time the hit-box setting is on for this pool object.
     std::unique_ptr<pf::Image> hitBox_;
-    std::uint32_t serial_ = 0;
-    // cos and sin of the angle they were taken for: behaviours re-derive the velocity every frame, mostly
-    // from an angle that has not changed.
-    double trigAngle_ = 0, cosAngle_ = 1, sinAngle_ = 0;
 };

@@ -49,21 +49,24 @@ public:
     ~Entity() override;
 
     // ---- shared fields ----
+    // What a bullet's update reads every frame comes first, right after the display object's transform,
+    // so a frame over tens of thousands of pooled bullets touches few cache lines of each.
     double speed = 0;
     double speedX = 0, speedY = 0;
     double radius = 0;
-    double radius3 = 0;
-    int score = 10;
-    Player* targetPlayer = nullptr;
-    Foe* targetFoe = nullptr;
+    double age = 0;
     int limitX = 0, limitY = 0, limitX2 = 0, limitY2 = 0;
     double scale = 0.5;
-    bool boned = false;
-    std::unique_ptr<pf::Armature> armature;
-    pf::DisplayObject* armatureSprite = nullptr;
     bool dead = false;
     bool killed = false;
-    double age = 0;
+    bool boned = false;
+    int score = 10;
+    double radius3 = 0;
+    // Colder fields.
+    Player* targetPlayer = nullptr;
+    Foe* targetFoe = nullptr;
+    std::unique_ptr<pf::Armature> armature;
+    pf::DisplayObject* armatureSprite = nullptr;
     double age2 = 0;
     Entity* parentEntity = nullptr;
     double offsetX = 0, offsetY = 0;

@@ -1,6 +1,7 @@
 #include "core/Level.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "combat/Bullet.h"
@@ -251,6 +252,7 @@ void Level::addBullet(Bullet& bullet) {
     }
     bullet.tableIndex = int(bulletIndex);
     bullet.tableLevel = this;
+    if (bullet.hasPattern2) markPatternSlot(bulletIndex);
     bulletIndex = (bulletIndex + 1) % BULLET_SLOTS;
     ++bulletCount;
 }
@@ -270,6 +272,7 @@ void Level::resetBullets() {
             b->tableLevel = nullptr;
         }
     bullets.clear();
+    patternSlots.clear();
     bulletIndex = 0;
     bulletCount = 0;
 }
@@ -333,8 +336,33 @@ void Level::patternTick() {
     if (Game::paused || dialogueOn()) return;
     for (std::size_t i = 0; i < foes.size(); ++i)
         if (Foe* f = foes[i]) f->timePattern();
-    for (std::size_t i = 0, n = bullets.size(); i < n && i < bullets.size(); ++i)
-        if (Bullet* b = bullets[i]; b && b->hasPattern2) b->timePattern();
+    tickBulletPatterns();
+}
+
+void Level::markPatternSlot(std::size_t slot) {
+    const std::size_t w = slot / 64;
+    if (w >= patternSlots.size()) patternSlots.resize(w + 1, 0);
+    patternSlots[w] |= std::uint64_t(1) << (slot % 64);
+}
+
+void Level::tickBulletPatterns() {
+    const std::size_t n = bullets.size();
+    for (std::size_t w = 0; w < patternSlots.size() && w * 64 < n; ++w) {
+        // Re-read after every tick (a second behaviour may give another bullet one), but only slots
+        // above the one just visited, as a walk in slot order would.
+        std::uint64_t above = ~std::uint64_t(0);
+        while (const std::uint64_t bits = patternSlots[w] & above) {
+            const int bit = std::countr_zero(bits);
+            const std::uint64_t mask = std::uint64_t(1) << bit;
+            above = bit == 63 ? 0 : ~std::uint64_t(0) << (bit + 1);
+            const std::size_t i = w * 64 + std::size_t(bit);
+            if (i >= n || i >= bullets.size()) break;
+            if (Bullet* b = bullets[i]; b && b->hasPattern2) b->timePattern();
+            if (w >= patternSlots.size()) return;
+            if (Bullet* b = i < bullets.size() ? bullets[i] : nullptr; !b || !b->hasPattern2)
+                patternSlots[w] &= ~mask;
+        }
+    }
 }
 
 void Level::update() {

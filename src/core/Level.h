@@ -2,6 +2,7 @@
 // Base of every level script and the play field of one level: layers, entity tables, players, the
 // level frame and the wave timeline. A script derives from it, sets `music`, calls init() and overrides
 // spawnWaves().
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -51,6 +52,12 @@ public:
     std::vector<Shot*> shots;
     std::vector<Item*> items;
     std::size_t foeIndex = 0, bulletIndex = 0, shotIndex = 0, itemIndex = 0;
+    // One bit per bullet slot whose bullet may have a second behaviour, so the pattern tick visits those
+    // and not the whole table. A superset: the tick clears the bits of slots that have none any more.
+    std::vector<std::uint64_t> patternSlots;
+    void markPatternSlot(std::size_t slot);
+    // The bullets' half of a pattern tick: second behaviours in slot order.
+    void tickBulletPatterns();
     int foeCount = 0;
     int bulletCount = 0;
     std::vector<std::unique_ptr<Caption>> texts;

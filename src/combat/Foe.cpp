@@ -304,22 +304,22 @@ Entity* Foe::liveParent() {
     return parentEntity;
 }
 
-void Foe::startCharging(double, std::optional<unsigned> colour, double dx, double dy) {
+void Foe::startCharging(double, const EffectColor* colour, double dx, double dy) {
     pf::ParticleSystem* charge = chargeParticles();
     if (!charge) return;
     chargeDX_ = dx;
     chargeDY_ = dy;
-    pf::ParticleSystem& system = *charge;
     if (colour) {
-        const unsigned c = *colour;
-        pf::ParticleColor pc{float((c >> 16) & 0xFF) / 255, float((c >> 8) & 0xFF) / 255,
-                             float(c & 0xFF) / 255, 1};
-        system.config().startColor = pc;
-        system.config().endColor = pc;
+        // The tint takes the colour's hue only; the configuration keeps its own alpha, as bursts do.
+        for (pf::ParticleColor* to : {&charge->config().startColor, &charge->config().endColor}) {
+            to->r = colour->red;
+            to->g = colour->green;
+            to->b = colour->blue;
+        }
     }
-    system.setEmitterPosition(float(x() + dx), float(y() + dy));
+    charge->setEmitterPosition(float(x() + dx), float(y() + dy));
     charge->setVisible(true);
-    system.start(99);
+    charge->start(99);
 }
 
 void Foe::stopCharging() {

@@ -187,8 +187,9 @@ protected:
     // Whether the firing zone is ignored (the larger meteors).
     virtual bool alwaysInsideField() const { return false; }
 
-    void startCharging(double size = 0.5, std::optional<unsigned> colour = std::nullopt, double dx = 0,
-                       double dy = 0);
+    // The charge glow at (dx, dy) from the foe, tinted with one of the colours of Effects (none: the
+    // configured colour); the size has no effect.
+    void startCharging(double size = 0.5, const EffectColor* colour = nullptr, double dx = 0, double dy = 0);
     void stopCharging();
     void deathAnimation();
     // Places both rings at the foe; a boss also refreshes the HUD boss bar.

@@ -9,6 +9,7 @@
 #include "combat/FoeFixture.h"
 #include "core/Main.h"
 #include "platform/display/Filter.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/system/Random.h"
 
 TEST_F(FoeTest, SetUpScalesHitPointsAndRadiusOnEveryDifficulty) {
@@ -370,4 +371,33 @@ TEST_F(FoeTest, AContainerGoneFreesTheFoeItCarried) {
     d->frozen = false; // the container's own death hook clears it
     frame();
     EXPECT_DOUBLE_EQ(d->HP, before - 200);
+}
+
+TEST_F(FoeTest, ChargeGlowTakesTheColourFollowsTheFoeAndEndsWithIt) {
+    playersAway();
+    Foe::spawn<Dummy>();
+    struct Charger : Dummy {
+        using Dummy::Dummy;
+        using Foe::startCharging;
+        using Foe::stopCharging;
+    };
+    Charger* d = Foe::spawn<Charger>();
+    pf::ParticleSystem* charge = d->chargeParticles();
+    ASSERT_NE(charge, nullptr);
+    const float alpha = charge->config().startColor.a;
+    d->startCharging(0.7, &Effects::ORANGE, 0, 30);
+    EXPECT_TRUE(charge->isEmitting());
+    EXPECT_FLOAT_EQ(charge->config().startColor.r, Effects::ORANGE.red);
+    EXPECT_FLOAT_EQ(charge->config().endColor.b, Effects::ORANGE.blue);
+    EXPECT_FLOAT_EQ(charge->config().startColor.a, alpha); // the colour's own alpha is not taken
+    d->setPosition(300, 100);
+    frame();
+    EXPECT_FLOAT_EQ(charge->emitterX(), d->x());
+    EXPECT_FLOAT_EQ(charge->emitterY(), d->y() + 30);
+    d->stopCharging();
+    EXPECT_FALSE(charge->isEmitting());
+    d->startCharging();
+    d->hit(1000);
+    EXPECT_FALSE(charge->isEmitting());
+    EXPECT_FALSE(charge->visible());
 }

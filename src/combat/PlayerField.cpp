@@ -30,10 +30,7 @@ void PlayerField::hitFoe(Foe& foe, double damage) {
 
 void PlayerField::hurtAllFoes(double damage) {
     if (onHurtAll) onHurtAll(damage);
-    Level* level = Level::instance;
-    if (!level) return;
-    for (std::size_t i = 0; i < level->foes.size(); ++i)
-        if (Foe* f = level->foes[i]; f && !f->dead && f->onScreen) f->hit(damage);
+    Foe::hurtAllFoes(damage);
 }
 
 void PlayerField::clearBullets(double steps) {

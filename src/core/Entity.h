@@ -117,7 +117,7 @@ public:
     // Horizontal drift that keeps items dropped near a side inside the field.
     static double sidePush(double x);
 
-    // The parts a kind builds, for its own code and for tests.
+    // The pieces a kind builds, for its own code and for tests.
     pf::Image* image() const { return i; }
     pf::ParticleSystem* fireParticles() const { return particles.get(); }
     pf::ParticleSystem* chargeParticles() const { return particles2.get(); }

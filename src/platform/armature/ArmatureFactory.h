@@ -1,6 +1,6 @@
 #pragma once
 // Builds armatures by name from one skeleton data set. The texture scale is the pixel density of the
-// placeholder art drawn for the parts (texture pixels per armature unit); it does not change sizes.
+// placeholder art drawn for the body pieces (texture pixels per armature unit); it does not change sizes.
 #include <map>
 #include <memory>
 #include <string>

@@ -70,7 +70,7 @@ void draw(cairo_t* cr, const PartDisplay& d, double scale) {
         setColor(cr, d.color);
         cairo_fill_preserve(cr);
         outline(cr, d, scale);
-        // A highlight so the part reads as a body, not a flat disc.
+        // A highlight so the piece reads as a body, not a flat disc.
         cairo_save(cr);
         cairo_translate(cr, w * 0.38, h * 0.34);
         cairo_scale(cr, std::max(1e-3, w * 0.16), std::max(1e-3, h * 0.12));

@@ -337,13 +337,21 @@ void Bullet::moveToLayer(pf::Sprite* layer) {
     layer->addChild(*this);
 }
 
-void Bullet::hitAnimation(double seconds) {
-    if (inert()) return;
+bool Bullet::beginEnding() {
+    if (inert()) return false;
     dead = true;
     pulsate = false;
     image_.setAlpha(0.99f);
     if (Level::instance) moveToLayer(Level::instance->topLayer);
-    if (!Game::gameJuggler) return kill();
+    if (!Game::gameJuggler) {
+        kill();
+        return false;
+    }
+    return true;
+}
+
+void Bullet::hitAnimation(double seconds) {
+    if (!beginEnding()) return;
     const float s2 = image_.scaleX() * 2;
     Game::gameJuggler->removeTweens(image_);
     Game::gameJuggler->tween(image_, seconds)
@@ -354,12 +362,7 @@ void Bullet::hitAnimation(double seconds) {
 }
 
 void Bullet::fadeAnimation() {
-    if (inert()) return;
-    dead = true;
-    pulsate = false;
-    image_.setAlpha(0.99f);
-    if (Level::instance) moveToLayer(Level::instance->topLayer);
-    if (!Game::gameJuggler) return kill();
+    if (!beginEnding()) return;
     Game::gameJuggler->tween(image_, 0.3).to("alpha", 0).onComplete([this] { kill(); });
 }
 

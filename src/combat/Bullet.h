@@ -127,6 +127,8 @@ private:
     void clearState();
     void teardownLight();
     void moveToLayer(pf::Sprite* layer);
+    // Out of play, on the top layer, ready for an ending tween; false when there is none to run.
+    bool beginEnding();
 
     struct PoolDeleter {
         void operator()(Bullet* pool) const;

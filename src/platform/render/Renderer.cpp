@@ -9,6 +9,18 @@
 namespace pf {
 
 namespace {
+
+// The two triangles of quad vertices v..v+3, split along the top-right to bottom-left diagonal: SDL's
+// software renderer turns quads split the other way into plain copies, which lose the add and multiply
+// blend modes.
+void writeQuadIndices(int* i, int v) {
+    i[0] = v;
+    i[1] = v + 1;
+    i[2] = v + 3;
+    i[3] = v + 1;
+    i[4] = v + 2;
+    i[5] = v + 3;
+}
 // What Texture::backend holds. The renderer that made it destroys the SDL texture if it goes first.
 struct Uploaded {
     SDL_Texture* tex = nullptr;
@@ -174,16 +186,7 @@ void Renderer::drawBatch(const BatchBuilder& b, const DrawCommand& c) {
         size_t have = indices_.size() / 6, want = std::max(quads, have * 2);
         indices_.resize(want * 6);
         for (size_t q = have; q < want; ++q) {
-            int v = int(q * 4);
-            int* i = &indices_[q * 6];
-            // Split along the top-right to bottom-left diagonal: SDL's software renderer turns quads split
-            // the other way into plain copies, which lose the add and multiply blend modes.
-            i[0] = v;
-            i[1] = v + 1;
-            i[2] = v + 3;
-            i[3] = v + 1;
-            i[4] = v + 2;
-            i[5] = v + 3;
+            writeQuadIndices(&indices_[q * 6], int(q * 4));
         }
     }
     SDL_SetTextureBlendMode(tex, sdlBlend(c.blend));
@@ -250,14 +253,7 @@ void Renderer::drawSplit(SDL_Texture* tex) {
     const size_t quads = split_.size() / 4;
     std::vector<int> indices(quads * 6);
     for (size_t q = 0; q < quads; ++q) {
-        const int v = int(q * 4);
-        int* i = &indices[q * 6];
-        i[0] = v;
-        i[1] = v + 1;
-        i[2] = v + 3;
-        i[3] = v + 1;
-        i[4] = v + 2;
-        i[5] = v + 3;
+        writeQuadIndices(&indices[q * 6], int(q * 4));
     }
     SDL_RenderGeometry(sdl_, tex, split_.data(), int(split_.size()), indices.data(), int(indices.size()));
 }

@@ -1,5 +1,6 @@
 #include "text/Strings.h"
 
+#include "combat/PlayerRules.h"
 #include "core/Options.h"
 
 #include <cstdint>
@@ -159,18 +160,6 @@ void encode(char32_t cp, std::string& out) {
     }
 }
 
-// The perks of the shop's costume table, by character number and costume 1 to 4.
-constexpr std::string_view COSTUME_PERKS[8][4] = {
-    {"fasterCharge", "longerBombTime", "itemRadius", "strongerBombs"},
-    {"fasterCharge", "grazeRadius", "longerBombTime", "longerPowerUps"},
-    {"fasterCharge", "strongerBombs", "fasterMovement", "longerInvincibility"},
-    {"fasterCharge", "itemRadius", "longerInvincibility", "longerBombTime"},
-    {"fasterCharge", "fasterMovement", "strongerBombs", "longerPowerUps"},
-    {"fasterCharge", "longerInvincibility", "strongerBombs", "longerBombTime"},
-    {"fasterCharge", "grazeRadius", "fasterMovement", "longerPowerUps"},
-    {"fasterCharge", "fasterMovement", "itemRadius", "strongerBombs"},
-};
-
 } // namespace
 
 #define TEXT_KEY(k) \
@@ -227,8 +216,8 @@ std::string Strings::upperCase(std::string_view text) {
 }
 
 std::string_view Strings::costumePerk(int character, int costume) {
-    if (character < 0 || character >= 8 || costume < 1 || costume > 4) return {};
-    return COSTUME_PERKS[character][costume - 1];
+    // The costume table lives with the players, who apply the perks.
+    return PlayerRules::costume(character, costume).perk;
 }
 
 void Strings::initCostumesDescs() {

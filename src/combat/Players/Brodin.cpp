@@ -1,5 +1,7 @@
 #include "combat/Players/Brodin.h"
 
+#include "combat/Players/Roster.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -26,18 +28,12 @@ const ProjectileType& typeOf(BrodinWeapons::Kind k) {
 } // namespace
 
 Brodin::Brodin(int slotNo) {
-    character = 0;
-    graphic = "!Players/PlayerBrodin";
+    Roster::apply(*this, 0); // armature, speed and charge rates from the roster table
     subGraphic = "!Players/SubBrodin";
     bombGraphic = "!Players/BrodinBomb";
     particle = ParticleRecord{"Sword", 500, 1.9, 0.5, &Effects::FIERY, true};
     gxo = 0;
     gyo = -9;
-    maxSpeed = 6.2;
-    mainChargeSpeed = 1;
-    subChargeSpeed = 0.16;
-    dieSound = 0;
-    hitSound = 0;
     SkinParts = {"Hat", "Back", "RightArm", "LeftArm", "Sword"};
     SkinPath = "!Players/Brodin/";
     init(slotNo);

@@ -1,19 +1,14 @@
 #include "combat/Players/Selvine.h"
 
+#include "combat/Players/Roster.h"
 #include "core/Effects.h"
 
 Selvine::Selvine(int slotNo) {
-    character = 7;
-    graphic = std::string(SelvineRules::GRAPHIC);
+    Roster::apply(*this, 7); // armature, speed and charge rates from the roster table
     bombGraphic = std::string(SelvineRules::BOMB_GRAPHIC);
     particle = ParticleRecord{"Feather", 500, 1.9, 0.5, &Effects::BLUE, true};
     gxo = 0;
     gyo = 30;
-    maxSpeed = 6;
-    mainChargeSpeed = 1;
-    subChargeSpeed = 0.16;
-    dieSound = 0;
-    hitSound = 0;
     SkinParts.assign(SelvineRules::SKIN_PARTS.begin(), SelvineRules::SKIN_PARTS.end());
     SkinPath = std::string(SelvineRules::SKIN_PATH);
     init(slotNo);

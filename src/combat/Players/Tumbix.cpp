@@ -1,5 +1,6 @@
 #include "combat/Players/Tumbix.h"
 
+#include "combat/Players/Roster.h"
 #include "core/Effects.h"
 
 #include "core/Bones.h"
@@ -8,17 +9,11 @@
 #include "core/Options.h"
 
 Tumbix::Tumbix(int slotNo) {
-    character = 4;
-    graphic = std::string(TumbixRules::GRAPHIC);
+    Roster::apply(*this, 4); // armature, speed and charge rates from the roster table
     bombGraphic = std::string(TumbixRules::BOMB_GRAPHIC);
     particle = ParticleRecord{"TumbStarMedium", 220, 1.5, 0.5, &Effects::WHITE, true};
     gxo = 0;
     gyo = 40;
-    maxSpeed = 6.6;
-    mainChargeSpeed = 1.12;
-    subChargeSpeed = 0.16;
-    dieSound = 0;
-    hitSound = 0;
     SkinParts.assign(TumbixRules::SKIN_PARTS.begin(), TumbixRules::SKIN_PARTS.end());
     SkinPath = std::string(TumbixRules::SKIN_PATH);
     init(slotNo);

@@ -180,9 +180,7 @@ struct Field {
         Game::bulletJuggler->advanceTime(1.0 / 60);
         // Two pattern ticks every three frames at 60 frames per second.
         if (++frameNo % 3 != 0) level->tickBulletPatterns();
-        const std::size_t n = level->bullets.size();
-        for (std::size_t i = 0; i < n && i < level->bullets.size(); ++i)
-            if (Bullet* b = level->bullets[i]) b->update();
+        Bullet::updateTable(*level);
         for (std::size_t i = 0; i < level->shots.size(); ++i)
             if (Shot* s = level->shots[i]) s->update();
         for (std::size_t i = 0; i < level->foes.size(); ++i)

@@ -1,7 +1,9 @@
 #include "combat/Bullet.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <new>
 #include <numbers>
@@ -17,17 +19,14 @@
 #include "core/Main.h"
 #include "core/Options.h"
 #include "platform/system/Random.h"
+#include "platform/system/Trig.h"
 #include "platform/tween/Juggler.h"
 #include "progression/Achievements.h"
 
 namespace {
 
 constexpr double DEG = std::numbers::pi / 180.0;
-constexpr std::size_t PREFETCH_AHEAD = 6;
-// Where a bullet's per-frame fields lie: the display object and the entity's motion fields from the start
-// of the object up to `killed`, then the bullet's own from radiusGraze on (the entity's cold fields between
-// are not fetched). Set when the pool is made.
-std::size_t hotEntityEnd = 0, hotBulletBegin = 0, hotBulletEnd = 0;
+constexpr std::size_t PREFETCH_AHEAD = 16;
 
 // Textures by record, resolved on the first bullet of each record instead of by name at every spawn.
 // Flushed when atlas 4 is replaced.
@@ -107,12 +106,6 @@ Bullet& Bullet::pooled(std::size_t slot) {
         for (std::size_t i = 0; i < SLOTS; ++i)
             ::new (static_cast<void*>(pool + i)) Bullet();
         pool_.reset(pool);
-        const char* base = reinterpret_cast<const char*>(pool);
-        hotEntityEnd = std::size_t(reinterpret_cast<const char*>(&pool->killed) + 1 - base);
-        hotBulletBegin =
-            std::size_t(reinterpret_cast<const char*>(&pool->radiusGraze) - base) & ~std::size_t(63);
-        hotBulletEnd =
-            std::size_t(reinterpret_cast<const char*>(&pool->params) + 3 * sizeof(BehaviorParam) - base);
     }
     return pool_.get()[slot];
 }
@@ -198,12 +191,12 @@ void Bullet::spawn(std::size_t slot, double angle_, double speed_, const Project
     behavior = behavior_;
     params = params_;
     scale = type_.scale;
-    setRotation(float(angle_ * DEG + std::numbers::pi / 2));
+    velocityFromAngle();
+    setRotation(float(angle_ * DEG + std::numbers::pi / 2), float(-sinAngle_), float(cosAngle_));
     radius = type_.radius;
     radiusGraze = radius + 20 + radius / 2;
     rotationSpeed = type_.spin;
     pulsate = type_.pulsate;
-    velocityFromAngle();
 
     image_.setVisible(true);
     image_.setAlpha(1);
@@ -251,20 +244,90 @@ void Bullet::spawn(std::size_t slot, double angle_, double speed_, const Project
     }
 }
 
+void PlayerProbe::take(const Level* level) {
+    count = 0;
+    exactOnly = false;
+    maxRadius3 = 0;
+    if (!level) return;
+    for (const Player* pl : level->players) {
+        if (!pl) continue;
+        if (count == CAPACITY) {
+            exactOnly = true;
+            return;
+        }
+        x[count] = pl->x();
+        y[count] = pl->y();
+        radius3[count] = pl->radius3;
+        if (count == 0) {
+            minX = maxX = x[0];
+            minY = maxY = y[0];
+        } else {
+            minX = std::min(minX, x[count]);
+            maxX = std::max(maxX, x[count]);
+            minY = std::min(minY, y[count]);
+            maxY = std::max(maxY, y[count]);
+        }
+        maxRadius3 = std::max(maxRadius3, radius3[count]);
+        ++count;
+    }
+}
+
+bool PlayerProbe::mayReach(double bx, double by, double shield, double radiusGraze) const {
+    if (exactOnly) return true;
+    if (count == 0) return false;
+    // The box test is widened a hair so that a rounding can never turn a touch into a miss.
+    const double reach = std::max(shield, radiusGraze + maxRadius3) * (1 + 1e-9) + 1e-6;
+    if (bx < minX - reach || bx > maxX + reach || by < minY - reach || by > maxY + reach) return false;
+    // Each player with the same arithmetic as the full test, so it rejects exactly what that would.
+    const double shield2 = shield * shield;
+    for (int k = 0; k < count; ++k) {
+        const double dx = bx - x[k], dy = by - y[k];
+        const double d2 = dx * dx + dy * dy;
+        const double graze = radiusGraze + radius3[k];
+        if (!(d2 > shield2 && d2 > graze * graze)) return true;
+    }
+    return false;
+}
+
+void Bullet::updateTable(Level& level) {
+    PlayerProbe probe;
+    probe.take(&level);
+    struct Walk {
+        explicit Walk(PlayerProbe& p) { walkProbe_ = &p; }
+        ~Walk() { walkProbe_ = nullptr; }
+    } walk(probe);
+    for (std::size_t i = 0, n = level.bullets.size(); i < n && i < level.bullets.size(); ++i)
+        if (Bullet* b = level.bullets[i]) b->step(probe);
+}
+
 void Bullet::update() {
+    if (walkProbe_) return step(*walkProbe_);
+    PlayerProbe probe;
+    probe.take(Level::instance);
+    step(probe);
+}
+
+// Where a bullet's per-frame fields lie: the display transform (the object's second cache line) and the
+// entity's motion fields up to `killed`, then the bullet's own two lines from radiusGraze.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+void Bullet::step(PlayerProbe& probe) {
+    static constexpr std::size_t hotEntityEnd = offsetof(Bullet, killed) + 1;
+    static constexpr std::size_t hotBulletBegin = offsetof(Bullet, radiusGraze);
+    static_assert(hotBulletBegin % 128 == 0);
     // The level walks its table in slot order, which is pool order: fetch a few bullets ahead.
     if (index >= 0 && std::size_t(index) + PREFETCH_AHEAD < SLOTS) {
         const char* ahead = reinterpret_cast<const char*>(this + PREFETCH_AHEAD);
-        for (std::size_t line = 0; line < hotEntityEnd; line += 64)
+        for (std::size_t line = 64; line < hotEntityEnd; line += 64)
             __builtin_prefetch(ahead + line, 1);
-        for (std::size_t line = hotBulletBegin; line < hotBulletEnd; line += 64)
-            __builtin_prefetch(ahead + line, 1);
+        __builtin_prefetch(ahead + hotBulletBegin, 1);
+        __builtin_prefetch(ahead + hotBulletBegin + 64, 1);
     }
     const double step = Level::inbetweenTime;
     const double es = Options::enemySpeed;
     age += step * es;
     if (!dead) {
-        hitPlayer();
+        hitPlayer(probe);
         if (killed) return;
     }
     if (pulsate && !Options::pureDots && Options::flickering)
@@ -281,32 +344,46 @@ void Bullet::update() {
     const double bx = x(), by = y();
     if ((by < limitY2 || by > limitY || bx > limitX || bx < limitX2) && behavior != &Bullets::orbit) kill();
 }
+#pragma GCC diagnostic pop
 
 void Bullet::hitPlayer() {
+    PlayerProbe probe;
+    probe.take(Level::instance);
+    hitPlayer(probe);
+}
+
+void Bullet::hitPlayer(PlayerProbe& probe) {
     Level* level = Level::instance;
     if (!level) return;
     const double bx = x(), by = y();
-    const double r2 = radius * radius;
     const double shield = radius + 70;
+    // Nothing acts beyond the shield and graze rings: most bullets stop here.
+    if (!probe.mayReach(bx, by, shield, radiusGraze)) return;
+    const double r2 = radius * radius;
     const double shield2 = shield * shield;
     const bool cheat = Options::invincibility && !Options::survivalMode;
+    bool touched = false;
     for (Player* pl : level->players) {
         if (!pl) continue;
         const double dx = bx - pl->x(), dy = by - pl->y();
         const double d2 = dx * dx + dy * dy;
-        // Nothing acts beyond the shield and graze rings: most bullets stop here.
         const double graze = radiusGraze + pl->radius3;
         if (d2 > shield2 && d2 > graze * graze) continue;
         if (pl->shieldOn && d2 <= shield2 && pl->hittable()) {
+            touched = true;
             reflect(getAngleToPlayer(pl), *pl);
             ++Achievements::bounceCount; // the "shield" medal is offered with it once the medal rules are in
         } else if (d2 <= r2) {
             if (cheat) return;
+            touched = true;
             if (pl->hit()) hitAnimation(0.5);
         } else if (d2 <= graze * graze && pl->hittable() && !cheat) {
+            touched = true;
             this->graze(*pl);
         }
     }
+    // A hit or graze runs the player's own code: what the rest of the walk sees is taken again.
+    if (touched) probe.take(level);
 }
 
 void Bullet::reflect(double angleDegrees, Player& player) {
@@ -428,16 +505,21 @@ void Bullet::killAllBullets() {
     level->patternSlots.clear();
 }
 
-void Bullet::cacheTrig() {
+void Bullet::velocityFromNewAngle() {
+    const auto sc = pf::trig::sinCos(angle * DEG);
     trigAngle_ = angle;
-    cosAngle_ = std::cos(angle * DEG);
-    sinAngle_ = std::sin(angle * DEG);
+    cosAngle_ = sc.cos;
+    sinAngle_ = sc.sin;
+    speedX = sc.cos * speed;
+    speedY = sc.sin * speed;
 }
 
 void Bullet::rotate(double degrees) {
     angle += degrees * Level::inbetweenTime * Options::enemySpeed;
-    if (rotationSpeed == 0) setRotation(float(angle * DEG + std::numbers::pi / 2));
     velocityFromAngle();
+    // Drawn nose first: the angle turned a quarter, whose cosine and sine follow from the angle's own.
+    if (rotationSpeed == 0)
+        setRotation(float(angle * DEG + std::numbers::pi / 2), float(-sinAngle_), float(cosAngle_));
 }
 
 void Bullet::setAltFunction(BulletBehavior function, const BehaviorParams& list) {

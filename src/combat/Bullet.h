@@ -13,7 +13,24 @@
 #include "platform/display/Image.h"
 #include "platform/tween/Tweenable.h"
 
+class Level;
 class Player;
+
+// The players as one walk over the bullet table sees them: where each is, its graze radius, and the box
+// round them all, so that a bullet far from every player (most of a full field) is done with in a few
+// comparisons. Taken at the start of the walk and again after anything a bullet does to a player.
+struct PlayerProbe {
+    static constexpr int CAPACITY = 8;
+    int count = 0;
+    bool exactOnly = false; // more players than it holds: every bullet takes the full test
+    double x[CAPACITY] = {}, y[CAPACITY] = {}, radius3[CAPACITY] = {};
+    double minX = 0, maxX = 0, minY = 0, maxY = 0, maxRadius3 = 0;
+
+    void take(const Level* level);
+    // False only if no player is within the shield ring (`shield` from the centre) or the graze ring
+    // (`radiusGraze` + the player's own radius) of a bullet at bx, by.
+    bool mayReach(double bx, double by, double shield, double radiusGraze) const;
+};
 
 // A reference to an entity that reads as none once the entity is torn down or destroyed (the link is cut
 // by the target's teardown), so an orbit never follows a reused or freed parent.
@@ -48,6 +65,8 @@ public:
     // no table and never updated.
     static Bullet& create(double angle, double speed, const ProjectileType& type,
                           BulletBehavior behavior = nullptr, const BehaviorParams& params = {});
+    // One frame of every bullet in the level's table, in slot order.
+    static void updateTable(Level& level);
     // Removes every bullet of the table at once and starts an empty table.
     static void killAllBullets();
     // The pool object of a table slot (tests and tools).
@@ -57,11 +76,23 @@ public:
 
     ~Bullet() override;
 
-    // Fields are in memory order on purpose: what every frame's update reads beside the entity's motion
-    // fields comes first (with the private serial and angle cache), then the image the draw reads, then
-    // the rest.
-    double radiusGraze = 0;   // radius + 20 + radius / 2
-    double rotationSpeed = 0; // radians per step
+    // Fields are in memory order on purpose. The frame's walk over a full table reads, of each bullet, the
+    // display transform and the entity's motion fields (three cache lines) and the two lines that start
+    // at radiusGraze: the bullet's own motion fields and the first values of its parameter list. Those
+    // two sit in one aligned pair of lines, which the processor fetches together; what comes before them
+    // fills the gap after the entity, the rest follows.
+private:
+    pf::Image image_;
+
+public:
+    const ProjectileType* type = nullptr;
+    int tempInt = 0;
+    int tempNum = 0, tempNum2 = 0;
+    // The entity an orbit circles, through a link that reads as none once that entity is torn down.
+    EntityLink parentEntity;
+
+    alignas(128) double radiusGraze = 0; // radius + 20 + radius / 2
+    double rotationSpeed = 0;            // radians per step
     BulletBehavior behavior = nullptr;
     double angle = 0; // degrees
     int index = -1;   // table slot, -1 for an inert bullet
@@ -78,19 +109,10 @@ public:
     // The level walks only bullets with a second behaviour on the pattern tick.
     bool hasPattern2 = false;
     BehaviorParams params;
-    // The entity an orbit circles, through a link that reads as none once that entity is torn down.
-    EntityLink parentEntity;
 
-private:
-    pf::Image image_;
-
-public:
-    // Rest of the bullet's state.
-    const ProjectileType* type = nullptr;
+    // The second behaviour, read together on the pattern tick.
+    alignas(64) BulletBehavior behavior2 = nullptr;
     int p = 0; // pattern ticks while a second behaviour is set
-    int tempInt = 0;
-    int tempNum = 0, tempNum2 = 0;
-    BulletBehavior behavior2 = nullptr;
     BehaviorParams params2;
 
     bool inert() const { return index < 0; }
@@ -100,11 +122,14 @@ public:
 
     void update() override;
     void timePattern() override;
+    // Asks the processor for what a pattern tick of this bullet reads, ahead of the level's walk over its
+    // pattern slots: the transform, velocity, heading and the second behaviour.
+    void prefetchPattern() const;
     void kill() override;
     void rotate(double degrees);
     // speedX, speedY := the velocity of `angle` and `speed`.
     void velocityFromAngle() {
-        if (angle != trigAngle_) cacheTrig();
+        if (angle != trigAngle_) return velocityFromNewAngle();
         speedX = cosAngle_ * speed;
         speedY = sinAngle_ * speed;
     }
@@ -136,8 +161,23 @@ private:
     static inline std::unique_ptr<Bullet, PoolDeleter> pool_;
     static Bullet& inertBullet();
 
-    void cacheTrig();
+    void velocityFromNewAngle();
+    void step(PlayerProbe& probe);
+    void hitPlayer(PlayerProbe& probe);
+    // The probe of the table walk under way, if any.
+    static inline PlayerProbe* walkProbe_ = nullptr;
 
     // The hit-box marker, made the first time the hit-box setting is on for this pool object.
     std::unique_ptr<pf::Image> hitBox_;
 };
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+inline void Bullet::prefetchPattern() const {
+    const char* base = reinterpret_cast<const char*>(this);
+    __builtin_prefetch(base + 64, 1);
+    __builtin_prefetch(base + offsetof(Bullet, speedX), 1);
+    __builtin_prefetch(base + offsetof(Bullet, hasPattern2), 1);
+    __builtin_prefetch(base + offsetof(Bullet, behavior2), 1);
+}
+#pragma GCC diagnostic pop

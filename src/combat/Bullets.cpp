@@ -14,6 +14,7 @@
 #include "core/Main.h"
 #include "core/Options.h"
 #include "platform/system/Random.h"
+#include "platform/system/Trig.h"
 #include "platform/tween/Juggler.h"
 
 BehaviorParams::BehaviorParams(std::initializer_list<BehaviorParam> values) {
@@ -124,7 +125,8 @@ void Bullets::orbit(Bullet& b, BehaviorParams& p) {
         double r = p.num(0);
         if (b.age < 30) r = r * b.age / 30;
         const double a = b.age * p.num(1) + p.num(2);
-        b.setPosition(float(parent->x() + std::cos(a * DEG) * r), float(parent->y() + std::sin(a * DEG) * r));
+        const auto sc = pf::trig::sinCos(a * DEG);
+        b.setPosition(float(parent->x() + sc.cos * r), float(parent->y() + sc.sin * r));
         if (p.flag(4)) {
             // Facing away from the parent, so the bullet flies on outward once the parent is gone.
             b.angle = a;
@@ -309,12 +311,12 @@ void Bullets::explode3(Bullet& b, BehaviorParams& p) {
 }
 
 void Bullets::sway(Bullet& b, BehaviorParams& p) {
-    const double d = std::sin((b.age * p.num(0) + 90) * std::numbers::pi / 60) * p.num(1) * stepScale();
+    const double d = pf::trig::sin((b.age * p.num(0) + 90) * std::numbers::pi / 60) * p.num(1) * stepScale();
     b.setX(float(b.x() + d));
 }
 
 void Bullets::swayY(Bullet& b, BehaviorParams& p) {
-    const double d = std::sin((b.age * p.num(0) + 90) * std::numbers::pi / 60) * p.num(1) * stepScale();
+    const double d = pf::trig::sin((b.age * p.num(0) + 90) * std::numbers::pi / 60) * p.num(1) * stepScale();
     b.setY(float(b.y() + d));
 }
 

@@ -81,8 +81,10 @@ public:
 
 private:
     static constexpr BehaviorParam none_{};
-    std::array<BehaviorParam, CAPACITY> values_{};
+    // The count before the values: every read checks it, and a behaviour reading its first few values
+    // then stays on one cache line.
     std::uint8_t size_ = 0;
+    std::array<BehaviorParam, CAPACITY> values_{};
 };
 
 // A bullet behaviour: run every frame after the motion step (or on the pattern tick as a second one).

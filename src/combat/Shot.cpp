@@ -23,12 +23,15 @@ constexpr double DEG = std::numbers::pi / 180.0;
 // at the foes in its own horizontal band instead of the whole 500-slot table. Foes move only after the
 // shots' walk, so one snapshot serves a whole walk: it is made again whenever the real-time clock has moved
 // on (a new frame), at the start of every walk (the walk goes up the slots, so a shot at or below the last
-// one updated starts a new one), whenever a foe registers or the table changes size, and after a hit.
+// one updated starts a new one) and whenever a foe registers or the table changes size; after a hit it is
+// brought up to date in place.
 // Candidates are handed over in slot order, and each is checked again against the live foe before it is hit.
 // (A foe that a hit brings onto the field is seen from the next shot on.)
 class FoeSnapshot {
 public:
     void markStale() { stale_ = true; }
+    // After a hit: the foes are mostly the same and where they were.
+    void markMoved() { moved_ = true; }
     void noteUpdate(int slot) {
         if (slot <= lastSlot_) stale_ = true;
         lastSlot_ = slot;
@@ -40,6 +43,8 @@ public:
         if (stale_ || now != time_ || level.foes.size() != tableSize_ || level.foeIndex != foeIndex_ ||
             &level != level_)
             rebuild(level, now);
+        else if (moved_)
+            refresh(level);
         if (foes_.empty()) return;
         // Within reach means d² <= rf² + rs², so |dy| <= sqrt(max rf² + rs²).
         const double reach = std::sqrt(maxR2_ + r2) * (1 + 1e-9) + 1e-9; // never short by a rounding
@@ -75,11 +80,44 @@ private:
             maxR2_ = std::max(maxR2_, r2);
         }
         std::sort(foes_.begin(), foes_.end(), [](const Entry& a, const Entry& b) { return a.y < b.y; });
-        stale_ = false;
+        stale_ = moved_ = false;
+    }
+    // The same result as a rebuild, from the entries in their present order: each is taken again from its
+    // foe (or dropped), foes that became hittable are added, and the order is mended by insertion, which
+    // costs a pass over the table when little has moved rather than a sort from scratch after every hit.
+    void refresh(const Level& level) {
+        listed_.assign(tableSize_, 0);
+        std::size_t kept = 0;
+        maxR2_ = 0;
+        for (const Entry& e : foes_) {
+            const Foe* foe = e.slot < level.foes.size() ? level.foes[e.slot] : nullptr;
+            if (!foe || foe->dead || foe->superArmor) continue;
+            const double r2 = foe->radius * foe->radius;
+            foes_[kept++] = Entry{foe->y(), foe->x(), r2, e.slot};
+            listed_[e.slot] = 1;
+            maxR2_ = std::max(maxR2_, r2);
+        }
+        foes_.resize(kept);
+        for (std::size_t i = 0; i < tableSize_; ++i) {
+            const Foe* foe = level.foes[i];
+            if (listed_[i] || !foe || foe->dead || foe->superArmor) continue;
+            const double r2 = foe->radius * foe->radius;
+            foes_.push_back(Entry{foe->y(), foe->x(), r2, std::uint32_t(i)});
+            maxR2_ = std::max(maxR2_, r2);
+        }
+        for (std::size_t i = 1; i < foes_.size(); ++i) {
+            const Entry e = foes_[i];
+            std::size_t j = i;
+            for (; j > 0 && e.y < foes_[j - 1].y; --j)
+                foes_[j] = foes_[j - 1];
+            foes_[j] = e;
+        }
+        moved_ = false;
     }
 
     std::vector<Entry> foes_;
     std::vector<std::uint32_t> found_;
+    std::vector<std::uint8_t> listed_;
     double maxR2_ = 0;
     const Level* level_ = nullptr;
     double time_ = 0;
@@ -87,6 +125,7 @@ private:
     std::size_t tableSize_ = 0;
     int lastSlot_ = -1;
     bool stale_ = true;
+    bool moved_ = false;
 };
 
 FoeSnapshot& foeSnapshot() {
@@ -251,7 +290,7 @@ void Shot::hitFoes() {
         if (foe->container && !foe->container->dead) return;
         hitAnimation();
         foe->hit(damage);
-        foeSnapshot().markStale();
+        foeSnapshot().markMoved();
     });
 }
 

@@ -348,10 +348,28 @@ void Level::markPatternSlot(std::size_t slot) {
 void Level::tickBulletPatterns() {
     const std::size_t n = bullets.size();
     for (std::size_t w = 0; w < patternSlots.size() && w * 64 < n; ++w) {
+        // The next word's bullets are asked for one by one as this word's are visited, so that their
+        // memory is on its way well before the walk gets there.
+        const std::size_t nextWord = w + 1;
+        std::uint64_t ahead = nextWord < patternSlots.size() ? patternSlots[nextWord] : 0;
+        auto prefetchOne = [&] {
+            if (!ahead) return;
+            const std::size_t j = nextWord * 64 + std::size_t(std::countr_zero(ahead));
+            ahead &= ahead - 1;
+            if (j < bullets.size())
+                if (const Bullet* b = bullets[j]) b->prefetchPattern();
+        };
+        if (w == 0)
+            for (std::uint64_t first = patternSlots[0]; first; first &= first - 1) {
+                const std::size_t j = std::size_t(std::countr_zero(first));
+                if (j < bullets.size())
+                    if (const Bullet* b = bullets[j]) b->prefetchPattern();
+            }
         // Re-read after every tick (a second behaviour may give another bullet one), but only slots
         // above the one just visited, as a walk in slot order would.
         std::uint64_t above = ~std::uint64_t(0);
         while (const std::uint64_t bits = patternSlots[w] & above) {
+            prefetchOne();
             const int bit = std::countr_zero(bits);
             const std::uint64_t mask = std::uint64_t(1) << bit;
             above = bit == 63 ? 0 : ~std::uint64_t(0) << (bit + 1);
@@ -362,6 +380,7 @@ void Level::tickBulletPatterns() {
             if (Bullet* b = i < bullets.size() ? bullets[i] : nullptr; !b || !b->hasPattern2)
                 patternSlots[w] &= ~mask;
         }
+        while (ahead) prefetchOne();
     }
 }
 
@@ -417,8 +436,7 @@ void Level::update() {
 
     for (std::size_t i = 0; i < players.size(); ++i) players[i]->timePattern();
 
-    for (std::size_t i = 0, n = bullets.size(); i < n && i < bullets.size(); ++i)
-        if (Bullet* b = bullets[i]) b->update();
+    Bullet::updateTable(*this);
     for (std::size_t i = 0; i < shots.size(); ++i)
         if (Shot* s = shots[i]) s->update();
     for (std::size_t i = 0; i < foes.size(); ++i)

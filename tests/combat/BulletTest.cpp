@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <random>
 
 #include "combat/CombatField.h"
 
@@ -389,4 +390,96 @@ TEST_F(BulletTest, TheHitBoxMarkerShowsOnlyWithItsSetting) {
     Bullet& again = fire(100, 100, 0, 0, Bullets::whiteDot); // the same pool object, setting off
     EXPECT_EQ(&again, &b);
     EXPECT_FALSE(again.getChildAt(1)->visible());
+}
+
+TEST(PlayerProbe, RejectsOnlyWhatTheFullTestWould) {
+    // Random fields of one to nine players (past the probe's capacity, it must wave everything through)
+    // and bullets scattered round them, some exactly on a ring: a rejected bullet must be outside every
+    // player's shield and graze rings by the full test's own arithmetic.
+    std::mt19937 gen(11);
+    std::uniform_real_distribution<double> coord(0, 800), radius(0, 40), extra(0, 30), unit(0, 1);
+    Level level;
+    std::vector<std::unique_ptr<FieldPlayer>> players;
+    for (int round = 0; round < 300; ++round) {
+        players.clear();
+        level.players.clear();
+        const int count = 1 + round % 9;
+        for (int k = 0; k < count; ++k) {
+            auto& p = *players.emplace_back(std::make_unique<FieldPlayer>());
+            p.setPosition(float(coord(gen)), float(coord(gen) * 0.75));
+            p.radius3 = round % 3 ? extra(gen) : 0;
+            level.players.push_back(&p);
+            if (k == 1) level.players.push_back(nullptr); // holes in the list are skipped
+        }
+        PlayerProbe probe;
+        probe.take(&level);
+        for (int b = 0; b < 200; ++b) {
+            const double r = radius(gen);
+            const double shield = r + 70, radiusGraze = r + 20 + r / 2;
+            const Player& near = *players[std::size_t(b) % players.size()];
+            double bx = coord(gen), by = coord(gen) * 0.75;
+            if (b % 4 == 0) { // on the graze or shield ring of a player, along an axis
+                const double ring = b % 8 ? radiusGraze + near.radius3 : shield;
+                bx = near.x() + (b % 3 ? ring : -ring);
+                by = near.y();
+            }
+            bool reach = false;
+            for (const Player* p : level.players) {
+                if (!p) continue;
+                const double dx = bx - p->x(), dy = by - p->y();
+                const double d2 = dx * dx + dy * dy;
+                const double graze = radiusGraze + p->radius3;
+                reach = reach || !(d2 > shield * shield && d2 > graze * graze);
+            }
+            if (reach || count > PlayerProbe::CAPACITY) {
+                EXPECT_TRUE(probe.mayReach(bx, by, shield, radiusGraze)) << round << " " << b;
+            }
+        }
+    }
+    level.players.clear();
+    PlayerProbe none;
+    none.take(&level);
+    EXPECT_FALSE(none.mayReach(400, 300, 1e6, 1e6));
+    none.take(nullptr);
+    EXPECT_FALSE(none.mayReach(400, 300, 1e6, 1e6));
+}
+
+TEST_F(BulletTest, TheTableWalkSeesAPlayerThatAHitMoved) {
+    // The walk takes the players once, and again after a bullet has acted on one: a player that a hit
+    // sends elsewhere is met there by the later bullets of the same walk.
+    struct Dodger : FieldPlayer {
+        bool hit() override {
+            if (!FieldPlayer::hit()) return false;
+            setPosition(100, 100);
+            return true;
+        }
+    };
+    auto& p = *players.emplace_back(std::make_unique<Dodger>());
+    p.setPosition(400, 300);
+    level->players.push_back(&p);
+    Bullet& first = fire(400, 300, 0, 0, Bullets::whiteDot);
+    Bullet& second = fire(100, 100, 0, 0, Bullets::whiteDot);
+    ASSERT_GT(second.index, first.index);
+    Bullet::updateTable(*level);
+    EXPECT_EQ(p.hits, 2);
+    EXPECT_TRUE(first.dead);
+    EXPECT_TRUE(second.dead);
+}
+
+TEST_F(BulletTest, TheDrawnTurnFollowsTheHeading) {
+    // Spawned and turned bullets are drawn nose first: the transform's rotation is the heading plus a
+    // quarter turn, kept within half a turn, with its own cosine and sine.
+    for (double heading : {0.0, 45.0, 90.0, 135.0, 180.0, 270.0, 359.0, -30.0, 725.0}) {
+        Bullet& b = fire(400, 300, heading, 2, Bullets::whiteDot, &Bullets::curve, {7});
+        for (int turn = 0; turn < 3; ++turn) {
+            const double want = std::remainder((b.angle + 90) * std::numbers::pi / 180, 2 * std::numbers::pi);
+            EXPECT_NEAR(b.rotation(), want, 1e-5) << heading << " " << turn;
+            const pf::Matrix& m = b.transformationMatrix();
+            EXPECT_NEAR(m.a, std::cos(b.rotation()), 1e-6);
+            EXPECT_NEAR(m.b, std::sin(b.rotation()), 1e-6);
+            EXPECT_NEAR(b.speedX, 2 * std::cos(b.angle * std::numbers::pi / 180), 1e-12);
+            EXPECT_NEAR(b.speedY, 2 * std::sin(b.angle * std::numbers::pi / 180), 1e-12);
+            b.update();
+        }
+    }
 }

@@ -3,6 +3,8 @@
 // placed by hand, the game clocks, fixed step 1 at enemy speed 1.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -39,9 +41,11 @@ public:
     int hitsTaken = 0;
     double damageTaken = 0;
     bool hidden = false; // refuses damage, as a foe behind its spawn delay does
+    std::function<void()> onHit; // what a foe script would do when struck
     void hit(double damage) override {
         ++hitsTaken;
         if (!hidden) damageTaken += damage;
+        if (onHit) onHit();
     }
 };
 

@@ -200,3 +200,27 @@ TEST_F(ShotTest, AFoeThatMovedSinceTheLastFrameIsHitWhereItIsNow) {
     b.update();
     EXPECT_EQ(foe.hitsTaken, 1);
 }
+
+TEST_F(ShotTest, WhatAHitDoesToTheFoesIsSeenByTheNextShotOfTheWalk) {
+    // A hit on the first foe moves a second one onto the next shot, kills a third that stood there and
+    // lifts a fourth's armour: the later shot of the same walk sees all of it.
+    FieldFoe& struck = addFoe(100, 100, 20);
+    FieldFoe& mover = addFoe(700, 100, 20);
+    FieldFoe& doomed = addFoe(300, 100, 20);
+    FieldFoe& armoured = addFoe(300, 100, 20);
+    armoured.superArmor = true;
+    struck.onHit = [&] {
+        mover.setPosition(300, 100);
+        doomed.dead = true;
+        armoured.superArmor = false;
+    };
+    Shot& first = shoot(100, 100, -90, 0, Bullets::sword2);
+    Shot& second = shoot(300, 100, -90, 0, Bullets::sword2);
+    ASSERT_GT(second.index, first.index);
+    first.update();
+    second.update();
+    EXPECT_EQ(struck.hitsTaken, 1);
+    EXPECT_EQ(mover.hitsTaken, 1);
+    EXPECT_EQ(doomed.hitsTaken, 0);
+    EXPECT_EQ(armoured.hitsTaken, 1);
+}

@@ -6,6 +6,7 @@
 
 #include "platform/display/Filter.h"
 #include "platform/display/Sprite.h"
+#include "platform/system/Trig.h"
 
 namespace pf {
 
@@ -15,19 +16,53 @@ DisplayObject::~DisplayObject() {
     if (parent_) parent_->unlink(*this);
 }
 
-void DisplayObject::setRotation(float r) {
+namespace {
+
+float normalizedRotation(float r) {
     constexpr float pi = 3.14159265358979f;
     if (r > pi || r <= -pi) {
-        r = std::fmod(r, 2 * pi);
+        // fmod(r, 2 pi) without the library's exact long division: in double, r - k * 2pi is exact for the
+        // turns a display object goes through, and k (the quotient cut toward zero, as fmod does) is put
+        // right when the division rounded it over a whole turn. Far out, the library.
+        constexpr double turn = double(2 * pi);
+        const double d = r;
+        if (std::fabs(d) < 1e6) {
+            const double k = double(static_cast<long long>(d / turn));
+            double m = d - k * turn;
+            if (d > 0 && m < 0) m += turn;
+            if (d > 0 && m >= turn) m -= turn;
+            if (d < 0 && m > 0) m -= turn;
+            if (d < 0 && m <= -turn) m += turn;
+            r = float(m);
+        } else {
+            r = std::fmod(r, 2 * pi);
+        }
         if (r > pi)
             r -= 2 * pi;
         else if (r <= -pi)
             r += 2 * pi;
     }
+    return r;
+}
+
+} // namespace
+
+void DisplayObject::setRotation(float r) {
+    r = normalizedRotation(r);
     if (r == rotation_) return;
     rotation_ = r;
-    cos_ = std::cos(r);
-    sin_ = std::sin(r);
+    const auto sc = trig::sinCos(r);
+    cos_ = float(sc.cos);
+    sin_ = float(sc.sin);
+    localDirty_ = true;
+}
+
+void DisplayObject::setRotation(float r, float cosine, float sine) {
+    r = normalizedRotation(r);
+    if (r == rotation_) return;
+    rotation_ = r;
+    cos_ = cosine;
+    sin_ = sine;
     localDirty_ = true;
 }
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/ChildList.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Texture.h"
 #include "platform/tween/Tweenable.h"
@@ -79,6 +80,9 @@ public:
     float rotation() const { return rotation_; }
     // Radians; kept in (-pi, pi] like the usual display lists.
     void setRotation(float radians);
+    // The same for a caller that already holds the cosine and sine of the angle (of any turn of it):
+    // bullets turn with the angle they fly at, whose trig they keep anyway.
+    void setRotation(float radians, float cosine, float sine);
     float alpha() const { return alpha_; }
     void setAlpha(float v) { alpha_ = v < 0 ? 0 : (v > 1 ? 1 : v); }
     bool visible() const { return visible_; }
@@ -168,7 +172,6 @@ private:
     mutable Matrix local_;
     float alpha_ = 1;
     bool visible_ = true;
-    mutable bool localDirty_ = false;
     Kind kind_;
     BlendMode blendMode_ = BlendMode::Auto;
     bool touchable_ = true;
@@ -176,10 +179,19 @@ private:
     bool filtered_ = false;
     uint32_t indexInParent_ = 0;
     Sprite* parent_ = nullptr;
-    // Second line: what rebuilding the transform reads.
-    float x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
-    float cos_ = 1, sin_ = 0; // of rotation_, kept so moving a rotated object needs no trig
+    // Second line: the rest of what rebuilding the transform reads, and a container's children.
+    float pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1;
     std::unique_ptr<Extras> extras_;
+    // The children of a Sprite (empty in every other kind). They are kept here, ahead of the position,
+    // so that the position lies at the end of the object, next to the fields an entity moves with it
+    // every frame: a bullet's update then reads two cache lines of its display object and entity, not
+    // three.
+    mutable ChildList children_; // null entries are holes
+    mutable size_t holes_ = 0;
+    bool watchRemovals_ = false;
+    float x_ = 0, y_ = 0, rotation_ = 0;
+    float cos_ = 1, sin_ = 0; // of rotation_, kept so moving a rotated object needs no trig
+    mutable bool localDirty_ = false;
 };
 
 } // namespace pf

@@ -5,27 +5,6 @@
 
 namespace pf {
 
-void Sprite::ChildList::reserve(size_t n) {
-    if (n <= cap_) return;
-    auto fresh = std::make_unique<DisplayObject*[]>(n);
-    std::copy(data_, data_ + size_, fresh.get());
-    heap_ = std::move(fresh);
-    data_ = heap_.get();
-    cap_ = uint32_t(n);
-}
-
-void Sprite::ChildList::insert(size_t at, DisplayObject* o) {
-    if (size_ == cap_) reserve(cap_ * 2);
-    std::copy_backward(data_ + at, data_ + size_, data_ + size_ + 1);
-    data_[at] = o;
-    ++size_;
-}
-
-void Sprite::ChildList::erase(size_t at) {
-    std::copy(data_ + at + 1, data_ + size_, data_ + at);
-    --size_;
-}
-
 Sprite::~Sprite() {
     // A child's destructor may detach siblings: read the size afresh each turn.
     for (size_t i = 0; i < children_.size(); ++i) {

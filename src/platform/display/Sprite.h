@@ -88,44 +88,6 @@ private:
     void compact() const;
     void renumberFrom(size_t i) const;
 
-    // Pointer list with room for two children inline: an entity holding its image needs no second
-    // allocation, and the renderer finds the child without another cache miss.
-    class ChildList {
-    public:
-        ChildList() = default;
-        ChildList(const ChildList&) = delete;
-        ChildList& operator=(const ChildList&) = delete;
-        size_t size() const { return size_; }
-        size_t capacity() const { return cap_; }
-        bool empty() const { return size_ == 0; }
-        DisplayObject*& operator[](size_t i) { return data_[i]; }
-        DisplayObject* operator[](size_t i) const { return data_[i]; }
-        DisplayObject** begin() { return data_; }
-        DisplayObject** end() { return data_ + size_; }
-        DisplayObject* const* begin() const { return data_; }
-        DisplayObject* const* end() const { return data_ + size_; }
-        DisplayObject*& back() { return data_[size_ - 1]; }
-        void push_back(DisplayObject* o) {
-            if (size_ == cap_) reserve(cap_ * 2);
-            data_[size_++] = o;
-        }
-        void pop_back() { --size_; }
-        void resize(size_t n) { size_ = uint32_t(n); } // shrinking only
-        void clear() { size_ = 0; }
-        void insert(size_t at, DisplayObject* o);
-        void erase(size_t at);
-        void reserve(size_t n);
-
-    private:
-        DisplayObject** data_ = inline_;
-        uint32_t size_ = 0, cap_ = 2;
-        DisplayObject* inline_[2] = {nullptr, nullptr};
-        std::unique_ptr<DisplayObject*[]> heap_;
-    };
-
-    mutable ChildList children_; // null entries are holes
-    mutable size_t holes_ = 0;
-    bool watchRemovals_ = false;
 };
 
 } // namespace pf

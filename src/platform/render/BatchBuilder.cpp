@@ -71,24 +71,26 @@ void BatchBuilder::content(const DisplayObject& o, const Matrix& w, float alpha,
         const size_t n = kids.size();
         for (size_t i = 0; i < n; ++i) {
             // Big layers (bullets) would otherwise wait on one memory miss after another. Fetch the
-            // child eight ahead (its three lines: walked fields, transform, content), and for the one four
-            // ahead, whose lines have arrived by now, its first child (an entity's image).
-            if (i + 8 < n) {
-                if (const DisplayObject* ahead = kids[i + 8]) {
+            // child sixteen ahead (its three lines: walked fields, transform and children, position), and
+            // for the one eight ahead, whose lines have arrived by now, its first child (an entity's
+            // image: walked fields, position, content).
+            if (i + 16 < n) {
+                if (const DisplayObject* ahead = kids[i + 16]) {
                     const char* p = reinterpret_cast<const char*>(ahead);
                     __builtin_prefetch(p);
                     __builtin_prefetch(p + 64);
                     __builtin_prefetch(p + 128);
                 }
             }
-            if (i + 4 < n) {
-                const DisplayObject* near = kids[i + 4];
+            if (i + 8 < n) {
+                const DisplayObject* near = kids[i + 8];
                 if (near && near->kind_ == DisplayObject::Kind::Container) {
                     const auto& sub = static_cast<const Sprite*>(near)->children_;
                     if (!sub.empty() && sub[0]) {
                         const char* p = reinterpret_cast<const char*>(sub[0]);
                         __builtin_prefetch(p);
                         __builtin_prefetch(p + 128);
+                        __builtin_prefetch(p + 192);
                     }
                 }
             }

@@ -237,6 +237,21 @@ TEST(DisplayObject, RotationIsKeptInHalfTurns) {
         q.setRotation(c.in);
         EXPECT_NEAR(q.rotation(), c.out, 1e-5) << c.in;
     }
+    // The wrap is exact: the same float as fmod by the float turn, also next to whole turns and far out.
+    const float turn = 2 * pi;
+    for (float in : {turn, -turn, 7 * turn, std::nextafter(7 * turn, 0.f), std::nextafter(7 * turn, 1e9f),
+                     -13 * turn + 1e-4f, 123456.7f, -98765.4f, 3e7f, 1e-3f + 40 * turn}) {
+        float want = std::fmod(in, turn);
+        if (want > pi)
+            want -= turn;
+        else if (want <= -pi)
+            want += turn;
+        Quad q(1, 1);
+        q.setRotation(in);
+        EXPECT_EQ(q.rotation(), want) << in;
+        // The trig kept with it is that of the wrapped angle.
+        EXPECT_NEAR(q.transformationMatrix().a, std::cos(want), 1e-6) << in;
+    }
 }
 
 TEST(DisplayObject, TweenPropertiesReachTheFields) {

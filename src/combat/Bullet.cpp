@@ -247,6 +247,7 @@ void Bullet::spawn(std::size_t slot, double angle_, double speed_, const Project
 void PlayerProbe::take(const Level* level) {
     count = 0;
     exactOnly = false;
+    anyShield = false;
     maxRadius3 = 0;
     if (!level) return;
     for (const Player* pl : level->players) {
@@ -258,6 +259,8 @@ void PlayerProbe::take(const Level* level) {
         x[count] = pl->x();
         y[count] = pl->y();
         radius3[count] = pl->radius3;
+        shieldOn[count] = pl->shieldOn;
+        anyShield = anyShield || pl->shieldOn;
         if (count == 0) {
             minX = maxX = x[0];
             minY = maxY = y[0];
@@ -272,19 +275,15 @@ void PlayerProbe::take(const Level* level) {
     }
 }
 
-bool PlayerProbe::mayReach(double bx, double by, double shield, double radiusGraze) const {
-    if (exactOnly) return true;
-    if (count == 0) return false;
-    // The box test is widened a hair so that a rounding can never turn a touch into a miss.
-    const double reach = std::max(shield, radiusGraze + maxRadius3) * (1 + 1e-9) + 1e-6;
-    if (bx < minX - reach || bx > maxX + reach || by < minY - reach || by > maxY + reach) return false;
-    // Each player with the same arithmetic as the full test, so it rejects exactly what that would.
-    const double shield2 = shield * shield;
+bool PlayerProbe::reachesAPlayer(double bx, double by, double radius, double shield, double radiusGraze) const {
+    // Each player with the same arithmetic as the full test, so it rejects exactly what that would: with
+    // the shield down, a bullet between its body and the shield ring does nothing.
+    const double shield2 = shield * shield, body2 = radius * radius;
     for (int k = 0; k < count; ++k) {
         const double dx = bx - x[k], dy = by - y[k];
         const double d2 = dx * dx + dy * dy;
         const double graze = radiusGraze + radius3[k];
-        if (!(d2 > shield2 && d2 > graze * graze)) return true;
+        if (!(d2 > (shieldOn[k] ? shield2 : body2) && d2 > graze * graze)) return true;
     }
     return false;
 }
@@ -322,12 +321,17 @@ void Bullet::step(PlayerProbe& probe) {
             __builtin_prefetch(ahead + line, 1);
         __builtin_prefetch(ahead + hotBulletBegin, 1);
         __builtin_prefetch(ahead + hotBulletBegin + 64, 1);
+        // Half as far ahead the motion fields have arrived: what only some bullets read follows them
+        // (an orbit's link to its parent, a pulsing bullet's image).
+        const Bullet& near = this[PREFETCH_AHEAD / 2];
+        if (near.behavior == &Bullets::orbit) __builtin_prefetch(&near.parentEntity);
+        if (near.pulsate) __builtin_prefetch(reinterpret_cast<const char*>(&near.image_) + 64, 1);
     }
     const double step = Level::inbetweenTime;
     const double es = Options::enemySpeed;
     age += step * es;
-    if (!dead) {
-        hitPlayer(probe);
+    if (!dead && Level::instance && probe.mayReach(x(), y(), radius, radius + 70, radiusGraze)) {
+        touchPlayers(probe);
         if (killed) return;
     }
     if (pulsate && !Options::pureDots && Options::flickering)
@@ -349,16 +353,13 @@ void Bullet::step(PlayerProbe& probe) {
 void Bullet::hitPlayer() {
     PlayerProbe probe;
     probe.take(Level::instance);
-    hitPlayer(probe);
+    if (Level::instance && probe.mayReach(x(), y(), radius, radius + 70, radiusGraze)) touchPlayers(probe);
 }
 
-void Bullet::hitPlayer(PlayerProbe& probe) {
+void Bullet::touchPlayers(PlayerProbe& probe) {
     Level* level = Level::instance;
-    if (!level) return;
     const double bx = x(), by = y();
     const double shield = radius + 70;
-    // Nothing acts beyond the shield and graze rings: most bullets stop here.
-    if (!probe.mayReach(bx, by, shield, radiusGraze)) return;
     const double r2 = radius * radius;
     const double shield2 = shield * shield;
     const bool cheat = Options::invincibility && !Options::survivalMode;
@@ -367,6 +368,7 @@ void Bullet::hitPlayer(PlayerProbe& probe) {
         if (!pl) continue;
         const double dx = bx - pl->x(), dy = by - pl->y();
         const double d2 = dx * dx + dy * dy;
+        // Nothing acts beyond the shield and graze rings.
         const double graze = radiusGraze + pl->radius3;
         if (d2 > shield2 && d2 > graze * graze) continue;
         if (pl->shieldOn && d2 <= shield2 && pl->hittable()) {
@@ -374,7 +376,7 @@ void Bullet::hitPlayer(PlayerProbe& probe) {
             reflect(getAngleToPlayer(pl), *pl);
             ++Achievements::bounceCount; // the "shield" medal is offered with it once the medal rules are in
         } else if (d2 <= r2) {
-            if (cheat) return;
+            if (cheat) break; // the cheat ends this bullet's tests
             touched = true;
             if (pl->hit()) hitAnimation(0.5);
         } else if (d2 <= graze * graze && pl->hittable() && !cheat) {

@@ -4,6 +4,7 @@
 // bullet in table slot i always lives in pool object i, so the level's walk over its table goes through
 // memory in order and a spawn allocates nothing. A slot whose bullet is still alive when the ring comes
 // round to it again has that bullet torn down first.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -23,13 +24,27 @@ struct PlayerProbe {
     static constexpr int CAPACITY = 8;
     int count = 0;
     bool exactOnly = false; // more players than it holds: every bullet takes the full test
+    bool anyShield = false;
     double x[CAPACITY] = {}, y[CAPACITY] = {}, radius3[CAPACITY] = {};
+    bool shieldOn[CAPACITY] = {};
     double minX = 0, maxX = 0, minY = 0, maxY = 0, maxRadius3 = 0;
 
     void take(const Level* level);
-    // False only if no player is within the shield ring (`shield` from the centre) or the graze ring
-    // (`radiusGraze` + the player's own radius) of a bullet at bx, by.
-    bool mayReach(double bx, double by, double shield, double radiusGraze) const;
+    // False only if a bullet at bx, by can do nothing to any player: it is outside every player's graze
+    // ring (`radiusGraze` + the player's own radius) and outside the shield ring (`shield` from the
+    // centre) of those whose shield is up, the bullet's own `radius` of the others.
+    bool mayReach(double bx, double by, double radius, double shield, double radiusGraze) const {
+        if (exactOnly) return true;
+        if (count == 0) return false;
+        // The box test is widened a hair so that a rounding can never turn a touch into a miss.
+        const double inner = anyShield ? std::max(shield, radius) : radius;
+        const double reach = std::max(inner, radiusGraze + maxRadius3) * (1 + 1e-9) + 1e-6;
+        if (bx < minX - reach || bx > maxX + reach || by < minY - reach || by > maxY + reach) return false;
+        return reachesAPlayer(bx, by, radius, shield, radiusGraze);
+    }
+
+private:
+    bool reachesAPlayer(double bx, double by, double radius, double shield, double radiusGraze) const;
 };
 
 // A reference to an entity that reads as none once the entity is torn down or destroyed (the link is cut
@@ -163,7 +178,8 @@ private:
 
     void velocityFromNewAngle();
     void step(PlayerProbe& probe);
-    void hitPlayer(PlayerProbe& probe);
+    // The full tests against every player, for a bullet the probe could not rule out.
+    void touchPlayers(PlayerProbe& probe);
     // The probe of the table walk under way, if any.
     static inline PlayerProbe* walkProbe_ = nullptr;
 

@@ -400,6 +400,7 @@ TEST(PlayerProbe, RejectsOnlyWhatTheFullTestWould) {
     std::uniform_real_distribution<double> coord(0, 800), radius(0, 40), extra(0, 30), unit(0, 1);
     Level level;
     std::vector<std::unique_ptr<FieldPlayer>> players;
+    int rejected = 0;
     for (int round = 0; round < 300; ++round) {
         players.clear();
         level.players.clear();
@@ -408,6 +409,7 @@ TEST(PlayerProbe, RejectsOnlyWhatTheFullTestWould) {
             auto& p = *players.emplace_back(std::make_unique<FieldPlayer>());
             p.setPosition(float(coord(gen)), float(coord(gen) * 0.75));
             p.radius3 = round % 3 ? extra(gen) : 0;
+            p.shieldOn = unit(gen) < 0.3;
             level.players.push_back(&p);
             if (k == 1) level.players.push_back(nullptr); // holes in the list are skipped
         }
@@ -418,8 +420,8 @@ TEST(PlayerProbe, RejectsOnlyWhatTheFullTestWould) {
             const double shield = r + 70, radiusGraze = r + 20 + r / 2;
             const Player& near = *players[std::size_t(b) % players.size()];
             double bx = coord(gen), by = coord(gen) * 0.75;
-            if (b % 4 == 0) { // on the graze or shield ring of a player, along an axis
-                const double ring = b % 8 ? radiusGraze + near.radius3 : shield;
+            if (b % 4 == 0) { // on the graze or shield ring or the body of a player, along an axis
+                const double ring = b % 8 ? radiusGraze + near.radius3 : b % 16 ? shield : r;
                 bx = near.x() + (b % 3 ? ring : -ring);
                 by = near.y();
             }
@@ -429,19 +431,24 @@ TEST(PlayerProbe, RejectsOnlyWhatTheFullTestWould) {
                 const double dx = bx - p->x(), dy = by - p->y();
                 const double d2 = dx * dx + dy * dy;
                 const double graze = radiusGraze + p->radius3;
-                reach = reach || !(d2 > shield * shield && d2 > graze * graze);
+                // What the full test can act on: the shield ring while the shield is up, the body, the
+                // graze ring.
+                reach = reach || (p->shieldOn && d2 <= shield * shield) || d2 <= r * r || d2 <= graze * graze;
             }
+            const bool may = probe.mayReach(bx, by, r, shield, radiusGraze);
             if (reach || count > PlayerProbe::CAPACITY) {
-                EXPECT_TRUE(probe.mayReach(bx, by, shield, radiusGraze)) << round << " " << b;
+                EXPECT_TRUE(may) << round << " " << b;
             }
+            rejected += !may;
         }
     }
+    EXPECT_GT(rejected, 0); // and it does reject
     level.players.clear();
     PlayerProbe none;
     none.take(&level);
-    EXPECT_FALSE(none.mayReach(400, 300, 1e6, 1e6));
+    EXPECT_FALSE(none.mayReach(400, 300, 1e6, 1e6, 1e6));
     none.take(nullptr);
-    EXPECT_FALSE(none.mayReach(400, 300, 1e6, 1e6));
+    EXPECT_FALSE(none.mayReach(400, 300, 1e6, 1e6, 1e6));
 }
 
 TEST_F(BulletTest, TheTableWalkSeesAPlayerThatAHitMoved) {

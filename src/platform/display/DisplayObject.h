@@ -179,16 +179,17 @@ private:
     bool filtered_ = false;
     uint32_t indexInParent_ = 0;
     Sprite* parent_ = nullptr;
-    // Second line: the rest of what rebuilding the transform reads, and a container's children.
-    float pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1;
+    // Second line: a container's children (none in other kinds), kept here, ahead of the transform, so
+    // that the transform lies at the end of the object next to the fields an entity moves with it every
+    // frame: a bullet's update then reads two cache lines of its display object and entity, not three,
+    // and rebuilding its matrix at draw time finds them there.
     std::unique_ptr<Extras> extras_;
-    // The children of a Sprite (empty in every other kind). They are kept here, ahead of the position,
-    // so that the position lies at the end of the object, next to the fields an entity moves with it
-    // every frame: a bullet's update then reads two cache lines of its display object and entity, not
-    // three.
     mutable ChildList children_; // null entries are holes
     mutable size_t holes_ = 0;
     bool watchRemovals_ = false;
+    // Third line: the transform.
+    alignas(64) float pivotX_ = 0;
+    float pivotY_ = 0, scaleX_ = 1, scaleY_ = 1;
     float x_ = 0, y_ = 0, rotation_ = 0;
     float cos_ = 1, sin_ = 0; // of rotation_, kept so moving a rotated object needs no trig
     mutable bool localDirty_ = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/Foe.h"
+#include "combat/FoeSnapshot.h"
 #include "combat/Player.h"
 #include "core/Game.h"
 #include "core/Graphics.h"
@@ -18,120 +19,6 @@
 namespace {
 
 constexpr double DEG = std::numbers::pi / 180.0;
-
-// The foes' positions and squared radii in flat arrays sorted by y, so each of up to 1000 shots looks only
-// at the foes in its own horizontal band instead of the whole 500-slot table. Foes move only after the
-// shots' walk, so one snapshot serves a whole walk: it is made again whenever the real-time clock has moved
-// on (a new frame), at the start of every walk (the walk goes up the slots, so a shot at or below the last
-// one updated starts a new one) and whenever a foe registers or the table changes size; after a hit it is
-// brought up to date in place.
-// Candidates are handed over in slot order, and each is checked again against the live foe before it is hit.
-// (A foe that a hit brings onto the field is seen from the next shot on.)
-class FoeSnapshot {
-public:
-    void markStale() { stale_ = true; }
-    // After a hit: the foes are mostly the same and where they were.
-    void markMoved() { moved_ = true; }
-    void noteUpdate(int slot) {
-        if (slot <= lastSlot_) stale_ = true;
-        lastSlot_ = slot;
-    }
-    // Calls onCandidate(slot) for every foe slot within reach, in slot order.
-    template <class F>
-    void forEachCandidate(const Level& level, double sx, double sy, double r2, F&& onCandidate) {
-        const double now = Game::gameJuggler3 ? Game::gameJuggler3->elapsedTime() : 0;
-        if (stale_ || now != time_ || level.foes.size() != tableSize_ || level.foeIndex != foeIndex_ ||
-            &level != level_)
-            rebuild(level, now);
-        else if (moved_)
-            refresh(level);
-        if (foes_.empty()) return;
-        // Within reach means d² <= rf² + rs², so |dy| <= sqrt(max rf² + rs²).
-        const double reach = std::sqrt(maxR2_ + r2) * (1 + 1e-9) + 1e-9; // never short by a rounding
-        auto it = std::lower_bound(foes_.begin(), foes_.end(), sy - reach,
-                                   [](const Entry& e, double y) { return e.y < y; });
-        found_.clear();
-        for (; it != foes_.end() && it->y <= sy + reach; ++it) {
-            const double dx = sx - it->x, dy = sy - it->y;
-            if (dx * dx + dy * dy <= it->r2 + r2) found_.push_back(it->slot);
-        }
-        if (found_.size() > 1) std::sort(found_.begin(), found_.end());
-        for (std::uint32_t slot : found_)
-            onCandidate(slot);
-    }
-
-private:
-    struct Entry {
-        double y, x, r2;
-        std::uint32_t slot;
-    };
-    void rebuild(const Level& level, double now) {
-        level_ = &level;
-        time_ = now;
-        foeIndex_ = level.foeIndex;
-        tableSize_ = level.foes.size();
-        foes_.clear();
-        maxR2_ = 0;
-        for (std::size_t i = 0; i < tableSize_; ++i) {
-            const Foe* foe = level.foes[i];
-            if (!foe || foe->dead || foe->superArmor) continue;
-            const double r2 = foe->radius * foe->radius;
-            foes_.push_back(Entry{foe->y(), foe->x(), r2, std::uint32_t(i)});
-            maxR2_ = std::max(maxR2_, r2);
-        }
-        std::sort(foes_.begin(), foes_.end(), [](const Entry& a, const Entry& b) { return a.y < b.y; });
-        stale_ = moved_ = false;
-    }
-    // The same result as a rebuild, from the entries in their present order: each is taken again from its
-    // foe (or dropped), foes that became hittable are added, and the order is mended by insertion, which
-    // costs a pass over the table when little has moved rather than a sort from scratch after every hit.
-    void refresh(const Level& level) {
-        listed_.assign(tableSize_, 0);
-        std::size_t kept = 0;
-        maxR2_ = 0;
-        for (const Entry& e : foes_) {
-            const Foe* foe = e.slot < level.foes.size() ? level.foes[e.slot] : nullptr;
-            if (!foe || foe->dead || foe->superArmor) continue;
-            const double r2 = foe->radius * foe->radius;
-            foes_[kept++] = Entry{foe->y(), foe->x(), r2, e.slot};
-            listed_[e.slot] = 1;
-            maxR2_ = std::max(maxR2_, r2);
-        }
-        foes_.resize(kept);
-        for (std::size_t i = 0; i < tableSize_; ++i) {
-            const Foe* foe = level.foes[i];
-            if (listed_[i] || !foe || foe->dead || foe->superArmor) continue;
-            const double r2 = foe->radius * foe->radius;
-            foes_.push_back(Entry{foe->y(), foe->x(), r2, std::uint32_t(i)});
-            maxR2_ = std::max(maxR2_, r2);
-        }
-        for (std::size_t i = 1; i < foes_.size(); ++i) {
-            const Entry e = foes_[i];
-            std::size_t j = i;
-            for (; j > 0 && e.y < foes_[j - 1].y; --j)
-                foes_[j] = foes_[j - 1];
-            foes_[j] = e;
-        }
-        moved_ = false;
-    }
-
-    std::vector<Entry> foes_;
-    std::vector<std::uint32_t> found_;
-    std::vector<std::uint8_t> listed_;
-    double maxR2_ = 0;
-    const Level* level_ = nullptr;
-    double time_ = 0;
-    std::size_t foeIndex_ = 0;
-    std::size_t tableSize_ = 0;
-    int lastSlot_ = -1;
-    bool stale_ = true;
-    bool moved_ = false;
-};
-
-FoeSnapshot& foeSnapshot() {
-    static FoeSnapshot snapshot;
-    return snapshot;
-}
 
 } // namespace
 
@@ -255,7 +142,7 @@ void Shot::spawn(std::size_t slot, double angle_, double speed_, const Projectil
 }
 
 void Shot::update() {
-    foeSnapshot().noteUpdate(index);
+    FoeSnapshot::shared().noteUpdate(index);
     const double step = Level::inbetweenTime;
     age += step;
     // The throb is around the entity default scale whatever the record's.
@@ -282,7 +169,7 @@ void Shot::hitFoes() {
     const double sx = x(), sy = y();
     const double r2 = radius * radius;
     // Every foe the shot overlaps this frame is hit, also after the shot itself is spent.
-    foeSnapshot().forEachCandidate(*level, sx, sy, r2, [&](std::uint32_t slot) {
+    FoeSnapshot::shared().forEachCandidate(*level, sx, sy, r2, [&](std::uint32_t slot) {
         Foe* foe = slot < level->foes.size() ? level->foes[slot] : nullptr;
         if (!foe || foe->dead || foe->superArmor) return;
         const double dx = sx - foe->x(), dy = sy - foe->y();
@@ -290,7 +177,7 @@ void Shot::hitFoes() {
         if (foe->container && !foe->container->dead) return;
         hitAnimation();
         foe->hit(damage);
-        foeSnapshot().markMoved();
+        FoeSnapshot::shared().markMoved();
     });
 }
 

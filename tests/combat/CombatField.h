@@ -110,9 +110,7 @@ public: // the table-driven tests call these from their rows
     }
     // One level frame as far as projectiles go: bullets, then shots, then the game clock.
     void frame() {
-        const std::size_t n = level->bullets.size();
-        for (std::size_t i = 0; i < n && i < level->bullets.size(); ++i)
-            if (Bullet* b = level->bullets[i]) b->update();
+        Bullet::updateTable(*level);
         for (std::size_t i = 0; i < level->shots.size(); ++i)
             if (Shot* s = level->shots[i]) s->update();
         Game::gameJuggler->advanceTime(1.0 / 60);

@@ -34,9 +34,10 @@ void expectClose(double mine, double lib, double x) {
 
 TEST(Trig, MatchesTheLibraryOverTheFieldsRange) {
     std::mt19937_64 gen(7);
-    std::uniform_real_distribution<double> wide(-2e4, 2e4), narrow(-7, 7);
+    // The table's range, its edge, and the far range reduced by quarter turns.
+    std::uniform_real_distribution<double> wide(-2e4, 2e4), narrow(-7, 7), edge(0.99e5, 1.01e5), far(1e5, 1.6e6);
     for (int k = 0; k < 200000; ++k) {
-        const double x = k % 2 ? wide(gen) : narrow(gen);
+        const double x = k % 2 ? wide(gen) : k % 8 == 2 ? edge(gen) : k % 8 == 4 ? -far(gen) : narrow(gen);
         const auto [s, c] = pf::trig::sinCos(x);
         expectClose(s, std::sin(x), x);
         expectClose(c, std::cos(x), x);

@@ -18,31 +18,35 @@ DisplayObject::~DisplayObject() {
 
 namespace {
 
-float normalizedRotation(float r) {
-    constexpr float pi = 3.14159265358979f;
-    if (r > pi || r <= -pi) {
-        // fmod(r, 2 pi) without the library's exact long division: in double, r - k * 2pi is exact for the
-        // turns a display object goes through, and k (the quotient cut toward zero, as fmod does) is put
-        // right when the division rounded it over a whole turn. Far out, the library.
-        constexpr double turn = double(2 * pi);
-        const double d = r;
-        if (std::fabs(d) < 1e6) {
-            const double k = double(static_cast<long long>(d / turn));
-            double m = d - k * turn;
-            if (d > 0 && m < 0) m += turn;
-            if (d > 0 && m >= turn) m -= turn;
-            if (d < 0 && m > 0) m -= turn;
-            if (d < 0 && m <= -turn) m += turn;
-            r = float(m);
-        } else {
-            r = std::fmod(r, 2 * pi);
-        }
-        if (r > pi)
-            r -= 2 * pi;
-        else if (r <= -pi)
-            r += 2 * pi;
+constexpr float pi = 3.14159265358979f;
+
+[[gnu::noinline]] float wrappedRotation(float r) {
+    // fmod(r, 2 pi) without the library's exact long division: in double, r - k * 2pi is exact for the
+    // turns a display object goes through, and k (the quotient cut toward zero, as fmod does) is put right
+    // when the division rounded it over a whole turn. Far out, the library.
+    constexpr double turn = double(2 * pi);
+    const double d = r;
+    if (std::fabs(d) < 1e6) {
+        const double k = double(static_cast<long long>(d / turn));
+        double m = d - k * turn;
+        if (d > 0 && m < 0) m += turn;
+        if (d > 0 && m >= turn) m -= turn;
+        if (d < 0 && m > 0) m -= turn;
+        if (d < 0 && m <= -turn) m += turn;
+        r = float(m);
+    } else {
+        r = std::fmod(r, 2 * pi);
     }
+    if (r > pi)
+        r -= 2 * pi;
+    else if (r <= -pi)
+        r += 2 * pi;
     return r;
+}
+
+// Most rotations set are in range already: only the others take the wrap.
+inline float normalizedRotation(float r) {
+    return r > pi || r <= -pi ? wrappedRotation(r) : r;
 }
 
 } // namespace
@@ -51,9 +55,9 @@ void DisplayObject::setRotation(float r) {
     r = normalizedRotation(r);
     if (r == rotation_) return;
     rotation_ = r;
-    const auto sc = trig::sinCos(r);
-    cos_ = float(sc.cos);
-    sin_ = float(sc.sin);
+    const auto sc = trig::sinCosF(r);
+    cos_ = sc.cos;
+    sin_ = sc.sin;
     localDirty_ = true;
 }
 

@@ -103,4 +103,28 @@ inline double cos(double x) {
     }
 }
 
+// Float precision for what is drawn (display rotations): the quarter-turn reduction and series that are
+// exact to well under a float's last place, at about half the cost of the double routines.
+struct SinCosF {
+    float sin, cos;
+};
+
+inline SinCosF sinCosF(float angle) {
+    const double x = angle;
+    if (!(std::fabs(x) < detail::LIMIT)) return {float(std::sin(x)), float(std::cos(x))};
+    constexpr double SHIFT = 6755399441055744.0;
+    const double fk = (x * detail::INV_PIO2 + SHIFT) - SHIFT;
+    const double y = (x - fk * detail::PIO2_1) - fk * detail::PIO2_2;
+    const double z = y * y;
+    const double ks = y + y * z * (-1.0 / 6 + z * (1.0 / 120 + z * (-1.0 / 5040 + z * (1.0 / 362880))));
+    const double kc =
+        1.0 + z * (-0.5 + z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320 + z * (-1.0 / 3628800)))));
+    switch (unsigned(std::int64_t(fk)) & 3u) {
+    case 0: return {float(ks), float(kc)};
+    case 1: return {float(kc), float(-ks)};
+    case 2: return {float(-ks), float(-kc)};
+    default: return {float(-kc), float(ks)};
+    }
+}
+
 } // namespace pf::trig

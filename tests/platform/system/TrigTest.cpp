@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -73,4 +74,17 @@ TEST(Trig, ExactAtZeroAndOutOfRangeArgumentsGoToTheLibrary) {
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_TRUE(std::isnan(pf::trig::sin(inf)));
     EXPECT_TRUE(std::isnan(pf::trig::cos(std::nan(""))));
+}
+
+TEST(Trig, FloatRotationsWithinAFloatsLastPlace) {
+    // What display rotations use: as good as the float library, over several turns either way.
+    std::mt19937 gen(3);
+    std::uniform_real_distribution<float> turns(-40, 40);
+    for (int k = 0; k < 100000; ++k) {
+        const float x = k < 64 ? float(k) * float(std::numbers::pi) / 8 : turns(gen);
+        const auto [s, c] = pf::trig::sinCosF(x);
+        const double es = std::sin(double(x)), ec = std::cos(double(x));
+        EXPECT_NEAR(s, es, 6e-8 * std::max(std::fabs(es), 0.25)) << x;
+        EXPECT_NEAR(c, ec, 6e-8 * std::max(std::fabs(ec), 0.25)) << x;
+    }
 }

@@ -306,8 +306,8 @@ void Bullet::update() {
     step(probe);
 }
 
-// Where a bullet's per-frame fields lie: the display transform (the object's second cache line) and the
-// entity's motion fields up to `killed`, then the bullet's own two lines from radiusGraze.
+// Where a bullet's per-frame fields lie: the display transform and the entity's motion fields after it up
+// to `killed` (two cache lines), then the bullet's own two lines from radiusGraze.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 void Bullet::step(PlayerProbe& probe) {
@@ -317,7 +317,7 @@ void Bullet::step(PlayerProbe& probe) {
     // The level walks its table in slot order, which is pool order: fetch a few bullets ahead.
     if (index >= 0 && std::size_t(index) + PREFETCH_AHEAD < SLOTS) {
         const char* ahead = reinterpret_cast<const char*>(this + PREFETCH_AHEAD);
-        for (std::size_t line = 64; line < hotEntityEnd; line += 64)
+        for (std::size_t line = TRANSFORM_OFFSET; line < hotEntityEnd; line += 64)
             __builtin_prefetch(ahead + line, 1);
         __builtin_prefetch(ahead + hotBulletBegin, 1);
         __builtin_prefetch(ahead + hotBulletBegin + 64, 1);
@@ -325,7 +325,7 @@ void Bullet::step(PlayerProbe& probe) {
         // (an orbit's link to its parent, a pulsing bullet's image).
         const Bullet& near = this[PREFETCH_AHEAD / 2];
         if (near.behavior == &Bullets::orbit) __builtin_prefetch(&near.parentEntity);
-        if (near.pulsate) __builtin_prefetch(reinterpret_cast<const char*>(&near.image_) + 64, 1);
+        if (near.pulsate) __builtin_prefetch(near.image_.transformAddress(), 1);
     }
     const double step = Level::inbetweenTime;
     const double es = Options::enemySpeed;

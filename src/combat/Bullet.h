@@ -191,7 +191,7 @@ private:
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 inline void Bullet::prefetchPattern() const {
     const char* base = reinterpret_cast<const char*>(this);
-    __builtin_prefetch(base + 64, 1);
+    __builtin_prefetch(base + TRANSFORM_OFFSET, 1);
     __builtin_prefetch(base + offsetof(Bullet, speedX), 1);
     __builtin_prefetch(base + offsetof(Bullet, hasPattern2), 1);
     __builtin_prefetch(base + offsetof(Bullet, behavior2), 1);

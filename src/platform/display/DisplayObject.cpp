@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "platform/display/Filter.h"
@@ -70,7 +71,11 @@ void DisplayObject::setRotation(float r, float cosine, float sine) {
     localDirty_ = true;
 }
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
 void DisplayObject::updateLocal() const {
+    static_assert(offsetof(DisplayObject, pivotX_) == TRANSFORM_OFFSET);
+    static_assert(offsetof(DisplayObject, localDirty_) < TRANSFORM_OFFSET + 64);
     float a = scaleX_, b = 0, c = 0, d = scaleY_;
     if (rotation_ != 0) {
         float cs = cos_, sn = sin_;
@@ -82,6 +87,7 @@ void DisplayObject::updateLocal() const {
     local_ = Matrix{a, b, c, d, x_ - (pivotX_ * a + pivotY_ * c), y_ - (pivotX_ * b + pivotY_ * d)};
     localDirty_ = false;
 }
+#pragma GCC diagnostic pop
 
 float DisplayObject::width() const {
     return getBounds(parent_).width;

@@ -78,6 +78,10 @@ public:
     void setScaleY(float v) { scaleY_ = v; localDirty_ = true; }
     void setScale(float v) { scaleX_ = scaleY_ = v; localDirty_ = true; }
     float rotation() const { return rotation_; }
+    // Where the transform lies (its own cache line), for callers that fetch it ahead of a walk over many
+    // objects.
+    static constexpr std::size_t TRANSFORM_OFFSET = 128;
+    const void* transformAddress() const { return &pivotX_; }
     // Radians; kept in (-pi, pi] like the usual display lists.
     void setRotation(float radians);
     // The same for a caller that already holds the cosine and sine of the angle (of any turn of it):

@@ -17,8 +17,8 @@
 class Level;
 class Player;
 
-// The players as one walk over the bullet table sees them: where each is, its graze radius, and the box
-// round them all, so that a bullet far from every player (most of a full field) is done with in a few
+// The players as one walk over the bullet table sees them: where each is, its graze radius and shield, and
+// the box round them all, so that a bullet far from every player (most of a full field) is done with in a few
 // comparisons. Taken at the start of the walk and again after anything a bullet does to a player.
 struct PlayerProbe {
     static constexpr int CAPACITY = 8;
@@ -91,11 +91,11 @@ public:
 
     ~Bullet() override;
 
-    // Fields are in memory order on purpose. The frame's walk over a full table reads, of each bullet, the
-    // display transform and the entity's motion fields (three cache lines) and the two lines that start
-    // at radiusGraze: the bullet's own motion fields and the first values of its parameter list. Those
-    // two sit in one aligned pair of lines, which the processor fetches together; what comes before them
-    // fills the gap after the entity, the rest follows.
+    // Fields are in memory order on purpose. The frame's walk over a full table reads, of each bullet, two
+    // aligned pairs of cache lines (a pair the processor fetches together): the display transform with
+    // the entity's motion fields after it, and the two lines from radiusGraze, the bullet's own motion
+    // fields and the first values of its parameter list. The image and the colder fields fill the gap
+    // between; the second behaviour follows on a line of its own.
 private:
     pf::Image image_;
 

@@ -50,11 +50,12 @@ public:
 
     // ---- shared fields ----
     // What a bullet's update reads every frame comes first, right after the display object's transform,
-    // so a frame over tens of thousands of pooled bullets touches few cache lines of each.
-    double speed = 0;
-    double speedX = 0, speedY = 0;
-    double radius = 0;
+    // so a frame over tens of thousands of pooled bullets touches few cache lines of each; what it writes
+    // every frame (age and the velocity, beside the position) first of all, so the line after stays clean.
     double age = 0;
+    double speedX = 0, speedY = 0;
+    double speed = 0;
+    double radius = 0;
     int limitX = 0, limitY = 0, limitX2 = 0, limitY2 = 0;
     double scale = 0.5;
     bool dead = false;

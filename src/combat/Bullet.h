@@ -96,16 +96,17 @@ public:
     // the entity's motion fields after it, and the two lines from radiusGraze, the bullet's own motion
     // fields and the first values of its parameter list. The image and the colder fields fill the gap
     // between; the second behaviour follows on a line of its own.
-private:
-    pf::Image image_;
-
-public:
     const ProjectileType* type = nullptr;
     int tempInt = 0;
     int tempNum = 0, tempNum2 = 0;
     // The entity an orbit circles, through a link that reads as none once that entity is torn down.
     EntityLink parentEntity;
 
+private:
+    // On an aligned pair of lines too: the draw reads its first and its last two.
+    alignas(128) pf::Image image_;
+
+public:
     alignas(128) double radiusGraze = 0; // radius + 20 + radius / 2
     double rotationSpeed = 0;            // radians per step
     BulletBehavior behavior = nullptr;

@@ -7,6 +7,7 @@
 #include "combat/Bullet.h"
 #include "combat/Boss.h"
 #include "combat/Foe.h"
+#include "combat/FoeSnapshot.h"
 #include "combat/Item.h"
 #include "combat/Player.h"
 #include "combat/Shot.h"
@@ -59,6 +60,8 @@ Level::Level() {
 
 Level::~Level() {
     if (instance == this) instance = nullptr;
+    // A later level may be made at the same address: the shots' picture of this one's foes goes with it.
+    FoeSnapshot::shared().markStale();
     if (frameListener_ >= 0 && Main::renderer) Main::renderer->removeFrameListener(frameListener_);
     // Entities may outlive the level: leave none pointing here.
     auto forget = [](auto& table) {

@@ -197,6 +197,8 @@ void Bullet::spawn(std::size_t slot, double angle_, double speed_, const Project
     radiusGraze = radius + 20 + radius / 2;
     rotationSpeed = type_.spin;
     pulsate = type_.pulsate;
+    extraReads_[slot] = std::uint8_t((behavior_ == &Bullets::orbit ? READS_PARENT : 0) |
+                                     (pulsate && !Options::pureDots ? READS_IMAGE : 0));
 
     image_.setVisible(true);
     image_.setAlpha(1);
@@ -321,11 +323,12 @@ void Bullet::step(PlayerProbe& probe) {
             __builtin_prefetch(ahead + line, 1);
         __builtin_prefetch(ahead + hotBulletBegin, 1);
         __builtin_prefetch(ahead + hotBulletBegin + 64, 1);
-        // Half as far ahead the motion fields have arrived: what only some bullets read follows them
-        // (an orbit's link to its parent, a pulsing bullet's image).
-        const Bullet& near = this[PREFETCH_AHEAD / 2];
-        if (near.behavior == &Bullets::orbit) __builtin_prefetch(&near.parentEntity);
-        if (near.pulsate) __builtin_prefetch(near.image_.transformAddress(), 1);
+        // What only some bullets read, as far ahead.
+        if (const std::uint8_t extra = extraReads_[std::size_t(index) + PREFETCH_AHEAD]) {
+            const Bullet& next = this[PREFETCH_AHEAD];
+            if (extra & READS_PARENT) __builtin_prefetch(&next.parentEntity);
+            if (extra & READS_IMAGE) __builtin_prefetch(next.image_.transformAddress(), 1);
+        }
     }
     const double step = Level::inbetweenTime;
     const double es = Options::enemySpeed;

@@ -183,6 +183,12 @@ private:
     void touchPlayers(PlayerProbe& probe);
     // The probe of the table walk under way, if any.
     static inline PlayerProbe* walkProbe_ = nullptr;
+    // Per slot, what of the bullet beyond its motion fields the walk will read (an orbit's parent link, a
+    // pulsing image), noted at the spawn: a small array the walk reads in order to fetch those lines ahead,
+    // instead of reading the bullet itself before its lines have come. Only a hint: a behaviour changed
+    // later just goes without.
+    enum : std::uint8_t { READS_PARENT = 1, READS_IMAGE = 2 };
+    static inline std::uint8_t extraReads_[SLOTS] = {};
 
     // The hit-box marker, made the first time the hit-box setting is on for this pool object.
     std::unique_ptr<pf::Image> hitBox_;

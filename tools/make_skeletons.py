@@ -544,6 +544,27 @@ def family_bones(name, size, boss=False):
     return figure(fam, size, main, accent, base)
 
 
+def caption_words(name):
+    """ "LevelStart" -> "LEVEL START"; a one-word cheer gets its exclamation mark ("PERFECT!")."""
+    words = [w.upper() for w in re.findall(r"[A-Z][a-z]*", name)]
+    return " ".join(words) + ("!" if len(words) == 1 else "")
+
+
+def caption_colours(name):
+    """Banner colours by meaning: failures red, warnings orange, starts blue, successes gold."""
+    low = name.lower()
+    if "failed" in low or "out" in low:
+        return "#d8343c", "#4a0a10"
+    if "boss" in low:
+        return "#ff7a1a", "#5a1a00"
+    if "start" in low:
+        return "#3f86ff", "#0a2050"
+    return "#f0b830", "#5a3a00"
+
+
+# Captions of one frame sit 64 units apart at 0.9 scale: a banner 66 high keeps both readable.
+
+
 def events_for(labels, duration):
     n = len(labels)
     return [{"label": l, "time": r3(duration * (k + 0.5) / n)} for k, l in enumerate(labels)]
@@ -653,13 +674,13 @@ def write(factory, data):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    # captions: a banner with the caption's name written on it
+    # captions: a designed banner with the caption's words on it
     caps = []
     for c in CAPTIONS:
+        main, accent = caption_colours(c)
         caps.append({"name": "!Text/" + c, "bones": [
-            {"name": "body", "display": part("rect", 420, 90, colour(c, "caption"))},
-            {"name": "core", "parent": "body", "display": part("text", 400, 70, "#ffffff", text=c)}],
-            "animations": [animation("start", c, 420, [])]})
+            {"name": "body", "display": dict(part("banner", 460, 66, main), text=caption_words(c), color2=accent)}],
+            "animations": [animation("start", c, 460, [])]})
     write("text", {"armatures": caps})
 
     for fac, bosses in BOSSES.items():

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Bones.h"
+#include "core/Caption.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
 
@@ -30,7 +31,7 @@ pf::Bitmap contactSheet(const std::vector<Sheet>& sheets, int cell, int columns,
             pf::Armature& a = stage.root().addChild(s.factory->buildArmature(name));
             EXPECT_FALSE(a.isPlaceholder()) << name;
             a.play(a.hasAnimation("idle") ? "idle" : a.data().animations.front().name);
-            a.advanceTime(0.05);
+            a.advanceTime(a.currentAnimation() == "start" ? 1.0 : 0.05); // captions: past their fade-in
             pf::Rect b = a.boundsIn(pf::Matrix{});
             float fit = 0.86f * float(cell) / std::max({b.width, b.height, 1.0f});
             a.setScale(fit);
@@ -65,7 +66,7 @@ TEST(ContactSheet, FoesBossesAndCaptions) {
     for (pf::ArmatureFactory* f : {&Bones::bosses1, &Bones::bosses2, &Bones::bosses3, &Bones::bosses4})
         bosses.push_back({f, namesOf(*f)});
     contactSheet(bosses, 180, 8, "contact-bosses.png");
-    contactSheet({{&Bones::text, namesOf(Bones::text)}}, 420, 3, "contact-captions.png");
+    contactSheet({{&Bones::text, namesOf(Bones::text)}}, 480, 3, "contact-captions.png");
 }
 
 // A figure's colour follows the colour words of its name, whatever the family.
@@ -111,6 +112,26 @@ TEST(ContactSheet, BonusVariantsShareTheirBossesFigure) {
             ++compared;
         }
     EXPECT_GE(compared, 9); // every boss that returns as a bonus variant
+}
+
+// Captions of one frame (a level's end and its wave's praise) sit 64 px apart at 0.9 scale, as the
+// level places them: their banners must not cover each other's words.
+TEST(ContactSheet, TwoCaptionsOfOneFrameStayApart) {
+    Bones::init();
+    for (const char* second : {"Perfect", "Good", "TimeOut", "BonusFailed"}) {
+        pf::Stage stage(800, 600);
+        Caption& upper = stage.root().addChild(std::make_unique<Caption>("LevelComplete"));
+        Caption& lower = stage.root().addChild(std::make_unique<Caption>(second));
+        upper.setPosition(400, 300);
+        lower.setPosition(400, 364);
+        for (Caption* c : {&upper, &lower}) {
+            c->setScale(0.9f);
+            ASSERT_NE(c->armature(), nullptr);
+            c->advanceTime(1.0);
+        }
+        pf::Rect a = upper.getBounds(&stage.root()), b = lower.getBounds(&stage.root());
+        EXPECT_LE(a.y + a.height, b.y + 1) << second;
+    }
 }
 
 } // namespace

@@ -55,7 +55,9 @@ Formations::Formations(const std::string& path) : pf::Clip(FRAMES) {
 }
 
 Formations::~Formations() {
-    if (Foe::takeSlot == &takeSlot) Foe::takeSlot = nullptr;
+    // Still placing foes when another clip has taken this one's place.
+    const bool replaced = formations && formations.get() != this;
+    if (!replaced && Foe::takeSlot == &takeSlot) Foe::takeSlot = nullptr;
 }
 
 void Formations::onFrameEntered(int frame) {

@@ -2,18 +2,11 @@
 
 #include <string>
 
-#include "combat/Bullet.h"
-#include "combat/Item.h"
-#include "core/Effects.h"
-#include "core/Tweens.h"
-#include "platform/armature/Armature.h"
-#include "platform/display/Sprite.h"
-#include "platform/system/Random.h"
-#include "platform/tween/Transitions.h"
-#include "spawning/Formations.h"
+TORVASSE2_FOE_KIND(Kitten);
+TORVASSE2_FOE_KIND(KittenIgloo);
 
 Kitten::Kitten(SpawnParams params) {
-    if (!params.skin || *params.skin == 0) params.skin = 1 + pf::Random::below(6);
+    if (!params.skin || *params.skin == 0) params.skin = 1 + int(kit::random(0, 6));
     graphic = "!Armatures/Kitten" + std::to_string(*params.skin);
     radius = 28;
     HP = 5;
@@ -23,8 +16,8 @@ Kitten::Kitten(SpawnParams params) {
     particle = {.texture = "OrangeDiamond", .max = 10, .size = 0.6, .alpha = 0.5, .color = &Effects::ORANGE,
                 .spin = true};
     plat = Platform{.size = 1, .y = 30, .fly = false};
-    dieSound = 28 + pf::Random::below(5);
-    if (pf::Random::next() < 0.5) dieSound = 1;
+    dieSound = 28 + int(kit::random(0, 5));
+    if (kit::random(0, 1) < 0.5) dieSound = 1;
     hitSound = 20;
     init(params);
 }
@@ -44,20 +37,18 @@ void Kitten::pattern() {
     makeSound(249);
     const double aim = getAngleToPlayer(targetPlayer);
     // One line of diamonds along the aim, longer on the harder difficulties.
-    for (double speed : {2.0, 2.5}) Bullet::create(aim, speed, Bullets::orangeDiamond);
+    for (double speed : {2.0, 2.5}) kit::fire(Bullets::orangeDiamond, aim, speed);
     if (isHard())
-        for (double speed : {3.0, 3.5}) Bullet::create(aim, speed, Bullets::orangeDiamond);
+        for (double speed : {3.0, 3.5}) kit::fire(Bullets::orangeDiamond, aim, speed);
     if (isHell())
-        for (double speed : {4.0, 4.5}) Bullet::create(aim, speed, Bullets::orangeDiamond);
+        for (double speed : {4.0, 4.5}) kit::fire(Bullets::orangeDiamond, aim, speed);
 }
 
 void Kitten::onDeath() {
     Bullet::setOrigin(x(), y());
     const double a = getAngleToPlayer();
-    if (isHard())
-        for (int k = 0; k < 4; ++k) Bullet::create(a + 45 + 90 * k, 2, Bullets::orangeDiamond);
-    if (isHell())
-        for (int k = 0; k < 4; ++k) Bullet::create(a + 90 * k, 2, Bullets::orangeDiamond);
+    if (isHard()) kit::ring(Bullets::orangeDiamond, 4, a + 45, 90, 2);
+    if (isHell()) kit::ring(Bullets::orangeDiamond, 4, a, 90, 2);
     if (armature) armature->play("dead");
     deathWave();
     bulletWave("OrangeDot", 4);
@@ -73,7 +64,7 @@ KittenIgloo::KittenIgloo(SpawnParams params) {
     particle = {.texture = "Fire", .max = 250, .size = 1, .alpha = 1, .color = &Effects::FIERY};
     plat = Platform{.size = 1.4, .y = 50, .fly = false};
     dieSound = 40;
-    dieSound2 = 28 + pf::Random::below(5);
+    dieSound2 = 28 + int(kit::random(0, 5));
     hitSound = 22;
     init(params);
 }
@@ -90,7 +81,7 @@ void KittenIgloo::pattern() {
     case 70: {
         bulletWave("BlueDot", 4);
         makeSound(246);
-        Bullet& ball = Bullet::create(0, 0, Bullets::blueBall);
+        Bullet& ball = kit::fire(Bullets::blueBall, 0, 0);
         ball.setAltFunction(&spincicle, {});
         pf::TweenProps lob{{"y", float(y() + 180)}};
         lob.transition = pf::Transitions::EASE_OUT;
@@ -112,10 +103,7 @@ void KittenIgloo::spincicle(Bullet& ball, BehaviorParams&) {
         Bullet::setOrigin(ball.x(), ball.y());
         makeSound(252);
         const double aim = ball.tempNum2, spread = ball.tempNum;
-        auto pairAt = [spread](double around) {
-            Bullet::create(around + spread, 2.5, Bullets::icicle);
-            Bullet::create(around - spread, 2.5, Bullets::icicle);
-        };
+        auto pairAt = [spread](double around) { kit::pair(Bullets::icicle, around, spread, 2.5); };
         pairAt(aim);
         if (isHard()) pairAt(aim + 180);
         if (isHell()) {
@@ -134,10 +122,8 @@ void KittenIgloo::onDeath() {
     if (armatureSprite) armatureSprite->setVisible(false);
     Bullet::setOrigin(x(), y());
     const double a = getAngleToPlayer();
-    if (isHard())
-        for (int k = 0; k < 24; ++k) Bullet::create(a + 7.5 + 15 * k, 3.2, Bullets::orangeWave);
-    if (isHell())
-        for (int k = 0; k < 24; ++k) Bullet::create(a + 15 * k, 3.6, Bullets::orangeWave);
+    if (isHard()) kit::ring(Bullets::orangeWave, 24, a + 7.5, 15, 3.2);
+    if (isHell()) kit::ring(Bullets::orangeWave, 24, a, 15, 3.6);
     Kitten::release(*this, 5);
     deathWave("FireWave", 1.1, 0.6);
     deathWave("YellowWave", 1.3, 0.8);

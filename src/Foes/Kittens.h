@@ -1,8 +1,7 @@
 #pragma once
 // The kitten, the weakest scored foe of the forest, beach and glacier, in one of six skins; and the
 // igloo, which lobs a spinning ice ball and lets a kitten out when it breaks.
-#include "combat/Bullets.h"
-#include "combat/Foe.h"
+#include "combat/FoeKit.h"
 
 class Kitten : public Foe {
 public:

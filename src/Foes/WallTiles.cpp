@@ -1,13 +1,5 @@
 #include "Foes/WallTiles.h"
 
-#include "combat/Bullet.h"
-#include "combat/Bullets.h"
-#include "core/Effects.h"
-#include "core/Options.h"
-#include "platform/armature/Armature.h"
-#include "platform/display/Sprite.h"
-#include "platform/system/Random.h"
-
 namespace {
 
 // Fields the three tiles share: touching one never hurts, it drops nothing.
@@ -17,11 +9,6 @@ void tileFields(Foe& foe, double radius, double hp) {
     foe.score = 0;
     foe.collisionRadius = 0;
     foe.plat = Foe::Platform{.size = 1, .y = 25, .fly = true};
-}
-
-// Hard adds to the Normal count, Heavenly adds again.
-int layered(int normal, int hard, int hell) {
-    return normal + (Foe::isHard() ? hard : 0) + (Foe::isHell() ? hell : 0);
 }
 
 void boneDeath(Foe& foe, int count, double flash) {
@@ -35,6 +22,10 @@ void boneDeath(Foe& foe, int count, double flash) {
 
 } // namespace
 
+TORVASSE2_FOE_KIND(BoneSpine);
+TORVASSE2_FOE_KIND(BoneSpineEnd);
+TORVASSE2_FOE_KIND(Honeycomb);
+
 BoneSpine::BoneSpine(SpawnParams params) {
     graphic = "!Armatures/BoneMiddle";
     tileFields(*this, 35, 20);
@@ -44,7 +35,7 @@ BoneSpine::BoneSpine(SpawnParams params) {
     init(params);
 }
 
-void BoneSpine::onDeath() { boneDeath(*this, layered(6, 4, 8), 5); }
+void BoneSpine::onDeath() { boneDeath(*this, kit::byDifficulty(6, 10, 18), 5); }
 
 BoneSpineEnd::BoneSpineEnd(SpawnParams params) {
     graphic = leftEnd ? "!Armatures/BoneLeft" : "!Armatures/BoneRight";
@@ -55,7 +46,7 @@ BoneSpineEnd::BoneSpineEnd(SpawnParams params) {
     init(params);
 }
 
-void BoneSpineEnd::onDeath() { boneDeath(*this, layered(8, 5, 10), 5.5); }
+void BoneSpineEnd::onDeath() { boneDeath(*this, kit::byDifficulty(8, 13, 23), 5.5); }
 
 Honeycomb::Honeycomb(SpawnParams params) {
     graphic = "!Armatures/Honeycomb";
@@ -67,7 +58,7 @@ Honeycomb::Honeycomb(SpawnParams params) {
     if (killed) return;
     // Closed, the tile is only its shadow (still hit by shots that come within its small radius); in
     // survival it opens straight away.
-    if (Options::survivalMode)
+    if (kit::survivalMode())
         open();
     else if (armatureSprite)
         armatureSprite->setVisible(false);
@@ -97,8 +88,8 @@ void Honeycomb::onComplete(const pf::ArmatureEvent& event) {
 
 void Honeycomb::hexagons(int n) {
     for (int i = 0; i < n; ++i) {
-        Bullet::setOrigin(x() + pf::Random::range(-20, 20), y() + pf::Random::range(-20, 20));
-        Bullet::create(90 + pf::Random::range(-3, 3), 2 + pf::Random::range(0, 2), Bullets::yellowHexagon);
+        Bullet::setOrigin(x() + kit::random(-20, 20), y() + kit::random(-20, 20));
+        kit::fire(Bullets::yellowHexagon, 90 + kit::random(-3, 3), 2 + kit::random(0, 2));
     }
 }
 

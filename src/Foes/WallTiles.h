@@ -2,7 +2,7 @@
 // Obstacle tiles that fill a wave with something to shoot through: the bone wall's middle and end
 // pieces and the honeycomb. Score 0 (not counted, no drops), harmless to touch, never firing while
 // alive; destroying one throws a small burst.
-#include "combat/Foe.h"
+#include "combat/FoeKit.h"
 
 class BoneSpine : public Foe {
 public:

@@ -49,8 +49,6 @@ void cross(Foe& foe, std::string_view axis, float to, double crossTime, double d
     Tweens::plainTween(foe, crossTime, std::move(props));
 }
 
-template <class K> Foe* spawnTile(SpawnParams params) { return Foe::spawn<K>(std::move(params)); }
-
 } // namespace
 
 void Waves::X_LINE(FoeKind kind, double y, bool fromLeft, double delay, double crossTime, double swayTime,
@@ -194,7 +192,7 @@ void Waves::HONEY_WALL(int rows, double top) {
         const double y = top + 80.0 * r, shift = r % 2 ? 40 : 0;
         for (int i = 0; i <= 10; ++i) {
             // A closed tile opens on its first tick: holding the ticks back opens the rows one by one.
-            if (Foe* tile = buildAt(&spawnTile<Honeycomb>, 80.0 * i + shift, y)) tile->activateAt(20.0 * r / 60);
+            if (Foe* tile = buildAt(kindOf<Honeycomb>, 80.0 * i + shift, y)) tile->activateAt(20.0 * r / 60);
         }
     }
 }
@@ -203,14 +201,14 @@ void Waves::BONE_WALL(double yStop, double x, int span, bool ends, double swayTi
                       double delay) {
     for (int i = 0; i <= span; ++i) {
         double px = x + 62.0 * i - 31.0 * span;
-        FoeKind kind = &spawnTile<BoneSpine>;
+        FoeKind kind = kindOf<BoneSpine>;
         if (ends && i == 0) {
             BoneSpineEnd::leftEnd = true;
-            kind = &spawnTile<BoneSpineEnd>;
+            kind = kindOf<BoneSpineEnd>;
             px -= 17;
         } else if (ends && i == span) {
             BoneSpineEnd::leftEnd = false;
-            kind = &spawnTile<BoneSpineEnd>;
+            kind = kindOf<BoneSpineEnd>;
             px += 17;
         }
         Y_STOP(kind, yStop, px, delay, 1, swayTime, swayDistance);

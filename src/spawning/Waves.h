@@ -8,12 +8,7 @@
 // their own; they leave the formation in manual mode at their last point.
 #include <vector>
 
-#include "combat/SpawnParams.h"
-
-class Foe;
-
-// A foe kind: builds one foe of its class from a spawn record (null when the level refuses it).
-using FoeKind = Foe* (*)(SpawnParams);
+#include "combat/FoeKinds.h"
 
 class Waves {
 public:

@@ -209,6 +209,11 @@ SKINS = {
     "!Armatures/Kitten4": ("#3a3238", "#f2f2f2", "#f0d040", "ellipse"),   # black, white paws
     "!Armatures/Kitten5": ("#8cc8f4", "#ffffff", "#2060a0", "triangle"),  # snowy blue
     "!Armatures/Kitten6": ("#8a5a34", "#e8c89c", "#30a050", "rect"),      # brown tabby
+    # wall tiles: honey and bone, so a wall reads as one
+    "!Armatures/Honeycomb": ("#f0b020", "#ffe27a", "#a86410", "rect"),
+    "!Armatures/BoneMiddle": ("#efe6d0", "#d6c8a8", "#b0a080", "rect"),
+    "!Armatures/BoneLeft": ("#efe6d0", "#d6c8a8", "#b0a080", "ellipse"),
+    "!Armatures/BoneRight": ("#efe6d0", "#d6c8a8", "#b0a080", "ellipse"),
 }
 
 

@@ -94,6 +94,8 @@ FOES = {
     "JellyBlue": ([], []), "JellyGreen": ([], []), "JellyPink": ([], []), "JellyRed": ([], []),
     "JellyYellow": ([], []),
     "Kitten": ([], []), "KittenIgloo": ([], []), "KittenTank": ([], []),
+    "Kitten1": ([], []), "Kitten2": ([], []), "Kitten3": ([], []), "Kitten4": ([], []), "Kitten5": ([], []),
+    "Kitten6": ([], []),
     "MeteorBig": ([], []), "MeteorHuge": ([], []), "MeteorMedium": ([], []), "MeteorSmall": ([], []),
     "MeteorTiny": ([], []),
     "MonolithCosmic": (["in", "out"], []), "MonolithCosmicSmall": (["in", "out"], ["shoot", "shoot2"]),
@@ -200,10 +202,28 @@ def part(shape, w, h_, c, **extra):
     return d
 
 
+# Kinds whose skins must tell apart at a glance: body, limb and core colours and the body shape.
+SKINS = {
+    "!Armatures/Kitten1": ("#f08c2c", "#ffd2a0", "#7a3a10", "ellipse"),   # ginger
+    "!Armatures/Kitten2": ("#9aa2ac", "#dfe4ea", "#3c4450", "ellipse"),   # grey
+    "!Armatures/Kitten3": ("#f6f2e8", "#f0a0b4", "#5a5050", "ellipse"),   # white, pink paws
+    "!Armatures/Kitten4": ("#3a3238", "#f2f2f2", "#f0d040", "ellipse"),   # black, white paws
+    "!Armatures/Kitten5": ("#8cc8f4", "#ffffff", "#2060a0", "triangle"),  # snowy blue
+    "!Armatures/Kitten6": ("#8a5a34", "#e8c89c", "#30a050", "rect"),      # brown tabby
+    # wall tiles: honey and bone, so a wall reads as one
+    "!Armatures/Honeycomb": ("#f0b020", "#ffe27a", "#a86410", "rect"),
+    "!Armatures/BoneMiddle": ("#efe6d0", "#d6c8a8", "#b0a080", "rect"),
+    "!Armatures/BoneLeft": ("#efe6d0", "#d6c8a8", "#b0a080", "ellipse"),
+    "!Armatures/BoneRight": ("#efe6d0", "#d6c8a8", "#b0a080", "ellipse"),
+}
+
+
 def body_bones(name, size):
     """A body with two limbs and a core: enough to see bobbing, swinging and fading."""
     c1, c2, c3 = colour(name), colour(name, "limb"), colour(name, "core")
     shape = ["ellipse", "rect", "triangle"][h(name, "shape") % 3]
+    if name in SKINS:
+        c1, c2, c3, shape = SKINS[name]
     return [
         {"name": "leftLimb", "x": r3(-size * 0.45), "y": r3(size * 0.05),
          "display": part("ellipse", size * 0.45, size * 0.22, c2)},

@@ -19,10 +19,15 @@
 #include "combat/Bullets.h"
 #include "combat/Foe.h"
 #include "combat/FoeKinds.h"
+#include "combat/Item.h"
 #include "combat/Player.h"
 #include "combat/SpawnParams.h"
 #include "combat/Volley.h"
+#include "core/Effects.h"
 #include "core/Tweens.h"
+#include "platform/armature/Armature.h"
+#include "platform/display/Sprite.h"
+#include "platform/system/Random.h"
 #include "platform/tween/Juggler.h"
 #include "platform/tween/Transitions.h"
 #include "platform/tween/WeakRef.h"
@@ -55,6 +60,12 @@ pf::Juggler* bulletClock();
 // Calls `callback` after `seconds` of game time, dropped with `owner`'s tweens (when it dies, or by
 // removeTweens). False when there is no game clock (nothing is scheduled).
 bool after(pf::Tweenable& owner, double seconds, pf::Callback callback);
+
+// ---- the run ----
+// An endless survival run is on (some kinds start otherwise there).
+bool survivalMode();
+// Uniform in [lo, hi), from the game's one seeded generator.
+inline double random(double lo, double hi) { return pf::Random::range(lo, hi); }
 
 // ---- the wave a level script sets up ----
 // The wave's time limit in seconds (the wave clock).

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 
 namespace pf {
 
@@ -122,15 +121,23 @@ void removeStaleTemporaries(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path, size_t maxBytes) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > maxBytes) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text(static_cast<size_t>(size), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    if (static_cast<size_t>(in.gcount()) != size) return std::nullopt;
+    // Everything from one open file: a writer may rename a new version over the name meanwhile.
+    Fd in;
+    in.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in.fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<unsigned long long>(st.st_size) > maxBytes)
+        return std::nullopt;
+    std::string text;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(in.fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        if (text.size() + static_cast<size_t>(n) > maxBytes) return std::nullopt;
+        text.append(buf, static_cast<size_t>(n));
+    }
     return text;
 }
 

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/FoeKinds.h"
 #include "combat/FoeRules.h"
 #include "combat/SpawnParams.h"
 #include "core/Entity.h"
@@ -220,3 +221,7 @@ private:
     double chargeDX_ = 0, chargeDY_ = 0;
     NullOnTeardown<Entity> parentWatch_{parentEntity};
 };
+
+template <class K> Foe* spawnKind(SpawnParams params) {
+    return Foe::spawn<K>(std::move(params));
+}

@@ -171,7 +171,7 @@ void Level::applyCheats() {
                 if (on && *on) Game::cheatMultiplier += row.score / 100.0;
             }
     }
-    if (Game::cheatMultiplier <= 0) Achievements::unlock(Achievements::noScore());
+    if (Game::cheatMultiplier <= 0) Achievements::unlock(Achievements::noScore);
 }
 
 void Level::useBomb(double frames) {

@@ -16,6 +16,7 @@
 #include "menus/LaunchMenu.h"
 #include "menus/MainMenu.h"
 #include "mobile/VerifyTool.h"
+#include "progression/AchievementBox.h"
 #include "platform/audio/Audio.h"
 #include "platform/display/Quad.h"
 #include "platform/input/Input.h"
@@ -174,8 +175,7 @@ void Main::init3() {
     background->setName("mainBackground");
     background->addChild(std::make_unique<pf::Quad>(float(NARROW_WIDTH), float(STAGE_HEIGHT), 0x1c2444));
     auto menu = std::make_unique<MainMenu>();
-    auto medalBox = std::make_unique<pf::Sprite>();
-    medalBox->setName("achievementBox");
+    auto medalBox = std::make_unique<AchievementBox>();
     auto frame = std::make_unique<pf::Sprite>();
     frame->setName("border");
 
@@ -191,6 +191,8 @@ void Main::init3() {
     mainMenu = &overlay.addChild(std::move(menu));
     achievementBox = &overlay.addChild(std::move(medalBox));
     border = &overlay.addChild(std::move(frame));
+    // The toast stands on its first frame once placed: a medal earned on the launcher shows now.
+    achievementBox->refreshFrame();
     renderer->start();
     mainMenu->setX(mainMenu->x() + float(centerOffsetX));
     achievementBox->setX(achievementBox->x() + float(centerOffsetX));

@@ -377,7 +377,8 @@ void Bullet::touchPlayers(PlayerProbe& probe) {
         if (pl->shieldOn && d2 <= shield2 && pl->hittable()) {
             touched = true;
             reflect(getAngleToPlayer(pl), *pl);
-            ++Achievements::bounceCount; // the "shield" medal is offered with it once the medal rules are in
+            ++Achievements::bounceCount;
+            Achievements::unlock(Achievements::shield, Achievements::bounceCount);
         } else if (d2 <= r2) {
             if (cheat) break; // the cheat ends this bullet's tests
             touched = true;

@@ -17,6 +17,7 @@
 #include "menus/MainMenu.h"
 #include "mobile/VerifyTool.h"
 #include "progression/AchievementBox.h"
+#include "progression/Links.h"
 #include "platform/audio/Audio.h"
 #include "platform/display/Quad.h"
 #include "platform/input/Input.h"
@@ -166,6 +167,7 @@ void Main::init3() {
     if (!Options::brixelVersion) {
         // Portal statistics are switched off in this edition.
     }
+    Links::load();
     Game::createSpritesheets();
     renderer->fitViewport(windowWidth, windowHeight);
     noGPU = driverInfo.find("Hw_disabled") != std::string::npos;

@@ -237,6 +237,8 @@ void Main::onFrame() {
     lastFrameMs_ = now;
     Game::processInputs();
     if (mainMenu) mainMenu->handleInputs();
+    // The medal toast plays on the display list, so it goes on while the GPU scene is paused.
+    if (achievementBox) achievementBox->tick();
 }
 
 void Main::startGame() {

@@ -5,6 +5,7 @@
 
 #include "core/Main.h"
 #include "platform/assets/VectorClip.h"
+#include "platform/display/BitmapFont.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
@@ -130,13 +131,20 @@ void AchievementBox::onFrameEntered(int frame) {
     if (frame >= MESSAGE_FIRST) messagePanel_->setY(slideY(frame, MESSAGE_FIRST, MESSAGE_LAST));
 }
 
+// A medal can come before the first run has registered the game's fonts (the launcher's, the menus').
+static void ensureFonts() {
+    if (!pf::BitmapFont::get("Score")) pf::BitmapFont::registerGameFonts();
+}
+
 void AchievementBox::fillMedal() {
     if (!achievement) return;
+    ensureFonts();
     title_->setText(Strings::get(achievement->id));
     prize_->setText("£" + std::to_string(achievement->prize));
     icon_->setTexture(medalTexture(achievement->icon));
 }
 
 void AchievementBox::fillMessage() {
+    ensureFonts();
     rankLine_->setText(Strings::get(Strings::rowOrEmpty("justRank")) + " " + std::to_string(Main::playerRank));
 }

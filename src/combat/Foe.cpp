@@ -9,6 +9,7 @@
 #include "combat/Player.h"
 #include "core/Background.h"
 #include "core/Effects.h"
+#include "core/FieldLog.h"
 #include "core/Game.h"
 #include "core/Graphics.h"
 #include "core/HUD.h"
@@ -139,7 +140,7 @@ void Foe::init(SpawnParams& record) {
 
     // The table first: a foe it refuses joins nothing and is freed by its creator (see spawn).
     if (!level || !level->foeLayer || !level->addFoe(*this)) {
-        dead = killed = true;
+        dead = killed = refused_ = true;
         skipFormation = false;
         notBack = false;
         return;
@@ -174,6 +175,7 @@ void Foe::init(SpawnParams& record) {
     refreshBossBar();
     if (*record.bullet) initBulletMode();
     if (!Waves::shooting) activateAt(INFINITE_HP);
+    if (FieldLog::listener) FieldLog::listener->foeSpawned(*this);
 }
 
 void Foe::buildPointer() {
@@ -302,6 +304,43 @@ void Foe::putInside(Foe* containerFoe, bool freeze) {
 Entity* Foe::liveParent() {
     parentWatch_.watch();
     return parentEntity;
+}
+
+// ---- what kinds build on ----
+
+void Foe::onFrame(const FrameEvent& event) {
+    if (dead || !shoot_) return;
+    shoot_(event);
+}
+
+void Foe::manualHere() const { Formations::setManual(x(), y()); }
+
+void Foe::slideChild(Foe& child, Target to, bool linear) {
+    if (!Game::gameJuggler) return;
+    pf::TweenProps props;
+    if (to.x) props.set("x", float(*to.x));
+    if (to.y) props.set("y", float(*to.y));
+    if (!linear) props.transition = pf::Transitions::EASE_OUT;
+    Tweens::simpleTween(child, 0.5, props);
+}
+
+bool Foe::ownerKilled() {
+    Entity* owner = liveParent();
+    return !owner || owner->killed;
+}
+
+bool Foe::enclose(Foe* inner, double dx, double dy, bool freeze) {
+    if (refused_ || !inner || inner->refused_ || inner->killed || inner->dead) return false;
+    parentEntity = inner;
+    inner->putInside(this, freeze);
+    setSpecialFunction(contain, {dx, dy});
+    contain(*this, specialList_);
+    pf::Sprite* layer = parent();
+    if (layer && inner->parent() == layer) {
+        const int below = layer->getChildIndex(*inner), mine = layer->getChildIndex(*this);
+        layer->setChildIndex(*this, mine < below ? below : below + 1);
+    }
+    return true;
 }
 
 void Foe::startCharging(double, const EffectColor* colour, double dx, double dy) {

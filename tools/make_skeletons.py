@@ -93,6 +93,8 @@ FOES = {
     "JellyBlue": ([], []), "JellyGreen": ([], []), "JellyPink": ([], []), "JellyRed": ([], []),
     "JellyYellow": ([], []),
     "Kitten": ([], []), "KittenIgloo": ([], []), "KittenTank": ([], []),
+    "Kitten1": ([], []), "Kitten2": ([], []), "Kitten3": ([], []), "Kitten4": ([], []), "Kitten5": ([], []),
+    "Kitten6": ([], []),
     "MeteorBig": ([], []), "MeteorHuge": ([], []), "MeteorMedium": ([], []), "MeteorSmall": ([], []),
     "MeteorTiny": ([], []),
     "MonolithCosmic": (["in", "out"], []), "MonolithCosmicSmall": (["in", "out"], ["shoot", "shoot2"]),

@@ -7,6 +7,7 @@
 #include "combat/Bullet.h"
 #include "combat/Item.h"
 #include "combat/Player.h"
+#include "combat/Volley.h"
 #include "core/Background.h"
 #include "core/Effects.h"
 #include "core/FieldLog.h"
@@ -712,11 +713,7 @@ double Foe::getAngleToPlayer(const Player* target, bool) const {
 
 void Foe::bulletExplosion(int count, const ProjectileType& type, bool fromHere) {
     if (fromHere) Bullet::setOrigin(x(), y());
-    for (int n = 0; n < count; ++n) {
-        const double angle = pf::Random::next() * 360;
-        const double speed = 1.5 + pf::Random::next() * 2;
-        Bullet::create(angle, speed, type);
-    }
+    kit::spread(type, count, 1.5, 2);
 }
 
 // ---- special functions ----

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/FoeKinds.h"
 #include "combat/FoeRules.h"
 #include "combat/Int32.h"
 #include "combat/SpawnParams.h"
@@ -286,3 +287,7 @@ private:
     std::function<void(const FrameEvent&)> shoot_;
     NullOnTeardown<Entity> parentWatch_{parentEntity};
 };
+
+template <class K> Foe* spawnKind(SpawnParams params) {
+    return Foe::spawn<K>(std::move(params));
+}

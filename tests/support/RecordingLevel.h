@@ -162,6 +162,13 @@ protected:
         WorldTest::TearDown();
     }
 
+    // Ends the run and sets up afresh, for a test that plays a table of runs.
+    void restart() {
+        FieldLog::listener = nullptr;
+        WorldTest::TearDown();
+        WorldTest::SetUp();
+        Foe::reset();
+    }
     // Starts the run the test asks for and begins recording; the wave clock never runs out.
     void play(Setup s = {}) {
         Options::difficulty = s.difficulty;

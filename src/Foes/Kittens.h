@@ -1,6 +1,6 @@
 #pragma once
-// The kitten, the weakest scored foe of the forest, in one of six skins. Its fields only for now: the big
-// green bush lets one out when it dies.
+// The kitten, the weakest scored foe of the forest, beach and glacier, in one of six skins; and the
+// igloo, which lobs a spinning ice ball and lets a kitten out when it breaks.
 #include "combat/FoeKit.h"
 
 class Kitten : public Foe {
@@ -10,6 +10,23 @@ public:
     int skin() const { return *spawnParams().skin; }
 
     // Lets a kitten of that skin out where `from` stands (the manual formation point is left there) and
-    // slides its y to `from`'s, kept inside the field. Null when the level refuses it.
-    static Kitten* release(Foe& from, int skin);
+    // slides it into the field. Null when the level refuses it. The igloo, the fort and the big bush use it.
+    static Kitten* release(const Foe& from, int skin);
+
+protected:
+    void pattern() override;
+    void onDeath() override;
+};
+
+class KittenIgloo : public Foe {
+public:
+    explicit KittenIgloo(SpawnParams params = {});
+
+    // Second behaviour of the ice ball: fixes its aim at tick 30, then throws pairs of icicles turning
+    // apart around it every 5 ticks until it fades.
+    static void spincicle(Bullet& ball, BehaviorParams& params);
+
+protected:
+    void pattern() override;
+    void onDeath() override;
 };

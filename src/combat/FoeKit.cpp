@@ -53,6 +53,8 @@ void waveTime(double seconds) {
     Game::setTime(seconds);
 }
 
+bool survivalMode() { return Options::survivalMode; }
+
 void waveSpeed(double multiplier) {
     Options::enemySpeedMultiplier = multiplier;
     Options::setEnemySpeed();

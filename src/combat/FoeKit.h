@@ -29,6 +29,8 @@
 #include "combat/Volley.h"
 #include "core/Effects.h"
 #include "core/Tweens.h"
+#include "platform/armature/Armature.h"
+#include "platform/display/Sprite.h"
 #include "platform/system/Random.h"
 #include "platform/tween/Juggler.h"
 #include "platform/tween/Transitions.h"
@@ -74,6 +76,11 @@ template <class T> T pick(std::initializer_list<T> values) {
 // ---- effects ----
 // Shakes the field (large kinds' deaths: 2 to 9).
 inline void shake(double amount) { Effects::screenShake(amount); }
+// ---- the run ----
+// An endless survival run is on (some kinds start otherwise there).
+bool survivalMode();
+// Uniform in [lo, hi), from the game's one seeded generator.
+inline double random(double lo, double hi) { return pf::Random::range(lo, hi); }
 
 // ---- the wave a level script sets up ----
 // The wave's time limit in seconds (the wave clock).

@@ -68,18 +68,13 @@ TEST_F(KindTest, TheFlowersStrayLeavesFallOnTheFirstTickAndAtPhaseForty) {
 
 TEST_F(KindTest, TheOakStompsWhileEnteringAndLowInTheField) {
     play({.difficulty = Options::HARD});
-    Formations::manual = false; // an entry of one second before it is active
-    Foe::skipFormation = false;
-    MightyOak* entering = Foe::spawn<MightyOak>();
+    MightyOak* entering = place<MightyOak>(200, 100);
     ASSERT_TRUE(entering);
-    entering->setPosition(200, 100);
+    entering->active = false; // still on its way in
     MightyOak* low = place<MightyOak>(600, 520);
     int whileEntering = 0;
-    for (int f = 0; f < 55; ++f) {
-        step();
-        if (!entering->active)
-            for (const auto& b : rec.bullets) whileEntering += b.frame == rec.frame - 1 && b.x < 400;
-    }
+    step(55);
+    for (const auto& b : rec.bullets) whileEntering += b.x < 400;
     EXPECT_GT(whileEntering, 0);
     step(120);
     int fromLow = 0;

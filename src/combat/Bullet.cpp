@@ -13,6 +13,7 @@
 
 #include "combat/Player.h"
 #include "combat/Shot.h"
+#include "core/FieldLog.h"
 #include "core/Game.h"
 #include "core/Graphics.h"
 #include "core/Level.h"
@@ -125,6 +126,8 @@ Bullet& Bullet::create(double angle, double speed, const ProjectileType& type, B
     if (bulletsDisabled > 0 || !level) {
         Bullet& b = inertBullet();
         b.clearState();
+        // Refused: whatever takes it for a carrier or a parent sees it as removed already.
+        b.killed = true;
         return b;
     }
     const std::size_t slot = level->bulletIndex;
@@ -148,6 +151,7 @@ Bullet& Bullet::create(double angle, double speed, const ProjectileType& type, B
         level->bulletLayer->reserveChildren(2 * SLOTS);
         level->bulletLayer->addChild(b);
     }
+    if (FieldLog::listener) FieldLog::listener->bulletMade(b);
     return b;
 }
 

@@ -337,6 +337,7 @@ int Level::takePatternTicks(double& owedMs, double ms) {
 
 void Level::patternTick() {
     if (Game::paused || dialogueOn()) return;
+    ++patternTicks;
     for (std::size_t i = 0; i < foes.size(); ++i)
         if (Foe* f = foes[i]) f->timePattern();
     tickBulletPatterns();

@@ -6,6 +6,7 @@
 #include "core/Effects.h"
 #include "core/ErrorBox.h"
 #include "core/Entity.h"
+#include "core/FieldLog.h"
 #include "core/Game.h"
 #include "core/Graphics.h"
 #include "core/Keys.h"
@@ -247,6 +248,7 @@ void Main::startGame() {
 }
 
 void Main::playSound(int id, int category) {
+    if (FieldLog::listener) FieldLog::listener->soundAsked(id, category);
     if (soundV_) {
         if (std::find(soundV_->begin(), soundV_->end(), id) != soundV_->end()) return;
         soundV_->push_back(id);

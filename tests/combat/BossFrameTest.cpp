@@ -36,13 +36,13 @@ private:
         if (initPattern()) sweep("x", 620, 3, 180, 6);
         if (p % 20 == 0) {
             kit::originAt(*this);
-            kit::stepRing(Bullets::blueDot, 30, 0, 0.2);
+            kit::ringFrom(Bullets::blueDot, 0, 30, 0.2);
         }
     }
     void oneShotVolley() {
         ++volleys;
         Bullet::setOrigin(400, 400);
-        kit::stepRing(Bullets::redDot, 30, 0, 0);
+        kit::ringFrom(Bullets::redDot, 0, 30, 0);
     }
     void counterForm() {
         patternTime = 20;

@@ -149,7 +149,7 @@ void HUD::buildWidescreen() {
         const char* text;
         float labelSize, y, valueSize;
     };
-    const std::string funds = Strings::upperCase(Strings::get("funds")) + ":";
+    const std::string funds = Strings::fullUpperCase(Strings::get("funds")) + ":";
     const Row rows[] = {
         {&_hiscore, &hiscore, "HUDhiscore", staticFontSize, 0, dynamicFontSize},
         {&_score, &score, "HUDscore", staticFontSize, betweenTextGap, dynamicFontSize},

@@ -305,6 +305,17 @@ TEST_F(HUDFixture, MoneyInWidescreenAndDiamondsOtherwise) {
     EXPECT_EQ(small.coins->text(), "7");
 }
 
+// The money label is in upper case like the labels around it, in every language.
+TEST_F(HUDFixture, MoneyLabelInFullUpperCase) {
+    const char* const expected[] = {"金币:", "CASH:", "DINERO:", "DINHEIRO:", "GELD:", "ARGENT:"};
+    const int saved = Options::language;
+    for (int lang = 0; lang < 6; ++lang) {
+        Options::language = lang;
+        EXPECT_EQ(build()._coins->text(), expected[lang]) << "language " << lang;
+    }
+    Options::language = saved;
+}
+
 TEST_F(HUDFixture, RankTableFromTheTotal) {
     struct Case {
         int diamonds, graze, time, coins, coinsMax;

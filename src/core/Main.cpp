@@ -266,8 +266,8 @@ void Main::onFrame() {
     lastFrameMs_ = now;
     Game::processInputs();
     if (mainMenu) mainMenu->handleInputs();
-    // The medal toast plays on the display list, so it goes on while the GPU scene is paused.
-    if (achievementBox) achievementBox->tick();
+    // The medal toast plays on the display list like every clip: Clip::tickAll at the start of the native
+    // frame moves it on, also while the GPU scene is paused.
 }
 
 void Main::advanceMenuClock() {

@@ -1,5 +1,5 @@
 #pragma once
-// The screen base of every menu clip (Part 8.101) and its keyboard and controller routine (Part 8.102).
+// The screen base of every menu clip and its keyboard and controller routine.
 //
 // A menu is a clip whose numbered frames are its screens. Each screen is two things registered by the
 // menu: a frame layout that places the screen's elements under their instance names (b0-b17 buttons,
@@ -32,7 +32,7 @@
 
 class MySelector;
 
-// What the screen base attaches to an element (Part 8.101, "Fields that the widget operations attach").
+// What the screen base attaches to an element through the widget operations.
 struct MenuWidget {
     using Callback = std::function<void(pf::Clip&)>;
     Callback fun;            // action: a pointer press (buttons) and confirm on the element's cell
@@ -108,7 +108,7 @@ public:
     explicit BaseMenu(int totalFrames = SCREEN_FRAMES);
     ~BaseMenu() override;
 
-    // ---- fields (Part 8.101) ----
+    // ---- fields ----
     std::string control = "any";
     std::string gamepadNo;
     int destination = 1;
@@ -138,7 +138,7 @@ public:
     // The grid cell's instance name; empty outside the grid.
     std::string cellName(int x, int y) const;
 
-    // ---- operations (Part 8.101) ----
+    // ---- operations ----
     void createSelector();
     void buttonize(pf::Clip* element, MenuWidget::Callback action, MenuWidget::Callback hover = nullptr,
                    MenuWidget::Callback out = nullptr, bool glowStyle = false);
@@ -160,10 +160,10 @@ public:
     void clearVars();
     void clearCooldown();
     static void disableMouse(pf::DisplayObject* object);
-    // The last steps of a screen switch (Part 8.103); both do the same.
+    // The last steps of a screen switch; both do the same.
     void endHTween();
     void endVTween();
-    // The screen switch common to every menu (Part 8.103): slider and counter modes end, the cooldowns
+    // The screen switch common to every menu: slider and counter modes end, the cooldowns
     // are set, the old screen's elements go (through EMPTY) and the new screen is set up before this
     // returns. The main menu adds its gameplay overlay.
     virtual void transitionTo(int screen, bool horizontal = false, bool reverse = false);
@@ -172,7 +172,7 @@ public:
     virtual void updateOptions() {}
     virtual void updateSoundOptions() {}
 
-    // ---- input (Part 8.102) ----
+    // ---- input ----
     // Once per native frame for each menu that listens.
     virtual void handleInputs();
     // One cursor step on the grid (dx, dy one of -1, 0, 1), by the names in the cells.

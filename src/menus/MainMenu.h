@@ -29,7 +29,7 @@ public:
     void showDialogue(const std::string& scene, std::function<void()> callback, int slot);
     // The last line was passed: the callback runs, then the dialogue closes.
     void closeDialogue();
-    // The dialogue screen's end (the skip action of the menu input, Part 8.102).
+    // The dialogue screen's end (the skip action of the menu input).
     void endDialogue() { closeDialogue(); }
     const std::string& dialogueScene() const { return scene_; }
     void clearBG();
@@ -38,7 +38,7 @@ public:
     // The pause screen's resume: a countdown at 60 frames per second, then the game goes on.
     void resumeFromPause();
     bool countingDown() const { return countdown_ >= 0; }
-    // Once per native frame: the shell's countdown and pause checks, then the menu input (Part 8.102).
+    // Once per native frame: the shell's countdown and pause checks, then the menu input.
     void handleInputs() override;
 
 private:

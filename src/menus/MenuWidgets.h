@@ -3,7 +3,7 @@
 // font (Chinese and accented Latin alike), until real art is dropped in. Each picture is drawn once per
 // size and frame and kept as a texture (the clips' bitmap cache).
 //
-// The frame conventions are the ones the screen base drives (Part 8.101):
+// The frame conventions are the ones the screen base drives:
 //  - MenuButton: frames 1 rest, 2 hover, 3 pressed; drawn centred on its origin, its label shrinking to
 //    fit in any of the six languages. Counters and arrow buttons are buttons too.
 //  - MenuTick: frames labelled "on" and "off"; a `glow` child (MenuGlow) lights it in the glow style.

@@ -1,7 +1,7 @@
 #pragma once
 // The menu cursor (the editor clip `MySelector`): a highlight frame drawn centred on its origin. Setting
 // its width or height resizes the frame itself, not its scale, so the border keeps its thickness however
-// the cursor grows (its size tweens from element to element, Part 8.101).
+// the cursor grows (its size tweens from element to element).
 #include "platform/display/Clip.h"
 
 namespace pf {

@@ -1,4 +1,4 @@
-// The screen base and its widgets (Part 8.101) on the code-built test menu.
+// The screen base and its widgets on the code-built test menu.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

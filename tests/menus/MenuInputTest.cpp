@@ -1,4 +1,4 @@
-// Menu input and grid navigation (Part 8.102): the step rule as a table, then the timing, device and
+// Menu input and grid navigation: the step rule as a table, then the timing, device and
 // mode cases of handleInputs, frame by frame.
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // A small code-built menu for the screen base's tests, the screenshot and the runner's pointer scripts:
-//  - TITLE (3): the title grid of Part 8.103 (b1 across the first row; b2 b3 b3 b4; b5 b5 b6 b6), its
+//  - TITLE (3): the title grid (b1 across the first row; b2 b3 b3 b4; b5 b5 b6 b6), its
 //    buttons labelled with one text row in the six languages, and a nested animation clip `r0` that
 //    plays and logs its frame 5;
 //  - OPTIONS (8) and PAUSE (15): one layout with six labelled buttons, two ticks, a slider on "music", a

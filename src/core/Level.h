@@ -150,7 +150,7 @@ private:
     std::vector<std::unique_ptr<Player>> ownedPlayers_;
     double timeToWave_ = 180;
     double patternTime_ = 0;
-    double previousStamp_ = 0;
+    std::int64_t previousStamp_ = 0; // clock ticks
     int clearState_ = 0;
     std::size_t clearIndex_ = 0;
     int clearBatch_ = 0;

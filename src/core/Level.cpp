@@ -389,6 +389,7 @@ void Level::tickBulletPatterns() {
 
 void Level::update() {
     if (killed) return;
+    retiredItems_.clear();
 
     // In whole clock ticks, so a fixed step comes out as exactly one step every frame.
     const std::int64_t now = pf::Clock::nowTicks();

@@ -123,6 +123,9 @@ public:
     void removeShot(Shot& shot);
     void addItem(Item& item);
     void removeItem(Item& item);
+    // Takes a collected or fallen item off the display; it is deleted at the start of the next frame, so
+    // whoever is still on the stack with it finishes first.
+    void retireItem(std::unique_ptr<pf::DisplayObject> item) { retiredItems_.push_back(std::move(item)); }
 
     // Owned players, in the order built.
     const std::vector<std::unique_ptr<Player>>& ownedPlayers() const { return ownedPlayers_; }
@@ -140,6 +143,7 @@ protected:
     void patternTick();
 
 private:
+    std::vector<std::unique_ptr<pf::DisplayObject>> retiredItems_;
     Player* makePlayer(int slot);
     void applyCheats();
     void startNextWave();

@@ -2,6 +2,7 @@
 
 #include "combat/Bullet.h"
 #include "combat/Player.h"
+#include "combat/Volley.h"
 #include "core/Effects.h"
 #include "core/Game.h"
 #include "core/HUD.h"
@@ -12,7 +13,6 @@
 #include "menus/MainMenu.h"
 #include "platform/armature/Armature.h"
 #include "platform/armature/ArmatureEvent.h"
-#include "platform/system/Random.h"
 #include "platform/tween/Juggler.h"
 #include "platform/tween/Transitions.h"
 
@@ -35,6 +35,11 @@ void Boss::update() {
         if (armatureSprite) armatureSprite->setVisible(true);
     }
     Foe::update();
+}
+
+void Boss::pattern() {
+    if (patternNumber >= 0 && std::size_t(patternNumber) < patternTable_.size())
+        (this->*patternTable_[std::size_t(patternNumber)])();
 }
 
 bool Boss::initPattern(int offset) {
@@ -137,13 +142,8 @@ void Boss::onComplete(const pf::ArmatureEvent& event) {
 
 void Boss::deathBurst(const DeathBurst& burst) {
     Bullet::setOrigin(x(), y() + burst.originDY);
-    auto ring = [](int count, const ProjectileType* type, double base, double spread) {
-        if (!type) return;
-        for (int n = 0; n < count; ++n) {
-            const double angle = pf::Random::next() * 360;
-            const double speed = base + pf::Random::next() * spread;
-            Bullet::create(angle, speed, *type);
-        }
+    auto ring = [](int count, const ProjectileType* type, double base, double range) {
+        if (type) kit::spread(*type, count, base, range);
     };
     if (isHell()) ring(400, burst.hell, 0.5, 6);
     if (isHard()) ring(400, burst.hard, 4, 5);

@@ -4,17 +4,29 @@
 // a scripted final death ending the level.
 //
 // A boss kind's constructor: graphic, radius, collisionRadius; initBoss(); particle, plat, scale,
-// patternHP, score, sounds, initY, armX, armY, partX, partY, bossFactory; init(params); then its own
-// listeners and first animation. Its pattern() holds one block per phase number:
+// patternHP, score, sounds, initY, armX, armY, partX, partY, bossFactory; setPatterns(table);
+// init(params); then its own listeners and first animation. Its patterns are member functions, one per
+// phase, run on the pattern tick while that phase plays; the table lists them in the Part's order, so
+// table[n] plays phase n:
 //
-//     if (patternNumber == 3) {
+//     void BossTurtle::sprinkler() {            // phase 3
 //         patternTime = 30;
 //         if (initPattern(-200)) { /* set-up: speed, tweens, animations, counters */ }
 //         /* volleys on p */
 //     }
+//     BossTurtle::BossTurtle(SpawnParams params) {
+//         ...
+//         static const auto table = patternTable<BossTurtle>(&BossTurtle::opening, ..., &BossTurtle::finale);
+//         setPatterns(table);
+//         init(params);
+//     }
 //
-// and it fills deathBlast() (deathBurst() below carries the common form).
+// A phase past the end of the table plays nothing. It fills deathBlast() (deathBurst() below carries the
+// common form).
+#include <array>
+#include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "combat/Foe.h"
 
@@ -29,6 +41,15 @@ public:
         std::string_view flash = "WhiteDot";
         double originDY = 0; // two kinds burst from below their centre
     };
+
+    // One pattern: a member function of the boss kind, run on every pattern tick of its phase.
+    using Pattern = void (Boss::*)();
+
+    // The table of a kind's patterns, in phase order, from member functions of the kind B.
+    template <class B, class... F> static std::array<Pattern, sizeof...(F)> patternTable(F... patterns) {
+        static_assert(std::is_base_of_v<Boss, B>, "patternTable<B>: B is the boss kind");
+        return {static_cast<Pattern>(static_cast<void (B::*)()>(patterns))...};
+    }
 
     Boss();
 
@@ -52,6 +73,12 @@ public:
 protected:
     double partX = 0, partY = 0;
 
+    // The patterns pattern() dispatches to; the table must outlive the boss (a static of the kind).
+    void setPatterns(std::span<const Pattern> table) { patternTable_ = table; }
+    std::span<const Pattern> patternList() const { return patternTable_; }
+    // Runs the pattern of the phase playing (nothing past the end of the table).
+    void pattern() override;
+
     void onDeath() override;
     // The kind's final burst, run when "dead" completes.
     virtual void deathBlast() {}
@@ -62,4 +89,7 @@ protected:
     void deathBurst(const DeathBurst& burst);
     // Moves the boss home (field centre, initY) over one second, dropping its own tweens first.
     void flyHome();
+
+private:
+    std::span<const Pattern> patternTable_;
 };

@@ -8,6 +8,7 @@
 
 #include "combat/Bullet.h"
 #include "combat/Player.h"
+#include "combat/Volley.h"
 #include "core/Game.h"
 #include "core/Graphics.h"
 #include "core/Level.h"
@@ -37,6 +38,8 @@ void BehaviorParams::setNum(std::size_t k, double v) {
 // Stock behaviours. Rates are per step and scaled by step x enemy speed; times compare with the
 // bullet's age and are exclusive; a time of 0 means never.
 
+using namespace kit;
+
 namespace {
 
 constexpr double DEG = std::numbers::pi / 180.0;
@@ -45,20 +48,9 @@ double stepScale() {
     return Level::inbetweenTime * Options::enemySpeed;
 }
 
-bool isHard() {
-    return Options::difficulty == Options::HARD || Options::difficulty == Options::HELL;
-}
-bool isHell() {
-    return Options::difficulty == Options::HELL;
-}
-
 // Foe sounds are heard only with the foe-sound option.
 void foeSound(int id) {
     if (Options::foeSounds) Main::playSound(id);
-}
-
-void originAt(const Bullet& b) {
-    Bullet::setOrigin(b.x(), b.y());
 }
 
 bool outsideField(const Bullet& b) {
@@ -100,17 +92,6 @@ void clampSpeed(Bullet& b, double max) {
     const double m = max * Options::enemySpeed;
     b.speedX = std::clamp(b.speedX, -m, m);
     b.speedY = std::clamp(b.speedY, -m, m);
-}
-
-void fire(const ProjectileType& type, double angle, double speed, BulletBehavior behavior = nullptr,
-          const BehaviorParams& params = {}) {
-    Bullet::create(angle, speed, type, behavior, params);
-}
-
-// Fires `count` bullets at `first`, `first + step`, ...
-void ring(const ProjectileType& type, int count, double first, double step, double speed) {
-    for (int k = 0; k < count; ++k)
-        fire(type, first + k * step, speed);
 }
 
 } // namespace
@@ -204,16 +185,9 @@ void Bullets::explode(Bullet& b, BehaviorParams& p) {
     const auto s = b.serial();
     foeSound(248);
     originAt(b);
-    if (type) {
-        // Whole degrees: a fractional step is cut at every addition. A step that cuts to no advance
-        // fires once instead of looping for ever.
-        for (int a = 0; a < 360;) {
-            fire(*type, a, speed);
-            const int next = int(a + step);
-            if (next <= a) break;
-            a = next;
-        }
-    }
+    // Whole degrees: a fractional step is cut at every addition. A step that cuts to no advance fires
+    // once instead of looping for ever.
+    if (type) wholeDegreeRing(*type, step, speed);
     if (b.serial() == s) b.explodeAnimation();
 }
 
@@ -254,11 +228,7 @@ void Bullets::speedBursts(Bullet& b, BehaviorParams& p) {
 
 void Bullets::bulletExplosion(Bullet& b, int count, const ProjectileType& type) {
     originAt(b);
-    for (int k = 0; k < count; ++k) {
-        const double angle = pf::Random::next() * 360;
-        const double speed = 1.5 + 2 * pf::Random::next();
-        fire(type, angle, speed);
-    }
+    spread(type, count, 1.5, 2);
 }
 
 namespace {
@@ -281,17 +251,14 @@ void squareBurst(Bullet& b, BehaviorParams& p, const SquareBurst& burst) {
     if (time == 0 || b.age <= time || b.dead) return;
     const auto s = b.serial();
     foeSound(burst.sound);
-    const double a0 = b.getAngleToPlayer();
+    const double a0 = aimAngle(b);
     originAt(b);
     const double turn = 360.0 / burst.directions;
+    const std::size_t pairs = byDifficulty(0, 1, 3);
     for (int d = 0; d < burst.directions; ++d) {
         const double k = d * turn;
         fire(burst.square, a0 + k, burst.squareSpeed);
-        const int pairs = isHell() ? 3 : isHard() ? 1 : 0;
-        for (int j = 0; j < pairs; ++j) {
-            fire(burst.rect, a0 + k + burst.offsets[j], burst.speeds[j]);
-            fire(burst.rect, a0 + k - burst.offsets[j], burst.speeds[j]);
-        }
+        fan(burst.rect, a0 + k, std::span(burst.offsets).first(pairs), std::span(burst.speeds).first(pairs));
     }
     if (b.serial() == s) b.explodeAnimation();
 }

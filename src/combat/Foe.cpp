@@ -7,6 +7,7 @@
 #include "combat/Bullet.h"
 #include "combat/Item.h"
 #include "combat/Player.h"
+#include "combat/Volley.h"
 #include "core/Background.h"
 #include "core/Effects.h"
 #include "core/Game.h"
@@ -138,6 +139,8 @@ void Foe::init(SpawnParams& record) {
     if (armatureSprite) armatureSprite->setVisible(false);
 
     // The table first: a foe it refuses joins nothing and is freed by its creator (see spawn).
+    const std::size_t tableSize = level ? level->foes.size() : 0;
+    const std::size_t ringIndex = level ? level->foeIndex : 0;
     if (!level || !level->foeLayer || !level->addFoe(*this)) {
         dead = killed = true;
         skipFormation = false;
@@ -145,7 +148,6 @@ void Foe::init(SpawnParams& record) {
         return;
     }
     countedInLevel = score > 0;
-    level->foeLayer->addChild(std::unique_ptr<Foe>(this));
 
     if (score > 0) buildPointer();
     if (plat && !Options::disablePlatforms) buildPlatform();
@@ -153,11 +155,14 @@ void Foe::init(SpawnParams& record) {
     buildRings();
     placeRings();
 
-    if (!skipFormation)
-        enterFormation();
-    else
+    if (skipFormation)
         active = true;
+    else if (!enterFormation()) {
+        refuse(*level, tableSize, ringIndex);
+        return;
+    }
     skipFormation = false;
+    level->foeLayer->addChild(std::unique_ptr<Foe>(this));
 
     if (!notBack)
         sendToBack();
@@ -220,26 +225,38 @@ void Foe::buildRings() {
     }
 }
 
-void Foe::enterFormation() {
+// A foe the formation has no slot for leaves everything as it was before it was built: table, ring
+// index, wave count; it keeps no pointer, platform or rings, and was never put in the foe layer.
+void Foe::refuse(Level& level, std::size_t tableSize, std::size_t ringIndex) {
+    if (Game::gameJuggler) Game::gameJuggler->removeTweens(*this);
+    removePointer();
+    removePlatform();
+    removeRings();
+    level.removeFoe(*this);
+    if (level.foes.size() > tableSize) level.foes.resize(tableSize);
+    level.foeIndex = ringIndex;
+    dead = killed = true;
+    skipFormation = false;
+    notBack = false;
+}
+
+bool Foe::enterFormation() {
     const double delay = *params_.delay, stay = *params_.stayTime;
     const double in = *params_.inTime, out = *params_.outTime;
-    if (takeSlot) {
-        takeSlot(*this, delay, stay, in, out);
-        return;
-    }
-    if (Formations::manual) {
-        setPosition(float(Formations::manualX), float(Formations::manualY));
+    if (takeSlot) return takeSlot(*this, delay, stay, in, out);
+    if (Formations::currentFormation == Formations::MANUAL) {
+        setPosition(float(Formations::originX), float(Formations::originY));
         timeOutable = true;
         lifespan = 99;
         active = true;
-        return;
+        return true;
     }
     // Without the formation clip: the foe keeps its place and the slot's timing (hidden through the
     // delay, active after the entry time, gone after its stay).
     pf::Juggler* clock = Game::gameJuggler.get();
     if (!clock) {
         active = true;
-        return;
+        return true;
     }
     if (delay > 0) {
         deactivate();
@@ -255,6 +272,7 @@ void Foe::enterFormation() {
         exit.onComplete = [this] { kill(); };
         Tweens::plainTween(*this, out, std::move(exit));
     }
+    return true;
 }
 
 void Foe::rollBonus() {
@@ -673,11 +691,7 @@ double Foe::getAngleToPlayer(const Player* target, bool) const {
 
 void Foe::bulletExplosion(int count, const ProjectileType& type, bool fromHere) {
     if (fromHere) Bullet::setOrigin(x(), y());
-    for (int n = 0; n < count; ++n) {
-        const double angle = pf::Random::next() * 360;
-        const double speed = 1.5 + pf::Random::next() * 2;
-        Bullet::create(angle, speed, type);
-    }
+    kit::spread(type, count, 1.5, 2);
 }
 
 // ---- special functions ----

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/FoeKinds.h"
 #include "combat/FoeRules.h"
 #include "combat/SpawnParams.h"
 #include "core/Entity.h"
@@ -69,12 +70,14 @@ public:
     // ---- next-spawn settings, cleared by the next foe's init ----
     static inline bool skipFormation = false;
     static inline bool notBack = false;
-    // The formation service's slot taker (foe, delay, stay, entry and exit seconds). Unset, a foe stays
-    // where its creator put it (or at the manual point) and keeps only the timing of its slot.
-    static inline void (*takeSlot)(Foe&, double delay, double stay, double in, double out) = nullptr;
+    // The formation service's slot taker (foe, delay, stay, entry and exit seconds); false when it has no
+    // slot for the foe, which is then refused as by a full foe table. Unset (no formation clip), a foe
+    // stays where its creator put it (or at the manual point) and keeps only the timing of its slot.
+    static inline bool (*takeSlot)(Foe&, double delay, double stay, double in, double out) = nullptr;
 
-    // Builds a foe kind; the level's foe layer owns it. Null when there is no level or its foe table is
-    // full (the foe is then refused and freed).
+    // Builds a foe kind; the level's foe layer owns it. Null when there is no level, its foe table is
+    // full or the formation has no slot for it (the foe is then refused and freed). A kind's constructor
+    // tests `killed` after init and builds nothing more on a refused foe.
     template <class K, class... Args> static K* spawn(Args&&... args) {
         K* foe = new K(std::forward<Args>(args)...);
         if (foe->parent() && foe->tableLevel) return foe;
@@ -203,7 +206,8 @@ private:
     void buildPointer();
     void buildPlatform();
     void buildRings();
-    void enterFormation();
+    bool enterFormation();
+    void refuse(Level& level, std::size_t tableSize, std::size_t ringIndex);
     void rollBonus();
     void removePointer();
     void removePlatform();
@@ -220,3 +224,7 @@ private:
     double chargeDX_ = 0, chargeDY_ = 0;
     NullOnTeardown<Entity> parentWatch_{parentEntity};
 };
+
+template <class K> Foe* spawnKind(SpawnParams params) {
+    return Foe::spawn<K>(std::move(params));
+}

@@ -17,6 +17,7 @@
 
 namespace pf {
 class Armature;
+class ArmatureFactory;
 class Image;
 class ParticleSystem;
 struct ArmatureEvent;
@@ -154,6 +155,7 @@ protected:
     double dX = 0, dY = 0, dist2 = 0;
 
 private:
+    void fitStandInArt(const pf::ArmatureFactory& factory);
     void disposeImage();
     void disposeParticles();
     void disposeArmature();

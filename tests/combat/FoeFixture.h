@@ -67,7 +67,8 @@ protected:
     bool ticksAlways() const override { return true; }
 };
 
-// Twelve phases, each with its own time and hit-point offset; records every set-up.
+// Twelve phases, each with its own time and hit-point offset, as a table of twelve patterns; records
+// every set-up.
 class TwelveBoss : public Boss {
 public:
     static constexpr std::array<int, 12> OFFSETS{0,   -1050, 100,  200,  300,  400,
@@ -83,6 +84,11 @@ public:
         hitSound = 11;
         hurtSound = 12;
         bossFactory = "bosses1";
+        static const auto table = patternTable<TwelveBoss>(
+            &TwelveBoss::phase<0>, &TwelveBoss::phase<1>, &TwelveBoss::phase<2>, &TwelveBoss::phase<3>,
+            &TwelveBoss::phase<4>, &TwelveBoss::phase<5>, &TwelveBoss::phase<6>, &TwelveBoss::phase<7>,
+            &TwelveBoss::phase<8>, &TwelveBoss::phase<9>, &TwelveBoss::phase<10>, &TwelveBoss::phase<11>);
+        setPatterns(table);
         init(params);
     }
     std::vector<int> setups;
@@ -91,16 +97,13 @@ public:
     int blasts = 0, completes = 0;
 
 protected:
-    void pattern() override {
-        for (int n = 0; n < 12; ++n) {
-            if (patternNumber != n) continue;
-            patternTime = 20 + n;
-            if (initPattern(OFFSETS[std::size_t(n)])) {
-                setups.push_back(n);
-                setupHP.push_back(HP);
-            }
-            ++ticks[std::size_t(n)];
+    template <int n> void phase() {
+        patternTime = 20 + n;
+        if (initPattern(OFFSETS[std::size_t(n)])) {
+            setups.push_back(n);
+            setupHP.push_back(HP);
         }
+        ++ticks[std::size_t(n)];
     }
     void deathBlast() override { ++blasts; }
     void onComplete2() override { ++completes; }

@@ -1,0 +1,76 @@
+#pragma once
+// The content kit: the one header a foe kind, a boss or a level script includes. It brings
+//   - the foe and boss bases (Foe, Boss with its pattern table) and the spawn record (SpawnParams);
+//   - foe kinds as values and the registry from class name to kind (FoeKind, kindOf<K>, FoeKinds,
+//     TORVASSE2_FOE_KIND);
+//   - bullet creation at the class-level origin (Bullet::create, Bullet::setOrigin), the projectile
+//     records (Bullets::whiteDot, ...) and the stock behaviours;
+//   - the volley kit and the difficulty tests (kit::fire, kit::ring, kit::fan, kit::spread,
+//     kit::byDifficulty, ...: combat/Volley.h);
+//   - the formation service and the wave spawners (Formations, Waves);
+//   - weak handles (pf::WeakRef), the tweens (Tweens) and the clocks (below);
+//   - the players a kind may aim at and the field it plays on (below).
+// Kinds, bosses and scripts include nothing from core/ directly: what two of them would reach into the
+// core for belongs here.
+#include <span>
+
+#include "combat/Boss.h"
+#include "combat/Bullet.h"
+#include "combat/Bullets.h"
+#include "combat/Foe.h"
+#include "combat/FoeKinds.h"
+#include "combat/Item.h"
+#include "combat/Player.h"
+#include "combat/SpawnParams.h"
+#include "combat/Volley.h"
+#include "core/Effects.h"
+#include "core/Tweens.h"
+#include "platform/armature/Armature.h"
+#include "platform/display/Sprite.h"
+#include "platform/system/Random.h"
+#include "platform/tween/Juggler.h"
+#include "platform/tween/Transitions.h"
+#include "platform/tween/WeakRef.h"
+#include "spawning/Formations.h"
+#include "spawning/Waves.h"
+
+namespace kit {
+
+// ---- the field ----
+inline constexpr int FIELD_WIDTH = 800;
+inline constexpr int FIELD_HEIGHT = 600;
+// The step unit of this frame (frame time x 60): motion per step is scaled by it.
+double step();
+
+// ---- the players a kind may aim at ----
+// The level's players in slot order (dead ones included: test `dead`); empty without a level.
+std::span<Player* const> players();
+// The living player nearest to (x, y), or null.
+Player* nearestLivingPlayer(double x, double y);
+
+// ---- the clocks (null while there is no game) ----
+// Game time, slowed with the enemy speed: foes' tweens and delayed calls.
+pf::Juggler* gameClock();
+// Backgrounds.
+pf::Juggler* backgroundClock();
+// Real time.
+pf::Juggler* realClock();
+// Bullets (emptied at every bullet clear).
+pf::Juggler* bulletClock();
+// Calls `callback` after `seconds` of game time, dropped with `owner`'s tweens (when it dies, or by
+// removeTweens). False when there is no game clock (nothing is scheduled).
+bool after(pf::Tweenable& owner, double seconds, pf::Callback callback);
+
+// ---- the run ----
+// An endless survival run is on (some kinds start otherwise there).
+bool survivalMode();
+// Uniform in [lo, hi), from the game's one seeded generator.
+inline double random(double lo, double hi) { return pf::Random::range(lo, hi); }
+
+// ---- the wave a level script sets up ----
+// The wave's time limit in seconds (the wave clock).
+void waveTime(double seconds);
+// The wave's enemy-speed multiplier (applied at once with the cheats' factor).
+void waveSpeed(double multiplier);
+
+} // namespace kit

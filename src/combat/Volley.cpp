@@ -1,0 +1,36 @@
+#include "combat/Volley.h"
+
+#include "combat/FoeRules.h"
+#include "core/Entity.h"
+#include "core/Options.h"
+#include "platform/system/Random.h"
+
+namespace kit {
+
+bool isNormal() {
+    return FoeRules::isNormal(Options::difficulty);
+}
+bool isHard() {
+    return FoeRules::isHard(Options::difficulty);
+}
+bool isHell() {
+    return FoeRules::isHell(Options::difficulty);
+}
+
+void originAt(const Entity& e) {
+    Bullet::setOrigin(e.x(), e.y());
+}
+
+double aimAngle(const Entity& shooter, const Player* target) {
+    return shooter.getAngleToPlayer(target);
+}
+
+void spread(const ProjectileType& type, int count, double base, double range) {
+    for (int k = 0; k < count; ++k) {
+        const double angle = pf::Random::next() * 360;
+        const double speed = base + pf::Random::next() * range;
+        fire(type, angle, speed);
+    }
+}
+
+} // namespace kit

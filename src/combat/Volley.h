@@ -1,0 +1,96 @@
+#pragma once
+// The volley kit: the ring, fan, aimed and spread shapes the kinds, bosses and stock behaviours fire, and
+// the difficulty tests with byDifficulty for the Parts' "14 / 6 / 3" notation. Every helper fires from the
+// class-level bullet origin (Bullet::setOrigin, or originAt below) in the order the loops below say, so a
+// volley written with them makes exactly the bullets, in exactly the order, of the loop it replaces.
+//
+// Angles in degrees (0 to the right, 90 downward), speeds in px per step.
+#include <cstddef>
+#include <span>
+#include <type_traits>
+
+#include "combat/Bullet.h"
+#include "combat/Bullets.h"
+
+class Entity;
+class Player;
+
+namespace kit {
+
+// ---- difficulty ----
+bool isNormal();
+// True on the two upper difficulties ("Hard" and "Heavenly").
+bool isHard();
+bool isHell();
+
+// The value of the running difficulty: `byDifficulty(14, 6, 3)` is 14 on "Normal", 6 on "Hard" and 3 on
+// "Heavenly".
+template <class T>
+T byDifficulty(const T& normal, const std::type_identity_t<T>& hard, const std::type_identity_t<T>& hell) {
+    return isHell() ? hell : isHard() ? hard : normal;
+}
+
+// ---- where the next bullet is made ----
+// The origin at the entity's position.
+void originAt(const Entity& e);
+
+// The angle at which `shooter` aims at the player (none: the one its rule picks), by the shooter's own
+// rule: a foe aims from the bullet origin at the player nearest to it, a bullet from where it is.
+double aimAngle(const Entity& shooter, const Player* target = nullptr);
+
+// ---- shapes ----
+// One bullet at the origin.
+inline Bullet& fire(const ProjectileType& type, double angle, double speed, BulletBehavior behavior = nullptr,
+                    const BehaviorParams& params = {}) {
+    return Bullet::create(angle, speed, type, behavior, params);
+}
+
+// `count` bullets at `first`, `first + step`, `first + 2 step`, ... (a full ring when count x step = 360).
+inline void ring(const ProjectileType& type, int count, double first, double step, double speed) {
+    for (int k = 0; k < count; ++k)
+        fire(type, first + k * step, speed);
+}
+
+// A ring in whole degrees from 0 below 360: a fractional step is cut at every addition, and a step that
+// cuts to no advance fires once (the explode behaviour's ring).
+inline void wholeDegreeRing(const ProjectileType& type, double step, double speed) {
+    for (int a = 0; a < 360;) {
+        fire(type, a, speed);
+        const int next = int(a + step);
+        if (next <= a) break;
+        a = next;
+    }
+}
+
+// The mirrored pair `centre + offset`, then `centre - offset`.
+inline void pair(const ProjectileType& type, double centre, double offset, double speed) {
+    fire(type, centre + offset, speed);
+    fire(type, centre - offset, speed);
+}
+
+// A fan round `centre`: for each j in turn the mirrored pair at offsets[j] with speeds[j] (the two lists
+// as long as each other; the centre bullet itself, if any, is the caller's: it is often of another type).
+inline void fan(const ProjectileType& type, double centre, std::span<const double> offsets,
+                std::span<const double> speeds) {
+    const std::size_t n = offsets.size() < speeds.size() ? offsets.size() : speeds.size();
+    for (std::size_t j = 0; j < n; ++j)
+        pair(type, centre, offsets[j], speeds[j]);
+}
+
+// `count` bullets evenly round `centre`, `step` degrees apart (an odd count has one on the centre).
+inline void evenFan(const ProjectileType& type, int count, double centre, double step, double speed) {
+    const double first = centre - (count - 1) * step / 2;
+    ring(type, count, first, step, speed);
+}
+
+// An aimed fan: evenFan round aimAngle(shooter, target).
+inline void aimedFan(const Entity& shooter, const ProjectileType& type, int count, double step, double speed,
+                     const Player* target = nullptr) {
+    evenFan(type, count, aimAngle(shooter, target), step, speed);
+}
+
+// `count` bullets at random angles 0..360 with speeds `base` + 0..`range`, drawn angle first then speed
+// for each bullet (the foes' and bullets' explosion bursts: base 1.5, range 2).
+void spread(const ProjectileType& type, int count, double base = 1.5, double range = 2);
+
+} // namespace kit

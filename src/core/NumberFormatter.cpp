@@ -1,5 +1,6 @@
 #include "core/NumberFormatter.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -28,21 +29,19 @@ std::string NumberFormatter::format(double value) const {
     char digits[64];
     std::snprintf(digits, sizeof digits, "%.0f", std::fabs(value));
     const std::string plain(digits);
-    // Group sizes from the right, as the grouping gives them.
+    // Groups from the right, each as long as the grouping says (its last size repeats).
     std::string out;
     std::size_t end = plain.size();
     std::size_t g = 0;
     int size = static_cast<unsigned char>(grouping_[0]);
-    std::string grouped;
     while (end > 0) {
         const bool noMore = size <= 0 || size == CHAR_MAX;
         const std::size_t take = noMore ? end : std::min<std::size_t>(end, std::size_t(size));
         const std::string group = plain.substr(end - take, take);
-        grouped = grouped.empty() ? group : group + separator_ + grouped;
+        out = out.empty() ? group : group + separator_ + out;
         end -= take;
         if (g + 1 < grouping_.size()) size = static_cast<unsigned char>(grouping_[++g]);
     }
-    out = grouped;
     if (value < 0 && plain != "0") out.insert(out.begin(), '-');
     return out;
 }

@@ -57,5 +57,8 @@ void resetClassState() {
     Level::inbetweenTime = 1;
     Level::captionsShown.clear();
     VerifyTool::MobileMode = true;
+    Main::textures = Main::textures2 = Main::textures3 = Main::textures4 = nullptr;
     MainMenu::fireButtonDown = MainMenu::specialBullet = false;
+    MainMenu::dialogueOn = MainMenu::mainMenuBG = false;
+    MainMenu::levelComplete = true;
 }

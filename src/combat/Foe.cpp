@@ -10,6 +10,7 @@
 #include "combat/Volley.h"
 #include "core/Background.h"
 #include "core/Effects.h"
+#include "core/FieldLog.h"
 #include "core/Game.h"
 #include "core/Graphics.h"
 #include "core/HUD.h"
@@ -142,7 +143,7 @@ void Foe::init(SpawnParams& record) {
     const std::size_t tableSize = level ? level->foes.size() : 0;
     const std::size_t ringIndex = level ? level->foeIndex : 0;
     if (!level || !level->foeLayer || !level->addFoe(*this)) {
-        dead = killed = true;
+        dead = killed = refused_ = true;
         skipFormation = false;
         notBack = false;
         return;
@@ -179,6 +180,7 @@ void Foe::init(SpawnParams& record) {
     refreshBossBar();
     if (*record.bullet) initBulletMode();
     if (!Waves::shooting) activateAt(INFINITE_HP);
+    if (FieldLog::listener) FieldLog::listener->foeSpawned(*this);
 }
 
 void Foe::buildPointer() {
@@ -320,6 +322,43 @@ void Foe::putInside(Foe* containerFoe, bool freeze) {
 Entity* Foe::liveParent() {
     parentWatch_.watch();
     return parentEntity;
+}
+
+// ---- what kinds build on ----
+
+void Foe::onFrame(const FrameEvent& event) {
+    if (dead || !shoot_) return;
+    shoot_(event);
+}
+
+void Foe::manualHere() const { Formations::setManual(x(), y()); }
+
+void Foe::slideChild(Foe& child, Target to, bool linear) {
+    if (!Game::gameJuggler) return;
+    pf::TweenProps props;
+    if (to.x) props.set("x", float(*to.x));
+    if (to.y) props.set("y", float(*to.y));
+    if (!linear) props.transition = pf::Transitions::EASE_OUT;
+    Tweens::simpleTween(child, 0.5, props);
+}
+
+bool Foe::ownerKilled() {
+    Entity* owner = liveParent();
+    return !owner || owner->killed;
+}
+
+bool Foe::enclose(Foe* inner, double dx, double dy, bool freeze) {
+    if (refused_ || !inner || inner->refused_ || inner->killed || inner->dead) return false;
+    parentEntity = inner;
+    inner->putInside(this, freeze);
+    setSpecialFunction(contain, {dx, dy});
+    contain(*this, specialList_);
+    pf::Sprite* layer = parent();
+    if (layer && inner->parent() == layer) {
+        const int below = layer->getChildIndex(*inner), mine = layer->getChildIndex(*this);
+        layer->setChildIndex(*this, mine < below ? below : below + 1);
+    }
+    return true;
 }
 
 void Foe::startCharging(double, const EffectColor* colour, double dx, double dy) {

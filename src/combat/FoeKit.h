@@ -9,9 +9,12 @@
 //     kit::byDifficulty, ...: combat/Volley.h);
 //   - the formation service and the wave spawners (Formations, Waves);
 //   - weak handles (pf::WeakRef), the tweens (Tweens) and the clocks (below);
-//   - the players a kind may aim at and the field it plays on (below).
+//   - the players a kind may aim at and the field it plays on (below);
+//   - the item kinds foes drop (Item), the particle colours (EffectColor) and the screen shake, chance
+//     from the seeded generator (kit::random, kit::pick) and 32-bit integer fields (Int32).
 // Kinds, bosses and scripts include nothing from core/ directly: what two of them would reach into the
 // core for belongs here.
+#include <initializer_list>
 #include <span>
 
 #include "combat/Boss.h"
@@ -19,6 +22,7 @@
 #include "combat/Bullets.h"
 #include "combat/Foe.h"
 #include "combat/FoeKinds.h"
+#include "combat/Int32.h"
 #include "combat/Item.h"
 #include "combat/Player.h"
 #include "combat/SpawnParams.h"
@@ -61,6 +65,17 @@ pf::Juggler* bulletClock();
 // removeTweens). False when there is no game clock (nothing is scheduled).
 bool after(pf::Tweenable& owner, double seconds, pf::Callback callback);
 
+// ---- chance, from the game's one seeded generator ----
+// Uniform in [0, 1).
+inline double random() { return pf::Random::next(); }
+// One of `values`, each with the same chance.
+template <class T> T pick(std::initializer_list<T> values) {
+    return *(values.begin() + pf::Random::below(int(values.size())));
+}
+
+// ---- effects ----
+// Shakes the field (large kinds' deaths: 2 to 9).
+inline void shake(double amount) { Effects::screenShake(amount); }
 // ---- the run ----
 // An endless survival run is on (some kinds start otherwise there).
 bool survivalMode();

@@ -11,6 +11,7 @@
 #include "combat/Shot.h"
 #include "core/Bones.h"
 #include "core/Effects.h"
+#include "core/FieldLog.h"
 #include "core/Game.h"
 #include "core/Graphics.h"
 #include "core/Level.h"
@@ -401,6 +402,7 @@ void Entity::deathWave(std::string_view graphic, double scale_, double time) {
 }
 
 void Entity::bulletWave(std::string_view graphic, double scale_, double) {
+    if (FieldLog::listener) FieldLog::listener->flashShown(graphic, scale_, Bullet::originX, Bullet::originY);
     Level* level = Level::instance;
     if (!level || !level->bulletWaveLayer || !Game::gameJuggler) return;
     auto image = centredImage(graphic);

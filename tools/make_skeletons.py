@@ -526,8 +526,11 @@ def figure(fam, s, main, accent, base):
                 + [bone("band", "body", "rect", s * 0.8, s * 0.1, shade(main, 1.4), y=s * 0.1)])
     if fam in ("bubble", "ring", "cube"):
         shape = {"bubble": "ellipse", "ring": "ring", "cube": "rect"}[fam]
-        return (limbs("ellipse", s * 0.12, s * 0.12, s * 0.45, -s * 0.3, c=accent) + B(shape, s, s)
-                + core("ellipse", s * 0.2, s * 0.14, -s * 0.24, accent))
+        # Bubbles and ice are see-through, so a foe carried inside shows through them (#aarrggbb).
+        see = (lambda c, a: "#" + a + c[1:7]) if fam in ("bubble", "cube") else (lambda c, a: c)
+        return (limbs("ellipse", s * 0.12, s * 0.12, s * 0.45, -s * 0.3, c=see(accent, "99"))
+                + B(shape, s, s, c=see(main, "55"))
+                + core("ellipse", s * 0.2, s * 0.14, -s * 0.24, see(accent, "aa")))
     if fam == "bone":
         return (limbs("ellipse", s * 0.3, s * 0.3, s * 0.38, 0, c=main) + B("rect", s * 0.7, s * 0.26)
                 + core("ellipse", s * 0.1, s * 0.06, 0, accent))
@@ -554,12 +557,21 @@ def figure(fam, s, main, accent, base):
             + core("ellipse", s * 0.26, s * 0.12, s * 0.2, accent) + eyes(s, -s * 0.08))
 
 
+# Bonus variants whose theme has colours of its own (else the variant is the base in a shifted palette):
+# base name -> (main colour, accent colour).
+VARIANT_THEMES = {
+    "BigBush": ("#e0782a", "#b8342a"),  # the autumn bush: orange leaves, red berries
+}
+
+
 def family_bones(name, size, boss=False):
     short = name.split("/")[-1]
     base, variant = base_of(short)
     fam = family_of(base)
     main, accent = colours_of(base, fam)
-    if variant:  # the bonus variant: the same figure in a shifted palette
+    if variant and base in VARIANT_THEMES:
+        main, accent = VARIANT_THEMES[base]
+    elif variant:  # the bonus variant: the same figure in a shifted palette
         main, accent = hue_shift(main, 35), hue_shift(accent, 35)
     return figure(fam, size, main, accent, base)
 

@@ -152,6 +152,11 @@ TEST_F(IdolsTest, TheBigIceIdolReleasesTwoSmallOnesClampedIntoTheField) {
             EXPECT_TRUE(small->active);
         }
         EXPECT_EQ(lv().foeCount, 2); // the wave waits for them
+        // Their own counters start at 0: the first cluster comes on their p 50.
+        const int base = rec.spawns[0].tick + 1;
+        runTicks(base + 51 - tick());
+        EXPECT_EQ(rec.ticksOf("crystalBig"), (std::vector<int>{base + 50}));
+        EXPECT_EQ(rec.count("crystalBig"), 2);
         restart();
     }
 }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Foes/Monoliths.h"
+#include "platform/particles/ParticleSystem.h"
 #include "KindRecording.h"
 
 namespace {
@@ -171,4 +172,29 @@ TEST_F(MonolithsTest, DeathBurstsByDifficulty) {
             EXPECT_NE(foe->armature->currentAnimation(), "dead"); // they only fade
             restart();
         }
+}
+
+TEST_F(MonolithsTest, TheChargeGlowBracketsEachWindUp) {
+    struct Row {
+        const char* kind;
+        int start, stop, cycle;
+    };
+    const Row rows[] = {{"MonolithEmerald", 70, 100, 250}, {"MonolithRuby", 10, 40, 120}, {"CrystalBlue", 500, 550, 600}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        play();
+        Foe* foe = spawnAt(row.kind, 400, 200);
+        ASSERT_TRUE(foe);
+        ASSERT_TRUE(foe->chargeParticles());
+        std::vector<int> glowing; // the p after whose tick the glow is on
+        for (int p = 0; p < row.cycle + row.stop + 1; ++p) {
+            runTicks(1);
+            if (foe->chargeParticles()->isEmitting()) glowing.push_back(p);
+        }
+        std::vector<int> want;
+        for (int p = 0; p < row.cycle + row.stop + 1; ++p)
+            if (p % row.cycle >= row.start && p % row.cycle < row.stop) want.push_back(p);
+        EXPECT_EQ(glowing, want);
+        restart();
+    }
 }

@@ -29,15 +29,15 @@ void ButterflyYellow::pattern() {
     makeSound(249);
     // Pairs in front of and behind an invisible point, turning in opposite senses: a scissor figure.
     Bullet& carrier = kit::fire(Bullets::emptyBullet, a, 1.5);
-    kit::orbiter(carrier, Bullets::orangeDot, 7, 4, a);
-    kit::orbiter(carrier, Bullets::orangeDot, 7, -4, a + 180);
+    kit::orbiter(carrier, Bullets::orangeDot, 0, 0, {7, 4, a});
+    kit::orbiter(carrier, Bullets::orangeDot, 0, 0, {7, -4, a + 180});
     if (isHard()) {
-        kit::orbiter(carrier, Bullets::orangeDot, 14, 8, a);
-        kit::orbiter(carrier, Bullets::orangeDot, 14, -8, a + 180);
+        kit::orbiter(carrier, Bullets::orangeDot, 0, 0, {14, 8, a});
+        kit::orbiter(carrier, Bullets::orangeDot, 0, 0, {14, -8, a + 180});
     }
     if (isHell()) {
-        kit::orbiter(carrier, Bullets::orangeDot, 21, 12, a);
-        kit::orbiter(carrier, Bullets::orangeDot, 21, -12, a + 180);
+        kit::orbiter(carrier, Bullets::orangeDot, 0, 0, {21, 12, a});
+        kit::orbiter(carrier, Bullets::orangeDot, 0, 0, {21, -12, a + 180});
     }
     bulletWave("OrangeDot", 2.2);
 }
@@ -270,7 +270,7 @@ void BatPink::pattern() {
     bulletWave("PinkDot", 2.2);
     Bullet& carrier = kit::fire(Bullets::emptyBulletBig, getAngleToPlayer(), 2.2);
     core = &carrier;
-    kit::orbiter(carrier, Bullets::pinkBall, g, 2.5, 0);
+    kit::orbiter(carrier, Bullets::pinkBall, 0, 0, {g, 2.5, 0});
 }
 
 void BatPink::onDeath() {
@@ -280,7 +280,7 @@ void BatPink::onDeath() {
         const double r = byDifficulty(0, 10, 30);
         for (int k = 0; k < 12; ++k) {
             Bullet& carrier = kit::fire(Bullets::emptyBullet, aim + k * 30, 2);
-            kit::orbiter(carrier, Bullets::pinkDot, r, 3, 0);
+            kit::orbiter(carrier, Bullets::pinkDot, 0, 0, {r, 3, 0});
         }
     }
     if (armature) armature->play("dead");

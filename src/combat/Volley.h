@@ -74,13 +74,12 @@ inline void orbiters(Bullet& carrier, const ProjectileType& type, double radius,
     }
 }
 
-// One orbiter round a carrier (fired just before from the same origin): at angle 0 and speed 0, circling
-// the carrier at `radius` (reached over its first 30 frames), `degreesPerFrame` from `startAngle`.
-inline Bullet& orbiter(Bullet& carrier, const ProjectileType& type, double radius, double degreesPerFrame,
-                       double startAngle) {
-    Bullet& o = fire(type, 0, 0, Bullets::orbit, {radius, degreesPerFrame, startAngle});
-    o.parentEntity = &carrier;
-    return o;
+// A bullet circling `carrier` with Bullets::orbit [radius, degrees per step, start angle, keep flying].
+inline Bullet& orbiter(Bullet& carrier, const ProjectileType& type, double angle, double speed,
+                       const BehaviorParams& orbit) {
+    Bullet& b = fire(type, angle, speed, Bullets::orbit, orbit);
+    if (!b.inert()) b.parentEntity = &carrier;
+    return b;
 }
 
 // A fan swept from `first` by `step` while the angle stays short of `limit` (below it for a positive

@@ -526,8 +526,11 @@ def figure(fam, s, main, accent, base):
                 + [bone("band", "body", "rect", s * 0.8, s * 0.1, shade(main, 1.4), y=s * 0.1)])
     if fam in ("bubble", "ring", "cube"):
         shape = {"bubble": "ellipse", "ring": "ring", "cube": "rect"}[fam]
-        return (limbs("ellipse", s * 0.12, s * 0.12, s * 0.45, -s * 0.3, c=accent) + B(shape, s, s)
-                + core("ellipse", s * 0.2, s * 0.14, -s * 0.24, accent))
+        # Bubbles and ice are see-through, so a foe carried inside shows through them (#aarrggbb).
+        see = (lambda c, a: "#" + a + c[1:7]) if fam in ("bubble", "cube") else (lambda c, a: c)
+        return (limbs("ellipse", s * 0.12, s * 0.12, s * 0.45, -s * 0.3, c=see(accent, "99"))
+                + B(shape, s, s, c=see(main, "55"))
+                + core("ellipse", s * 0.2, s * 0.14, -s * 0.24, see(accent, "aa")))
     if fam == "bone":
         return (limbs("ellipse", s * 0.3, s * 0.3, s * 0.38, 0, c=main) + B("rect", s * 0.7, s * 0.26)
                 + core("ellipse", s * 0.1, s * 0.06, 0, accent))

@@ -10,5 +10,7 @@ void consume(const std::string& action);
 // Holds the action as if one of its inputs were pressed, until release.
 void press(const std::string& action);
 void release(const std::string& action);
+// Forgets the scripted keys (tests only: a new binder may take the old one's address).
+void reset();
 
 } // namespace InputActions

@@ -157,8 +157,9 @@ void Main::init2() {
         centerOffsetX = 0;
     }
     centerOffsetY = 0;
-    renderer = std::make_unique<pf::GpuScene>(wwidth, STAGE_HEIGHT, [] { return std::make_unique<Game>(); });
+    // The scale first: making the scene builds the game root, whose skeleton factories read it once.
     Graphics::scaleConstant = Options::constrainedGPUmode ? 0.75 : 1.5;
+    renderer = std::make_unique<pf::GpuScene>(wwidth, STAGE_HEIGHT, [] { return std::make_unique<Game>(); });
     renderer->setStageSize(wwidth, STAGE_HEIGHT);
     startupStage_ = 2;
 }

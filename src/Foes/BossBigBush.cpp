@@ -4,7 +4,6 @@ TORVASSE2_FOE_KIND(BossBigBush);
 
 using kit::isHard;
 using kit::isHell;
-using kit::random;
 
 BossBigBush::BossBigBush(SpawnParams params) {
     graphic = "!Armatures/!Bosses/BigBush";
@@ -37,7 +36,7 @@ BossBigBush::BossBigBush(SpawnParams params) {
 }
 
 void BossBigBush::crownOrigin() {
-    Bullet::setOrigin(x() - 100 + random(0, 200), y() - 50 - random(0, 100));
+    Bullet::setOrigin(x() - 100 + kit::random(0, 200), y() - 50 - kit::random(0, 100));
 }
 
 void BossBigBush::leafRings() {
@@ -138,11 +137,11 @@ void BossBigBush::climbingStreams() {
         kit::fire(Bullets::bigLeaf, a, 2);
     }
     const double v = 2 + (p % 60) / 10.0;
-    kit::fire(Bullets::greenGlow, kit::aimAngle(*this, targetPlayer) + random(0, 9), v);
-    kit::fire(Bullets::greenGlow, kit::aimAngle(*this, targetPlayer) - random(0, 9), v);
+    kit::fire(Bullets::greenGlow, kit::aimAngle(*this, targetPlayer) + kit::random(0, 9), v);
+    kit::fire(Bullets::greenGlow, kit::aimAngle(*this, targetPlayer) - kit::random(0, 9), v);
     if (isHard()) {
-        kit::fire(Bullets::greenGlow, kit::aimAngle(*this, targetPlayer) + 25 + random(0, 20), v);
-        kit::fire(Bullets::greenGlow, kit::aimAngle(*this, targetPlayer) - 25 - random(0, 20), v);
+        kit::fire(Bullets::greenGlow, kit::aimAngle(*this, targetPlayer) + 25 + kit::random(0, 20), v);
+        kit::fire(Bullets::greenGlow, kit::aimAngle(*this, targetPlayer) - 25 - kit::random(0, 20), v);
     }
     flash("GreenDot", 3);
 }
@@ -204,13 +203,13 @@ void BossBigBush::denseRings() {
         makeSound(248);
         flash("GreenDot", 4);
         for (d = 0; d < 360; d += 4)
-            kit::fire(Bullets::leaf, d + random(0, 8), 2.5 + random(0, 0.2));
+            kit::fire(Bullets::leaf, d + kit::random(0, 8), 2.5 + kit::random(0, 0.2));
     }
     if (p % 120 == 0) {
         makeSound(248);
         flash("GreenDot", 4);
         for (d = 0; d < 360; d += 5)
-            kit::fire(Bullets::bigLeaf, d + random(0, 8), 2.1 + random(0, 0.2));
+            kit::fire(Bullets::bigLeaf, d + kit::random(0, 8), 2.1 + kit::random(0, 0.2));
     }
     if (isHell() && (p % 120 == 30 || p % 120 == 90)) {
         makeSound(248);
@@ -253,13 +252,13 @@ void BossBigBush::randomSpray() {
     if (p % 5 == 0) flash("GreenDot", 4);
     if (p % 2 == 0) makeSound(252);
     for (const ProjectileType* type : {&Bullets::leaf, &Bullets::bigLeaf, &Bullets::leaf})
-        kit::fire(*type, random(0, 360), 1.5 + random(0, 1));
+        kit::fire(*type, kit::random(0, 360), 1.5 + kit::random(0, 1));
     if (isHard())
         for (const ProjectileType* type : {&Bullets::greenDot, &Bullets::greenLong, &Bullets::greenGlow})
-            kit::fire(*type, random(0, 360), 1.5 + random(0, 1));
+            kit::fire(*type, kit::random(0, 360), 1.5 + kit::random(0, 1));
     if (isHell())
         for (int k = 0; k < 2; ++k)
-            kit::fire(Bullets::greenThorn, random(0, 360), 3 + random(0, 1));
+            kit::fire(Bullets::greenThorn, kit::random(0, 360), 3 + kit::random(0, 1));
 }
 
 void BossBigBush::sixWayRings() {
@@ -329,7 +328,7 @@ void BossBigBush::purpleFlowers() {
         const BehaviorParams chase{0.04, 0.03, 4, 400};
         for (auto [type, angle] : {std::pair{&Bullets::greenBall, 90.0}, std::pair{&Bullets::greenOrbit, 100.0},
                                    std::pair{&Bullets::greenOrbit, 80.0}})
-            kit::fire(*type, angle, 1.5 + random(0, 1), Bullets::chase, chase).targetPlayer = targetPlayer;
+            kit::fire(*type, angle, 1.5 + kit::random(0, 1), Bullets::chase, chase).targetPlayer = targetPlayer;
     }
     // Ten double rings a cycle, k degrees either side of the eight axes.
     const int k = p % 45;

@@ -6,7 +6,6 @@ TORVASSE2_FOE_KIND(BossBigBushB);
 
 using kit::isHard;
 using kit::isHell;
-using kit::random;
 
 BossBigBushB::BossBigBushB(SpawnParams params) {
     graphic = "!Armatures/!Bosses/BigBushB";
@@ -156,7 +155,7 @@ void BossBigBushB::diamondFans() {
             for (double off : {3.0, 0.0, -3.0})
                 kit::fire(Bullets::redDiamond, a + off, 2 + j / 4.0);
     }
-    Bullet::setOrigin(x() - 100 + random(0, 200), y() - 50 - random(0, 100));
+    Bullet::setOrigin(x() - 100 + kit::random(0, 200), y() - 50 - kit::random(0, 100));
     // With the Heavenly period of 40 the second ring never comes up.
     if (p % period == 15 || (isHard() && p % period == 45)) {
         makeSound(246);
@@ -202,8 +201,8 @@ void BossBigBushB::nineFans() {
         Bullet::setOrigin(x(), y() - 60);
         makeSound(252);
         flash("PaleDot", 2.7);
-        for (int k = 0; k < 4; ++k) kit::fire(Bullets::paleCoral, random(0, 360), 2);
-        kit::fire(Bullets::paleCoralBig, random(0, 360), 1.7);
+        for (int k = 0; k < 4; ++k) kit::fire(Bullets::paleCoral, kit::random(0, 360), 2);
+        kit::fire(Bullets::paleCoralBig, kit::random(0, 360), 1.7);
     }
 }
 
@@ -225,10 +224,10 @@ void BossBigBushB::risingWalls() {
     ++c;
     if (std::fmod(p, s) == 0) {
         makeSound(252);
-        Bullet::setOrigin(x() + random(-120, 120), y() + random(-75, 75));
+        Bullet::setOrigin(x() + kit::random(-120, 120), y() + kit::random(-75, 75));
         flash("OrangeDot", 2.8);
-        for (int k = 0; k < 2; ++k) kit::fire(Bullets::orangeBallGlow, random(0, 180), 1.2 + random(0, 0.5));
-        for (int k = 0; k < 3; ++k) kit::fire(Bullets::orangeDot, random(0, 180), 1.7 + random(0, 1));
+        for (int k = 0; k < 2; ++k) kit::fire(Bullets::orangeBallGlow, kit::random(0, 180), 1.2 + kit::random(0, 0.5));
+        for (int k = 0; k < 3; ++k) kit::fire(Bullets::orangeDot, kit::random(0, 180), 1.7 + kit::random(0, 1));
     }
 }
 
@@ -312,15 +311,15 @@ void BossBigBushB::fallingFlowers() {
     if (p % period != 0) return;
     makeSound(246);
     for (int j = 0; j < 3; ++j) {
-        Bullet::setOrigin(random(0, 800), -10);
-        Bullet& core = kit::fire(Bullets::orangeBallGlow, 90, 1.5 + random(0, 1) + j / 2.0);
+        Bullet::setOrigin(kit::random(0, 800), -10);
+        Bullet& core = kit::fire(Bullets::orangeBallGlow, 90, 1.5 + kit::random(0, 1) + j / 2.0);
         for (int i = 0; i < 360; i += 90) {
             kit::orbiter(core, Bullets::orangeBigLeaf, i, 0, {20, 0, i});
             kit::orbiter(core, Bullets::orangeLeaf, i, 0, {30, 0, i});
         }
     }
-    Bullet::setOrigin(random(0, 800), -10);
-    Bullet& core = kit::fire(Bullets::orangeBallGlow2, 90, 2 + random(0, 1));
+    Bullet::setOrigin(kit::random(0, 800), -10);
+    Bullet& core = kit::fire(Bullets::orangeBallGlow2, 90, 2 + kit::random(0, 1));
     for (int i = 0; i < 360; i += 90) {
         kit::orbiter(core, Bullets::orangeBigLeaf, i, 0, {20, 0, i});
         kit::orbiter(core, Bullets::orangeLeaf, i, 0, {30, 0, i});
@@ -367,8 +366,8 @@ void BossBigBushB::turret(Bullet& carrier, BehaviorParams&) {
     kit::originAt(carrier);
     carrier.bulletWave("RedDot", 1.2);
     const double aim = carrier.getAngleToPlayer();
-    kit::fire(Bullets::redDiamond, aim + random(-10, 10), 5 + random(0, 1));
-    if (isHell() && carrier.p % 6 == 0) kit::fire(Bullets::redGlow, aim + random(-10, 10) + 180, 1 + random(0, 1));
+    kit::fire(Bullets::redDiamond, aim + kit::random(-10, 10), 5 + kit::random(0, 1));
+    if (isHell() && carrier.p % 6 == 0) kit::fire(Bullets::redGlow, aim + kit::random(-10, 10) + 180, 1 + kit::random(0, 1));
 }
 
 void BossBigBushB::mines() {
@@ -383,7 +382,7 @@ void BossBigBushB::mines() {
     }
     if (p % period == 0) {
         arr.clear();
-        for (int k = 0; k < t; ++k) arr.push_back({float(random(0, 800)), float(random(0, 600))});
+        for (int k = 0; k < t; ++k) arr.push_back({float(kit::random(0, 800)), float(kit::random(0, 600))});
     }
     if (p % 4 == 0)
         for (const pf::Point& at : arr) { // the warning pulses

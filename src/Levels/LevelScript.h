@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "combat/FoeKit.h"
+#include "core/BGM.h"
 #include "core/Level.h"
 
 class LevelScript : public Level {
@@ -51,7 +52,23 @@ public:
         std::forward<F>(spawns)();
     }
 
+    // Foes built by `spawns` never fire (hedges that only have to be cleared); the switch is back on after.
+    template <class F> static void harmless(F&& spawns) {
+        Waves::shooting = false;
+        std::forward<F>(spawns)();
+        Waves::shooting = true;
+    }
+
+    // The boss waves of slots 5 and 6: the "BossIncoming" banner (shown only in a run started at the
+    // first wave), the boss track, then the boss's entry. The boss holds its fire while it enters.
+    // Descending: built at (400, top) and eased down to `home` over `seconds` of game time.
+    Foe* bossDescends(FoeKind boss, const std::string& track, double top, double home, double seconds);
+    // Walking in: built at (x, y) left of the field; it walks in by itself, in 5 s of real time.
+    Foe* bossWalksIn(FoeKind boss, const std::string& track, double x, double y);
+
 private:
+    Foe* announceBoss(FoeKind boss, const std::string& track, double x, double y, double seconds);
+
     int world_;
     const Slots& slots_;
 };

@@ -10,6 +10,8 @@ BossStandIn::BossStandIn(SpawnParams& params, const Look& look) {
     initY = look.initY;
     bossFactory = std::string(look.factory);
     init(params);
+    // The manual point's 99 s stay would end a phase it does not have.
+    lifespan = INFINITE_HP;
     if (refused() || !look.walksIn) return;
     // The walkers stride in from where their level put them: 3.6 s to the middle after a 0.2 s pause.
     pf::TweenProps walk{{"x", float(kit::FIELD_WIDTH / 2)}};

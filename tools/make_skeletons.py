@@ -557,12 +557,21 @@ def figure(fam, s, main, accent, base):
             + core("ellipse", s * 0.26, s * 0.12, s * 0.2, accent) + eyes(s, -s * 0.08))
 
 
+# Bonus variants whose theme has colours of its own (else the variant is the base in a shifted palette):
+# base name -> (main colour, accent colour).
+VARIANT_THEMES = {
+    "BigBush": ("#e0782a", "#b8342a"),  # the autumn bush: orange leaves, red berries
+}
+
+
 def family_bones(name, size, boss=False):
     short = name.split("/")[-1]
     base, variant = base_of(short)
     fam = family_of(base)
     main, accent = colours_of(base, fam)
-    if variant:  # the bonus variant: the same figure in a shifted palette
+    if variant and base in VARIANT_THEMES:
+        main, accent = VARIANT_THEMES[base]
+    elif variant:  # the bonus variant: the same figure in a shifted palette
         main, accent = hue_shift(main, 35), hue_shift(accent, 35)
     return figure(fam, size, main, accent, base)
 

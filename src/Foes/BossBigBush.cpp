@@ -50,17 +50,17 @@ void BossBigBush::leafRings() {
     if (p % 30 == 0) {
         makeSound(248);
         flash("GreenDot", 5);
-        kit::stepRing(Bullets::leaf, 12, 0, 2);
+        kit::ringFrom(Bullets::leaf, 0, 12, 2);
     }
     if (p % 30 == 10 && isHard()) {
         makeSound(248);
         flash("GreenDot", 5);
-        kit::stepRing(Bullets::greenGlow, 10, 0, 1);
+        kit::ringFrom(Bullets::greenGlow, 0, 10, 1);
     }
     if (p % 30 == 20 && isHell()) {
         makeSound(248);
         flash("GreenDot", 5);
-        kit::stepRing(Bullets::bigLeaf, 12, 0, 3);
+        kit::ringFrom(Bullets::bigLeaf, 0, 12, 3);
     }
 }
 
@@ -75,7 +75,7 @@ void BossBigBush::twoPeriodRings() {
     if (p % 20 == 0) {
         makeSound(248);
         flash("GreenDot", 5);
-        kit::stepRing(Bullets::leaf, 10, 0, 2);
+        kit::ringFrom(Bullets::leaf, 0, 10, 2);
     }
     if (isHell() && p % 20 == 5) {
         makeSound(248);
@@ -88,12 +88,12 @@ void BossBigBush::twoPeriodRings() {
     if (p % 30 == 10) {
         makeSound(248);
         flash("GreenDot", 5);
-        kit::stepRing(Bullets::leaf, 10, 0, 2);
+        kit::ringFrom(Bullets::leaf, 0, 10, 2);
     }
     if (isHard() && p % 20 == 15) {
         makeSound(248);
         flash("GreenDot", 5);
-        kit::stepRing(Bullets::greenLong, 10, 0, 3);
+        kit::ringFrom(Bullets::greenLong, 0, 10, 3);
     }
 }
 
@@ -110,7 +110,7 @@ void BossBigBush::leafBombs() {
             if (p % 40 == k) {
                 makeSound(248);
                 flash("GreenDot", 5);
-                kit::stepRing(Bullets::greenDot, 20, 0, 2);
+                kit::ringFrom(Bullets::greenDot, 0, 20, 2);
             }
     if (p % 40 == 10) {
         makeSound(248);
@@ -159,7 +159,7 @@ void BossBigBush::curvingRings() {
     auto curvingRing = [this](std::string_view texture, const ProjectileType& type, double turn) {
         makeSound(248);
         flash(texture, 4);
-        kit::stepRing(type, spacing, a, 2, Bullets::curve, {turn});
+        kit::ringFrom(type, a, spacing, 2, Bullets::curve, {turn});
     };
     if (isHard() && p % 120 == 30) curvingRing("OrangeDot", Bullets::orangeDot, -0.2);
     if (p % 120 == 60) curvingRing("GreenDot", Bullets::leaf, 0.2);
@@ -215,7 +215,7 @@ void BossBigBush::denseRings() {
         makeSound(248);
         flash("OrangeDot", 4);
         a = kit::aimAngle(*this);
-        kit::stepRing(Bullets::carrot, 10, a, 3.2);
+        kit::ringFrom(Bullets::carrot, a, 10, 3.2);
     }
 }
 
@@ -274,16 +274,16 @@ void BossBigBush::sixWayRings() {
     const int k = p % 30, m = p % 60;
     switch (p % 4) {
     case 0:
-        if (isHell()) kit::stepRing(Bullets::bigLeaf, 60, a + k, 1 + m / 15.0);
+        if (isHell()) kit::ringFrom(Bullets::bigLeaf, a + k, 60, 1 + m / 15.0);
         break;
     case 1:
-        if (isHard()) kit::stepRing(Bullets::greenDot, 60, a + k + 30, 1.5 + m / 20.0);
+        if (isHard()) kit::ringFrom(Bullets::greenDot, a + k + 30, 60, 1.5 + m / 20.0);
         break;
     case 2:
-        kit::stepRing(Bullets::leaf, 60, a + k + 15, 1 + m / 30.0);
+        kit::ringFrom(Bullets::leaf, a + k + 15, 60, 1 + m / 30.0);
         break;
     default:
-        kit::stepRing(Bullets::leaf, 60, a + k - 15, 1 + m / 30.0);
+        kit::ringFrom(Bullets::leaf, a + k - 15, 60, 1 + m / 30.0);
         break;
     }
 }

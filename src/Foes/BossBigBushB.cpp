@@ -111,8 +111,8 @@ void BossBigBushB::counterCurves() {
     auto salvo = [this] {
         makeSound(248);
         flash("OrangeDot", 4);
-        kit::stepRing(Bullets::orangeBigLeaf, spacing, a, 2.5, Bullets::curve, {0.32});
-        kit::stepRing(Bullets::orangeBigLeaf, spacing, a, 2.5, Bullets::curve, {-0.32});
+        kit::ringFrom(Bullets::orangeBigLeaf, a, spacing, 2.5, Bullets::curve, {0.32});
+        kit::ringFrom(Bullets::orangeBigLeaf, a, spacing, 2.5, Bullets::curve, {-0.32});
     };
     const int k = p % period;
     if (k == 0) {
@@ -128,7 +128,7 @@ void BossBigBushB::counterCurves() {
         a = kit::aimAngle(*this);
         makeSound(248);
         flash("RedDot", 4.7);
-        kit::stepRing(Bullets::redDiamond, spacing, a, 2.7);
+        kit::ringFrom(Bullets::redDiamond, a, spacing, 2.7);
     }
 }
 
@@ -160,7 +160,7 @@ void BossBigBushB::diamondFans() {
     if (p % period == 15 || (isHard() && p % period == 45)) {
         makeSound(246);
         flash("OrangeDot", 3.5);
-        kit::stepRing(Bullets::orangeLeaf, 10, 0, 2.8);
+        kit::ringFrom(Bullets::orangeLeaf, 0, 10, 2.8);
     }
     if (isHell() && p % period == 30) {
         makeSound(248);
@@ -424,7 +424,7 @@ void BossBigBushB::expandingTurret() {
 void BossBigBushB::turret2(Bullet& carrier, BehaviorParams&) {
     if (carrier.p % 4 != 0 || carrier.p <= 120 || carrier.dead) return;
     // An int field: the angle loses its fraction, and one that cuts to 0 is taken again next time.
-    if (carrier.tempNum == 0) carrier.tempNum = int(carrier.getAngleToPlayer());
+    if (carrier.tempNum == 0) carrier.tempNum = carrier.getAngleToPlayer();
     makeSound(252);
     if (carrier.p % 20 == 0 || carrier.p % 20 == 4) return;
     // Up to 390, not 360: the aimed direction is emitted twice.

@@ -46,7 +46,11 @@ void ContainerFoe::settle() {
     if (armature) armature->play("idle");
     Foe* inside = prisoner();
     pf::Sprite* layer = parent();
-    if (inside && layer && inside->parent() == layer) layer->setChildIndex(*this, layer->getChildIndex(*inside) + 1);
+    if (inside && layer && inside->parent() == layer) {
+        // Just above it: taking this container out first moves a foe drawn above it one place down.
+        const int at = layer->getChildIndex(*inside), mine = layer->getChildIndex(*this);
+        layer->setChildIndex(*this, mine < at ? at : at + 1);
+    }
 }
 
 void ContainerFoe::release() {

@@ -73,14 +73,6 @@ inline void orbiters(Bullet& carrier, const ProjectileType& type, double radius,
     }
 }
 
-// The bosses' ring: a bullet at `offset + d` for d = 0, step, 2 step, ... while d is below 360, each
-// with its own copy of the behaviour's list.
-inline void stepRing(const ProjectileType& type, double step, double offset, double speed,
-                     BulletBehavior behavior = nullptr, const BehaviorParams& params = {}) {
-    for (double d = 0; d < 360; d += step)
-        fire(type, offset + d, speed, behavior, params);
-}
-
 // A bullet circling `carrier` with Bullets::orbit [radius, degrees per step, start angle, keep flying].
 inline Bullet& orbiter(Bullet& carrier, const ProjectileType& type, double angle, double speed,
                        const BehaviorParams& orbit) {

@@ -1,6 +1,6 @@
 #pragma once
-// The base of the campaign scripts (Part 3.105): a world's script is one file with one function per
-// slot, and a slot's function is its wave table, one line per row, in the order of the world Part:
+// The base of the campaign scripts: a world's script is one file with one function per
+// slot, and a slot's function is its wave table, one line per row, in the order of the world's table:
 //
 //     // Level 1-1 (base 0.75)
 //     void slot1(LevelScript& s) {
@@ -13,7 +13,7 @@
 //     const LevelScript::Slots SLOTS{&slot1, &slot2, &slot3, &slot4, &slot5, &slot6};
 //     Level1::Level1() : LevelScript(1, SLOTS) {}
 //
-// Columns as the Part's tables: Wave, Speed (blank `{}`: the base stays), Time (blank: no setTime), the
+// Columns of the wave tables: Wave, Speed (blank `{}`: the base stays), Time (blank: no setTime), the
 // spawns. The constructor takes the world's music from LevelScripts::WORLDS and the slot's background
 // from the background table; the wave operation runs the function of the running slot (none: nothing).
 // Scripts include this header (it brings the content kit) and nothing from core/.

@@ -84,7 +84,8 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
             if (!value(v) || !parseInt(v, 1, 7, n)) return fail("--slot needs a level slot from 1 to 7");
             o.slot = static_cast<int>(n);
         } else if (a == "--wave") {
-            if (!value(v) || !parseInt(v, 1, 1000, n)) return fail("--wave needs a wave number from 1");
+            // Ten waves and three bonus waves: a level never asks for a later one.
+            if (!value(v) || !parseInt(v, 1, 13, n)) return fail("--wave needs a wave number from 1 to 13");
             o.wave = static_cast<int>(n);
         } else if (a == "--difficulty") {
             if (!value(v) || (v != "Normal" && v != "Hard" && v != "Heavenly"))

@@ -197,3 +197,21 @@ TEST(GameRun, KeepsItsSavesInAFreshFolderOfItsOwn) {
     EXPECT_TRUE(fs::is_empty(tmp));
     fs::remove_all(tmp);
 }
+
+// World 1 from the command line: a wave level played to its end with main fire held, the kitten lines of
+// 1-1's second bonus wave, and a wave no level reaches.
+TEST(GameRun, WorldOnePlaysFromTheCommandLine) {
+    const auto report = scratch("world1.json");
+    const auto fire = scratch("fire.txt");
+    std::ofstream(fire) << "0 main0 down\n";
+    ASSERT_EQ(run("--world 1 --slot 1 --cheats invincibility --input " + fire.string() +
+                  " --frames 30000 --report " + report.string()),
+              0);
+    auto r = readJson(report);
+    EXPECT_EQ(r["captions"].back(), "LevelComplete");
+    EXPECT_GT(r["score"]["foes"].get<int>(), 0);
+    ASSERT_EQ(run("--world 1 --slot 1 --wave 11 --frames 400 --report " + report.string()), 0);
+    r = readJson(report);
+    EXPECT_EQ(r["foes"], 36);
+    EXPECT_EQ(run("--world 1 --slot 1 --wave 14 --frames 400 2>/dev/null"), 2);
+}

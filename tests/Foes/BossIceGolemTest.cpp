@@ -8,12 +8,14 @@
 
 class BossIceGolemTest : public IceGolemFightTest {
 protected:
-    // The centre icicles of the columns of the volley just made, left to right.
+    // The centres of the two icicle columns of the volley just made, left to right.
     std::vector<double> columns() const {
         std::vector<double> xs;
-        for (const Made& m : of(Bullets::icicle))
-            if (std::abs(m.y + 10) < 1e-9) xs.push_back(m.x);
-        return xs;
+        for (const Made& m : of(Bullets::icicle)) xs.push_back(m.x);
+        std::sort(xs.begin(), xs.end());
+        const std::size_t w = xs.size() / 2;
+        if (w == 0) return {};
+        return {xs[w / 2], xs[w + w / 2]};
     }
 };
 

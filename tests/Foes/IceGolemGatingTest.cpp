@@ -37,6 +37,7 @@ TEST_F(IceGolemGatingTest, TheIceGolemHoldsEveryPatternsFireUntilItsStance) {
 }
 
 TEST_F(IceGolemGatingTest, TheForestGolemHoldsItsFirstElevenPatternsFireUntilItsStance) {
+    Options::difficulty = Options::HARD; // the flower rings' p 0 volley is Hard's own
     const int poses[11] = {2, 3, 3, 6, 2, 6, 4, 5, 1, 2, 3};
     for (int phase = 0; phase < 11; ++phase) holdsFireUntilTheStance<BossIceGolemB>(phase, poses[phase]);
 }

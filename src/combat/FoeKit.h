@@ -82,10 +82,27 @@ bool survivalMode();
 // Uniform in [lo, hi), from the game's one seeded generator.
 inline double random(double lo, double hi) { return pf::Random::range(lo, hi); }
 
+// ---- sounds ----
+// A sound that plays whatever the foe-sounds option says (a boss's entry, its death); the foes' own
+// sounds go through Foe::makeSound.
+void playSound(int id);
+
 // ---- the wave a level script sets up ----
 // The wave's time limit in seconds (the wave clock).
 void waveTime(double seconds);
 // The wave's enemy-speed multiplier (applied at once with the cheats' factor).
 void waveSpeed(double multiplier);
+
+// A boss's descent: silent for its first 3 s while it comes down to `y` over those 3 s (ease-out-2,
+// game clock).
+void bringDown(Foe& boss, double y);
+// The entry of a boss of kind B (all but the walking protectors): built on a manual slot at (400, -250)
+// with 3 s in and out, then brought down. Null when refused.
+template <class B> B* enterBoss(double y = 150) {
+    Formations::setManual(400, -250);
+    B* boss = Foe::spawn<B>(SpawnParams{.inTime = 3, .outTime = 3});
+    if (boss) bringDown(*boss, y);
+    return boss;
+}
 
 } // namespace kit

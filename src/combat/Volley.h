@@ -73,6 +73,14 @@ inline void orbiters(Bullet& carrier, const ProjectileType& type, double radius,
     }
 }
 
+// A bullet circling `carrier` with Bullets::orbit [radius, degrees per step, start angle, keep flying].
+inline Bullet& orbiter(Bullet& carrier, const ProjectileType& type, double angle, double speed,
+                       const BehaviorParams& orbit) {
+    Bullet& b = fire(type, angle, speed, Bullets::orbit, orbit);
+    if (!b.inert()) b.parentEntity = &carrier;
+    return b;
+}
+
 // A ring in whole degrees from 0 below 360: a fractional step is cut at every addition, and a step that
 // cuts to no advance fires once (the explode behaviour's ring).
 inline void wholeDegreeRing(const ProjectileType& type, double step, double speed) {

@@ -85,3 +85,53 @@ TEST(FoeAssets, EveryNameTheKindsUseExists) {
 }
 
 } // namespace
+
+namespace {
+
+struct BossAssets {
+    pf::ArmatureFactory* factory;
+    const char* armature; // without "!Armatures/!Bosses/"
+    const char* particle;
+    std::vector<int> sounds;
+    std::vector<const char*> flashes;
+    std::vector<const char*> animations; // what the pattern set-ups play besides "idle"
+};
+
+TEST(FoeAssets, EveryNameTheBossesUseExists) {
+    Bones::init();
+    const BossAssets rows[] = {
+        {&Bones::bosses1, "BigBush", "BigLeaf", {13, 6, 24, 185, 312, 246, 248, 252},
+         {"GreenDot", "OrangeDot", "PurpleDot", "Wave"}, {"mad", "tired"}},
+        {&Bones::bosses4, "BigBushB", "OrangeBigLeaf", {13, 6, 24, 185, 312, 246, 248, 249, 252, 253, 254},
+         {"OrangeDot", "RedDot", "PaleDot", "FireWave"}, {"mad", "tired"}},
+    };
+    const auto& particles = SpriteCatalog::names(1);
+    const auto& effects = SpriteCatalog::names(4);
+    for (const BossAssets& b : rows) {
+        const std::string name = std::string("!Armatures/!Bosses/") + b.armature;
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(b.factory->hasData());
+        auto found = b.factory->data()->armatures.find(name);
+        ASSERT_NE(found, b.factory->data()->armatures.end());
+        const pf::AnimationData* idle = found->second.findAnimation("idle");
+        const pf::AnimationData* hurt = found->second.findAnimation("hurt");
+        const pf::AnimationData* dead = found->second.findAnimation("dead");
+        ASSERT_TRUE(idle && hurt && dead);
+        EXPECT_TRUE(idle->loop);
+        // Played once, so their completions drive the phase machine; "hurt" outlasts the clear's refusal
+        // of new bullets (60 steps), so a pattern's first volley is never lost.
+        EXPECT_FALSE(hurt->loop);
+        EXPECT_FALSE(dead->loop);
+        EXPECT_GE(hurt->duration, 1.5);
+        EXPECT_GE(dead->duration, 1.0);
+        for (const char* a : b.animations) EXPECT_NE(found->second.findAnimation(a), nullptr) << a;
+        EXPECT_TRUE(listed(particles, std::string(b.particle) + "0000")) << b.particle;
+        for (const char* flash : b.flashes) EXPECT_TRUE(listed(effects, flash)) << flash;
+        for (int id : b.sounds) {
+            EXPECT_GE(id, pf::SoundBank::FIRST_ID) << id;
+            EXPECT_LE(id, pf::SoundBank::LAST_ID) << id;
+        }
+    }
+}
+
+} // namespace

@@ -301,8 +301,7 @@ void Foe::putInside(Foe* containerFoe, bool freeze) {
 }
 
 Entity* Foe::liveParent() {
-    parentWatch_.watch();
-    return parentEntity;
+    return parentEntity.get();
 }
 
 void Foe::startCharging(double, const EffectColor* colour, double dx, double dy) {

@@ -31,28 +31,6 @@ class Sprite;
 
 struct ProjectileType;
 
-// Nulls a pointer field of the entity base (which cannot hold a weak reference itself) when the entity
-// it points at is torn down or destroyed. watch() (re)binds it to whatever the field holds now.
-template <class T> class NullOnTeardown : public pf::TargetLink {
-public:
-    explicit NullOnTeardown(T*& field) : field_(field) {}
-    void watch() {
-        if (field_ == watched_ && (target() || !field_)) return;
-        watched_ = field_;
-        link(field_);
-    }
-
-protected:
-    void onTargetGone() override {
-        if (field_ == watched_) field_ = nullptr;
-        watched_ = nullptr;
-    }
-
-private:
-    T*& field_;
-    T* watched_ = nullptr;
-};
-
 class Foe : public Entity {
 public:
     static constexpr double INFINITE_HP = std::numeric_limits<double>::infinity();
@@ -219,7 +197,6 @@ private:
     pf::Image* ring1_ = nullptr;
     pf::Image* ring2_ = nullptr;
     double chargeDX_ = 0, chargeDY_ = 0;
-    NullOnTeardown<Entity> parentWatch_{parentEntity};
 };
 
 template <class K> Foe* spawnKind(SpawnParams params) {

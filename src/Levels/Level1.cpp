@@ -1,13 +1,29 @@
 #include "Levels/Level1.h"
 
-#include "Levels/LevelScripts.h"
-#include "core/Options.h"
+// The waves of this world are written with its foe kinds: each slot's function holds its wave table, one
+// row a line, in the order of Part 3.106 (see Levels/LevelScript.h).
+namespace {
 
-Level1::Level1() {
-    music = "ForestTheme";
-    init();
-    bg->createBackground(Background::campaignRow(1, Options::startLevel));
-}
+// Level 1-1
+void slot1(LevelScript&) {}
 
-// The waves of this world are written with its foe kinds.
-void Level1::spawnWaves() {}
+// Level 1-2
+void slot2(LevelScript&) {}
+
+// Level 1-3
+void slot3(LevelScript&) {}
+
+// Level 1-4
+void slot4(LevelScript&) {}
+
+// Level 1-5
+void slot5(LevelScript&) {}
+
+// Level 1-6
+void slot6(LevelScript&) {}
+
+const LevelScript::Slots SLOTS{&slot1, &slot2, &slot3, &slot4, &slot5, &slot6};
+
+} // namespace
+
+Level1::Level1() : LevelScript(1, SLOTS) {}

@@ -1,13 +1,26 @@
 #include "Levels/Level10.h"
 
-#include "Levels/LevelScripts.h"
-#include "core/Options.h"
+// The waves of this world are written with its foe kinds: each slot's function holds its wave table, one
+// row a line, in the order of Part 3.116 (see Levels/LevelScript.h).
+namespace {
 
-Level10::Level10() {
-    music = "SpaceTheme";
-    init();
-    bg->createBackground(Background::campaignRow(10, Options::startLevel));
-}
+// Level 10-1
+void slot1(LevelScript&) {}
 
-// The waves of this world are written with its foe kinds.
-void Level10::spawnWaves() {}
+// Level 10-2
+void slot2(LevelScript&) {}
+
+// Level 10-3
+void slot3(LevelScript&) {}
+
+// Level 10-4
+void slot4(LevelScript&) {}
+
+// Level 10-5
+void slot5(LevelScript&) {}
+
+const LevelScript::Slots SLOTS{&slot1, &slot2, &slot3, &slot4, &slot5, nullptr /* slot 6 is survival */};
+
+} // namespace
+
+Level10::Level10() : LevelScript(10, SLOTS) {}

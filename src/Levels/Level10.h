@@ -1,9 +1,8 @@
 #pragma once
-// World 10's script.
-#include "core/Level.h"
+// World 10's script (Part 3.116): one function per slot in Level10.cpp.
+#include "Levels/LevelScript.h"
 
-class Level10 : public Level {
+class Level10 : public LevelScript {
 public:
     Level10();
-    void spawnWaves() override;
 };

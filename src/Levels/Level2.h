@@ -1,9 +1,8 @@
 #pragma once
-// World 2's script.
-#include "core/Level.h"
+// World 2's script (Part 3.108): one function per slot in Level2.cpp.
+#include "Levels/LevelScript.h"
 
-class Level2 : public Level {
+class Level2 : public LevelScript {
 public:
     Level2();
-    void spawnWaves() override;
 };

@@ -1,13 +1,29 @@
 #include "Levels/Level4.h"
 
-#include "Levels/LevelScripts.h"
-#include "core/Options.h"
+// The waves of this world are written with its foe kinds: each slot's function holds its wave table, one
+// row a line, in the order of Part 3.110 (see Levels/LevelScript.h).
+namespace {
 
-Level4::Level4() {
-    music = "SnowTheme";
-    init();
-    bg->createBackground(Background::campaignRow(4, Options::startLevel));
-}
+// Level 4-1
+void slot1(LevelScript&) {}
 
-// The waves of this world are written with its foe kinds.
-void Level4::spawnWaves() {}
+// Level 4-2
+void slot2(LevelScript&) {}
+
+// Level 4-3
+void slot3(LevelScript&) {}
+
+// Level 4-4
+void slot4(LevelScript&) {}
+
+// Level 4-5
+void slot5(LevelScript&) {}
+
+// Level 4-6
+void slot6(LevelScript&) {}
+
+const LevelScript::Slots SLOTS{&slot1, &slot2, &slot3, &slot4, &slot5, &slot6};
+
+} // namespace
+
+Level4::Level4() : LevelScript(4, SLOTS) {}

@@ -1,9 +1,8 @@
 #pragma once
-// World 4's script.
-#include "core/Level.h"
+// World 4's script (Part 3.110): one function per slot in Level4.cpp.
+#include "Levels/LevelScript.h"
 
-class Level4 : public Level {
+class Level4 : public LevelScript {
 public:
     Level4();
-    void spawnWaves() override;
 };

@@ -1,13 +1,29 @@
 #include "Levels/Level5.h"
 
-#include "Levels/LevelScripts.h"
-#include "core/Options.h"
+// The waves of this world are written with its foe kinds: each slot's function holds its wave table, one
+// row a line, in the order of Part 3.111 (see Levels/LevelScript.h).
+namespace {
 
-Level5::Level5() {
-    music = "SwampTheme";
-    init();
-    bg->createBackground(Background::campaignRow(5, Options::startLevel));
-}
+// Level 5-1
+void slot1(LevelScript&) {}
 
-// The waves of this world are written with its foe kinds.
-void Level5::spawnWaves() {}
+// Level 5-2
+void slot2(LevelScript&) {}
+
+// Level 5-3
+void slot3(LevelScript&) {}
+
+// Level 5-4
+void slot4(LevelScript&) {}
+
+// Level 5-5
+void slot5(LevelScript&) {}
+
+// Level 5-6
+void slot6(LevelScript&) {}
+
+const LevelScript::Slots SLOTS{&slot1, &slot2, &slot3, &slot4, &slot5, &slot6};
+
+} // namespace
+
+Level5::Level5() : LevelScript(5, SLOTS) {}

@@ -1,9 +1,8 @@
 #pragma once
-// World 5's script.
-#include "core/Level.h"
+// World 5's script (Part 3.111): one function per slot in Level5.cpp.
+#include "Levels/LevelScript.h"
 
-class Level5 : public Level {
+class Level5 : public LevelScript {
 public:
     Level5();
-    void spawnWaves() override;
 };

@@ -1,13 +1,29 @@
 #include "Levels/Level6.h"
 
-#include "Levels/LevelScripts.h"
-#include "core/Options.h"
+// The waves of this world are written with its foe kinds: each slot's function holds its wave table, one
+// row a line, in the order of Part 3.112 (see Levels/LevelScript.h).
+namespace {
 
-Level6::Level6() {
-    music = "VolcanoTheme";
-    init();
-    bg->createBackground(Background::campaignRow(6, Options::startLevel));
-}
+// Level 6-1
+void slot1(LevelScript&) {}
 
-// The waves of this world are written with its foe kinds.
-void Level6::spawnWaves() {}
+// Level 6-2
+void slot2(LevelScript&) {}
+
+// Level 6-3
+void slot3(LevelScript&) {}
+
+// Level 6-4
+void slot4(LevelScript&) {}
+
+// Level 6-5
+void slot5(LevelScript&) {}
+
+// Level 6-6
+void slot6(LevelScript&) {}
+
+const LevelScript::Slots SLOTS{&slot1, &slot2, &slot3, &slot4, &slot5, &slot6};
+
+} // namespace
+
+Level6::Level6() : LevelScript(6, SLOTS) {}

@@ -1,9 +1,8 @@
 #pragma once
-// World 6's script.
-#include "core/Level.h"
+// World 6's script (Part 3.112): one function per slot in Level6.cpp.
+#include "Levels/LevelScript.h"
 
-class Level6 : public Level {
+class Level6 : public LevelScript {
 public:
     Level6();
-    void spawnWaves() override;
 };

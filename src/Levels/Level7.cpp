@@ -1,13 +1,29 @@
 #include "Levels/Level7.h"
 
-#include "Levels/LevelScripts.h"
-#include "core/Options.h"
+// The waves of this world are written with its foe kinds: each slot's function holds its wave table, one
+// row a line, in the order of Part 3.113 (see Levels/LevelScript.h).
+namespace {
 
-Level7::Level7() {
-    music = "FactoryTheme";
-    init();
-    bg->createBackground(Background::campaignRow(7, Options::startLevel));
-}
+// Level 7-1
+void slot1(LevelScript&) {}
 
-// The waves of this world are written with its foe kinds.
-void Level7::spawnWaves() {}
+// Level 7-2
+void slot2(LevelScript&) {}
+
+// Level 7-3
+void slot3(LevelScript&) {}
+
+// Level 7-4
+void slot4(LevelScript&) {}
+
+// Level 7-5
+void slot5(LevelScript&) {}
+
+// Level 7-6
+void slot6(LevelScript&) {}
+
+const LevelScript::Slots SLOTS{&slot1, &slot2, &slot3, &slot4, &slot5, &slot6};
+
+} // namespace
+
+Level7::Level7() : LevelScript(7, SLOTS) {}

@@ -1,13 +1,29 @@
 #include "Levels/Level8.h"
 
-#include "Levels/LevelScripts.h"
-#include "core/Options.h"
+// The waves of this world are written with its foe kinds: each slot's function holds its wave table, one
+// row a line, in the order of Part 3.114 (see Levels/LevelScript.h).
+namespace {
 
-Level8::Level8() {
-    music = "DarknessTheme";
-    init();
-    bg->createBackground(Background::campaignRow(8, Options::startLevel));
-}
+// Level 8-1
+void slot1(LevelScript&) {}
 
-// The waves of this world are written with its foe kinds.
-void Level8::spawnWaves() {}
+// Level 8-2
+void slot2(LevelScript&) {}
+
+// Level 8-3
+void slot3(LevelScript&) {}
+
+// Level 8-4
+void slot4(LevelScript&) {}
+
+// Level 8-5
+void slot5(LevelScript&) {}
+
+// Level 8-6
+void slot6(LevelScript&) {}
+
+const LevelScript::Slots SLOTS{&slot1, &slot2, &slot3, &slot4, &slot5, &slot6};
+
+} // namespace
+
+Level8::Level8() : LevelScript(8, SLOTS) {}

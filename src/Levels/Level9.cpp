@@ -1,13 +1,29 @@
 #include "Levels/Level9.h"
 
-#include "Levels/LevelScripts.h"
-#include "core/Options.h"
+// The waves of this world are written with its foe kinds: each slot's function holds its wave table, one
+// row a line, in the order of Part 3.115 (see Levels/LevelScript.h).
+namespace {
 
-Level9::Level9() {
-    music = "SkyTheme";
-    init();
-    bg->createBackground(Background::campaignRow(9, Options::startLevel));
-}
+// Level 9-1
+void slot1(LevelScript&) {}
 
-// The waves of this world are written with its foe kinds.
-void Level9::spawnWaves() {}
+// Level 9-2
+void slot2(LevelScript&) {}
+
+// Level 9-3
+void slot3(LevelScript&) {}
+
+// Level 9-4
+void slot4(LevelScript&) {}
+
+// Level 9-5
+void slot5(LevelScript&) {}
+
+// Level 9-6
+void slot6(LevelScript&) {}
+
+const LevelScript::Slots SLOTS{&slot1, &slot2, &slot3, &slot4, &slot5, &slot6};
+
+} // namespace
+
+Level9::Level9() : LevelScript(9, SLOTS) {}

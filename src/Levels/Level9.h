@@ -1,9 +1,8 @@
 #pragma once
-// World 9's script.
-#include "core/Level.h"
+// World 9's script (Part 3.115): one function per slot in Level9.cpp.
+#include "Levels/LevelScript.h"
 
-class Level9 : public Level {
+class Level9 : public LevelScript {
 public:
     Level9();
-    void spawnWaves() override;
 };

@@ -15,11 +15,37 @@
 #include "Levels/Survival.h"
 #include "core/Options.h"
 
+namespace {
+template <class L> std::unique_ptr<Level> make() {
+    return std::make_unique<L>();
+}
+} // namespace
+
+// clang-format off
+const std::array<LevelScripts::World, 10> LevelScripts::WORLDS{{
+    // music            script
+    {"ForestTheme",     &make<Level1>},
+    {"SeaTheme",        &make<Level2>},
+    {"DesertTheme",     &make<Level3>},
+    {"SnowTheme",       &make<Level4>},
+    {"SwampTheme",      &make<Level5>},
+    {"VolcanoTheme",    &make<Level6>},
+    {"FactoryTheme",    &make<Level7>},
+    {"DarknessTheme",   &make<Level8>},
+    {"SkyTheme",        &make<Level9>},
+    {"SpaceTheme",      &make<Level10>},
+}};
+// clang-format on
+
 const std::string& LevelScripts::worldTrack(int world) {
-    static const std::array<std::string, 10> tracks{"ForestTheme",   "SeaTheme",     "DesertTheme", "SnowTheme",
-                                                    "SwampTheme",    "VolcanoTheme", "FactoryTheme",
-                                                    "DarknessTheme", "SkyTheme",     "SpaceTheme"};
-    return tracks[std::clamp(world, 1, 10) - 1];
+    // Strings kept for callers that hold the key (Level::music, BGM).
+    static const auto tracks = [] {
+        std::array<std::string, 10> out;
+        for (std::size_t k = 0; k < WORLDS.size(); ++k)
+            out[k] = std::string(WORLDS[k].music);
+        return out;
+    }();
+    return tracks[std::size_t(std::clamp(world, 1, 10) - 1)];
 }
 
 int LevelScripts::stageRow(int world, int slot) {
@@ -28,16 +54,8 @@ int LevelScripts::stageRow(int world, int slot) {
 
 std::unique_ptr<Level> makeLevelScript() {
     if (Options::survivalMode) return std::make_unique<Survival>();
-    switch (Options::startWorld) {
-    case 2: return std::make_unique<Level2>();
-    case 3: return std::make_unique<Level3>();
-    case 4: return std::make_unique<Level4>();
-    case 5: return std::make_unique<Level5>();
-    case 6: return std::make_unique<Level6>();
-    case 7: return std::make_unique<Level7>();
-    case 8: return std::make_unique<Level8>();
-    case 9: return std::make_unique<Level9>();
-    case 10: return std::make_unique<Level10>();
-    default: return std::make_unique<Level1>();
-    }
+    const int world = Options::startWorld;
+    const auto& worlds = LevelScripts::WORLDS;
+    const LevelScripts::World& row = world >= 1 && world <= 10 ? worlds[std::size_t(world - 1)] : worlds[0];
+    return row.script();
 }

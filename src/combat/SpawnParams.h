@@ -24,7 +24,8 @@ struct SpawnParams {
 
     // Read by particular kinds only: the foe a container encloses, the container's offset [dx, dy],
     // the foes a shield depends on, and the number of further segments of a chain.
-    // Weak: a parent or source that dies first reads as none.
+    // Weak: a parent or source that dies first reads as none. Both take plain foe pointers:
+    // `.parent = foe`, `.sources = {a, b}` or, from a list of pointers, `.sources = {list.begin(), list.end()}`.
     pf::WeakRef<Foe> parent = {};
     std::vector<double> params = {};
     std::vector<pf::WeakRef<Foe>> sources = {};

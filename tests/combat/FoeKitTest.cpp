@@ -217,4 +217,9 @@ TEST_F(FoeKitTest, TheSpawnRecordsParentAndSourcesReadAsNoneOnceTheyDie) {
     EXPECT_EQ(record.parent.get(), nullptr);
     EXPECT_EQ(record.sources[0].get(), nullptr);
     EXPECT_EQ(record.sources[1].get(), other);
+    // A list of plain pointers (what a ring spawner returns) fills the sources too.
+    const std::vector<Foe*> ring{other, other};
+    const SpawnParams fromList{.sources = {ring.begin(), ring.end()}};
+    EXPECT_EQ(fromList.sources.size(), 2u);
+    EXPECT_EQ(fromList.sources[1].get(), other);
 }

@@ -9,6 +9,7 @@ import hashlib
 import json
 import math
 import os
+import re
 import sys
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "skeletons")
@@ -93,6 +94,8 @@ FOES = {
     "JellyBlue": ([], []), "JellyGreen": ([], []), "JellyPink": ([], []), "JellyRed": ([], []),
     "JellyYellow": ([], []),
     "Kitten": ([], []), "KittenIgloo": ([], []), "KittenTank": ([], []),
+    "Kitten1": ([], []), "Kitten2": ([], []), "Kitten3": ([], []), "Kitten4": ([], []), "Kitten5": ([], []),
+    "Kitten6": ([], []),
     "MeteorBig": ([], []), "MeteorHuge": ([], []), "MeteorMedium": ([], []), "MeteorSmall": ([], []),
     "MeteorTiny": ([], []),
     "MonolithCosmic": (["in", "out"], []), "MonolithCosmicSmall": (["in", "out"], ["shoot", "shoot2"]),
@@ -199,10 +202,28 @@ def part(shape, w, h_, c, **extra):
     return d
 
 
+# Kinds whose skins must tell apart at a glance: body, limb and core colours and the body shape.
+SKINS = {
+    "!Armatures/Kitten1": ("#f08c2c", "#ffd2a0", "#7a3a10", "ellipse"),   # ginger
+    "!Armatures/Kitten2": ("#9aa2ac", "#dfe4ea", "#3c4450", "ellipse"),   # grey
+    "!Armatures/Kitten3": ("#f6f2e8", "#f0a0b4", "#5a5050", "ellipse"),   # white, pink paws
+    "!Armatures/Kitten4": ("#3a3238", "#f2f2f2", "#f0d040", "ellipse"),   # black, white paws
+    "!Armatures/Kitten5": ("#8cc8f4", "#ffffff", "#2060a0", "triangle"),  # snowy blue
+    "!Armatures/Kitten6": ("#8a5a34", "#e8c89c", "#30a050", "rect"),      # brown tabby
+    # wall tiles: honey and bone, so a wall reads as one
+    "!Armatures/Honeycomb": ("#f0b020", "#ffe27a", "#a86410", "rect"),
+    "!Armatures/BoneMiddle": ("#efe6d0", "#d6c8a8", "#b0a080", "rect"),
+    "!Armatures/BoneLeft": ("#efe6d0", "#d6c8a8", "#b0a080", "ellipse"),
+    "!Armatures/BoneRight": ("#efe6d0", "#d6c8a8", "#b0a080", "ellipse"),
+}
+
+
 def body_bones(name, size):
     """A body with two limbs and a core: enough to see bobbing, swinging and fading."""
     c1, c2, c3 = colour(name), colour(name, "limb"), colour(name, "core")
     shape = ["ellipse", "rect", "triangle"][h(name, "shape") % 3]
+    if name in SKINS:
+        c1, c2, c3, shape = SKINS[name]
     return [
         {"name": "leftLimb", "x": r3(-size * 0.45), "y": r3(size * 0.05),
          "display": part("ellipse", size * 0.45, size * 0.22, c2)},
@@ -211,6 +232,366 @@ def body_bones(name, size):
         {"name": "body", "display": part(shape, size, size * 0.85, c1)},
         {"name": "core", "parent": "body", "y": r3(-size * 0.1), "display": part("ellipse", size * 0.32, size * 0.32, c3)},
     ]
+
+
+# --- foe and boss figures by family -----------------------------------------------------------------
+# A figure's family and colours come from the words of its name, so a new kind added to the inventory
+# gets a fitting look without drawing of its own: "BatBlack" is a black bat, "JellyPink" a pink jelly.
+# The game fits each figure to its kind's hit area at run time (the "body" bone covers it), so sizes
+# here only set proportions.
+
+COLOUR_WORDS = {
+    "pink": "#ff6fb5", "red": "#e8323c", "yellow": "#ffd93a", "black": "#3c3448", "brown": "#8a5a34",
+    "gold": "#f0c030", "golden": "#f0c030", "green": "#4cc94c", "blue": "#3f86ff", "purple": "#9b55e0",
+    "white": "#f2f2f2", "pale": "#efe3c0", "snow": "#e6f0ff", "ice": "#9fdcff", "fire": "#ff7a1a",
+    "mud": "#7a5a3a", "copper": "#c97a40", "steel": "#9aa6b4", "orange": "#ff9a2a", "grass": "#6ad04a",
+    "emerald": "#2fbf71", "ruby": "#d81e4a", "carrot": "#ff8c1a", "thunder": "#ffe640", "lightning": "#fff070",
+    "dark": "#4a2a6a", "cosmic": "#6a4ad0", "wooden": "#a0703c", "wood": "#a0703c", "skull": "#e8e0d0",
+    "pichu": "#ffe04a", "pikachu": "#ffd020", "water": "#4aa0ff", "wind": "#b0f0dc", "plasma": "#ff5ae0",
+    "spark": "#fff27a", "burn": "#ff5020", "fluffy": "#d8c8e8", "gull": "#f4f4f4", "honey": "#f0b030",
+    "topaz": "#ffc830", "silver": "#c8d0dc", "grey": "#8a8a96", "gray": "#8a8a96", "cyan": "#40e0e0",
+    "violet": "#a060ff", "lava": "#ff4a10", "sand": "#e0c080", "sandy": "#e0c080", "rainbow": "#ff80c0",
+}
+
+# family -> (main colour, accent colour) when the name carries no colour word
+FAMILY_COLOURS = {
+    "slime": ("#4cc94c", "#1f5a1f"), "bush": ("#3fae48", "#ff6fb5"), "tree": ("#3f9a40", "#8a5a34"),
+    "mushroom": ("#e8323c", "#f4ead8"), "cactus": ("#4a9a40", "#ff6fb5"), "bat": ("#6a4a8a", "#ffd93a"),
+    "bird": ("#5aa0e8", "#ff9a2a"), "butterfly": ("#5aa0ff", "#ffd93a"), "wasp": ("#ffd020", "#2a2430"),
+    "jelly": ("#60d0f0", "#ffffff"), "crab": ("#e8503c", "#ffffff"), "wraith": ("#7a60c0", "#ffe640"),
+    "golem": ("#8c8478", "#60e0ff"), "robot": ("#9aa6b4", "#ff4040"), "saucer": ("#9aa6b4", "#80f0ff"),
+    "eye": ("#f4e8e8", "#e8323c"), "spider": ("#3c3448", "#e8323c"), "turtle": ("#3f9a50", "#c8a060"),
+    "worm": ("#d88060", "#7a3a2a"), "meteor": ("#8a7466", "#4a3a30"), "star": ("#ffd93a", "#ff9a2a"),
+    "alien": ("#7ad05a", "#1a1a22"), "beetle": ("#3c3448", "#c8d0dc"), "bunny": ("#f0e8e0", "#ff9ab5"),
+    "kitten": ("#e8a860", "#ffffff"), "idol": ("#b08850", "#60e0ff"), "crystal": ("#8fe6ff", "#ffffff"),
+    "cloud": ("#e8eef8", "#6a7a90"), "flame": ("#ff8a2a", "#fff27a"), "spikeball": ("#9aa6b4", "#4a4a56"),
+    "honeycomb": ("#f0b030", "#8a5a10"), "bomb": ("#4a4a5a", "#ff9a2a"), "missile": ("#b0b8c4", "#e8323c"),
+    "bubble": ("#9fdcff", "#ffffff"), "cube": ("#bfeaff", "#ffffff"), "bone": ("#ede4d0", "#8a7a60"),
+    "fish": ("#ff9a4a", "#ffffff"), "squid": ("#e890c0", "#ffffff"), "coral": ("#ff7f6a", "#ffd0c0"),
+    "humanoid": ("#7a86a0", "#f0c8a0"), "tentacle": ("#9a50a0", "#e0a0e0"), "ring": ("#f0c030", "#fff0a0"),
+    "tank": ("#7a8a6a", "#ff4040"), "monolith": ("#6a6478", "#80f0ff"), "creature": None,
+}
+
+# (word in the lower-cased name, family), first match wins: specific words before general ones.
+FAMILY_WORDS = [
+    ("tentacle", "tentacle"), ("honeycomb", "honeycomb"), ("spikeball", "spikeball"), ("spikefish", "fish"),
+    ("slime", "slime"), ("butterfly", "butterfly"), ("dragonfly", "butterfly"), ("jelly", "jelly"),
+    ("crab", "crab"), ("turtle", "turtle"), ("wraith", "wraith"), ("golem", "golem"), ("protector", "golem"),
+    ("knight", "golem"), ("armor", "golem"), ("bot", "robot"), ("hovertank", "tank"), ("tank", "tank"),
+    ("ufo", "saucer"), ("saucer", "saucer"), ("eye", "eye"), ("spider", "spider"), ("wasp", "wasp"),
+    ("bee", "wasp"), ("worm", "worm"), ("meteor", "meteor"), ("rock", "meteor"), ("alien", "alien"),
+    ("beatle", "beetle"), ("beetle", "beetle"), ("bunny", "bunny"), ("kitten", "kitten"), ("cat", "kitten"),
+    ("bat", "bat"), ("bird", "bird"), ("gull", "bird"), ("bush", "bush"), ("oak", "tree"), ("tree", "tree"),
+    ("mushroom", "mushroom"), ("cactus", "cactus"), ("monolith", "monolith"), ("idol", "idol"),
+    ("rune", "idol"), ("crystal", "crystal"), ("cloud", "cloud"), ("sprite", "flame"), ("plasma", "flame"),
+    ("fire", "flame"), ("flame", "flame"), ("spike", "spikeball"), ("missile", "missile"), ("bomb", "bomb"),
+    ("bubble", "bubble"), ("cube", "cube"), ("bone", "bone"), ("squid", "squid"), ("fish", "fish"),
+    ("coral", "coral"), ("slinger", "humanoid"), ("godly", "humanoid"), ("halo", "ring"), ("ring", "ring"),
+    ("shield", "ring"), ("star", "star"),
+]
+
+
+def name_words(name):
+    return [w.lower() for w in re.findall(r"[A-Z][a-z]*|[a-z]+|[0-9]+", name)]
+
+
+def base_of(name):
+    """A bonus variant ("TurtleB", "HoneycombB") shares the figure of the name it varies."""
+    if len(name) > 2 and name.endswith("B") and name[-2].islower():
+        return name[:-1], True
+    return name, False
+
+
+def family_of(name):
+    """A family word counts where it starts or ends a word of the name ("Flybot" is a robot), never
+    inside one ("BeeYellow" holds no eye)."""
+    low = name.lower()
+    starts, ends, at = set(), set(), 0
+    for w in name_words(name):
+        at = low.find(w, at)
+        starts.add(at)
+        ends.add(at + len(w))
+        at += len(w)
+    for word, fam in FAMILY_WORDS:
+        i = low.find(word)
+        while i >= 0:
+            if i in starts or i + len(word) in ends:
+                return fam
+            i = low.find(word, i + 1)
+    return "creature"
+
+
+def hex_rgb(c):
+    return tuple(int(c[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def rgb_hex(r, g, b):
+    return "#%02x%02x%02x" % tuple(max(0, min(255, int(round(v)))) for v in (r, g, b))
+
+
+def shade(c, k):
+    r, g, b = hex_rgb(c)
+    if k <= 1:
+        return rgb_hex(r * k, g * k, b * k)
+    t = k - 1
+    return rgb_hex(r + (255 - r) * t, g + (255 - g) * t, b + (255 - b) * t)
+
+
+def hue_shift(c, degrees):
+    import colorsys
+    r, g, b = (v / 255.0 for v in hex_rgb(c))
+    hh, ll, ss = colorsys.rgb_to_hls(r, g, b)
+    r, g, b = colorsys.hls_to_rgb((hh + degrees / 360.0) % 1.0, ll, ss)
+    return rgb_hex(r * 255, g * 255, b * 255)
+
+
+def colours_of(name, fam):
+    """Main and accent colour: the name's colour words in order, else the family's own."""
+    words = [COLOUR_WORDS[w] for w in name_words(name) if w in COLOUR_WORDS]
+    default = FAMILY_COLOURS.get(fam) or (colour(name), colour(name, "accent"))
+    main = words[0] if words else default[0]
+    accent = words[1] if len(words) > 1 else default[1]
+    if accent == main:
+        accent = shade(main, 0.45)
+    return main, accent
+
+
+def bone(name, parent, shape, w, h_, c, x=0.0, y=0.0, rot=0.0, c2=None):
+    b = {"name": name}
+    if parent:
+        b["parent"] = parent
+    if x:
+        b["x"] = r3(x)
+    if y:
+        b["y"] = r3(y)
+    if rot:
+        b["rotation"] = r3(rot)
+    d = part(shape, w, h_, c)
+    if c2:
+        d["color2"] = c2
+    b["display"] = d
+    return b
+
+
+def eyes(s, y, size=0.2, gap=0.36, iris="#202030", parent="body"):
+    return [bone("leftEye", parent, "eye", s * size, s * size * 1.15, "#ffffff", x=-s * gap / 2, y=y, c2=iris),
+            bone("rightEye", parent, "eye", s * size, s * size * 1.15, "#ffffff", x=s * gap / 2, y=y, c2=iris)]
+
+
+def figure(fam, s, main, accent, base):
+    """Bones of a figure of that family at nominal size s: limbs first (drawn behind), then the body,
+    its core and the details on it. The motions move "body", "leftLimb", "rightLimb" and "core"."""
+    dk, lt = shade(main, 0.6), shade(main, 1.35)
+
+    def limbs(shape, w, h_, x, y, c=None, rot=0.0):
+        c = c or dk
+        return [bone("leftLimb", None, shape, w, h_, c, x=-x, y=y, rot=-rot),
+                bone("rightLimb", None, shape, w, h_, c, x=x, y=y, rot=rot)]
+
+    def core(shape, w, h_, y, c, c2=None):
+        return [bone("core", "body", shape, w, h_, c, y=y, c2=c2)]
+
+    B = lambda shape, w, h_, c=main, c2=None: [bone("body", None, shape, w, h_, c, c2=c2)]
+    if fam == "slime":
+        return (limbs("blob", s * 0.3, s * 0.25, s * 0.42, s * 0.28, c=dk) + B("blob", s, s * 0.8)
+                + core("ellipse", s * 0.22, s * 0.1, s * 0.18, shade(main, 0.35)) + eyes(s, -s * 0.02))
+    if fam in ("bush", "tree"):
+        out = limbs("cloud", s * 0.42, s * 0.36, s * 0.42, s * 0.1, c=dk)
+        if fam == "tree":
+            out += [bone("trunk", None, "rect", s * 0.24, s * 0.45, "#7a4e2c", y=s * 0.42)]
+        return (out + B("cloud", s, s * 0.86, c2=dk) + core("ellipse", s * 0.16, s * 0.16, -s * 0.28, accent)
+                + eyes(s, s * 0.05, iris="#201810"))
+    if fam == "mushroom":
+        return (limbs("ellipse", s * 0.2, s * 0.14, s * 0.2, s * 0.42, c="#d8c8a8")
+                + [bone("stem", None, "rect", s * 0.38, s * 0.45, accent, y=s * 0.25)]
+                + B("dome", s, s * 0.55) + core("ellipse", s * 0.18, s * 0.12, -s * 0.08, "#ffffff")
+                + [bone("spot", "body", "ellipse", s * 0.14, s * 0.1, "#ffffff", x=-s * 0.26, y=s * 0.04),
+                   bone("spot2", "body", "ellipse", s * 0.12, s * 0.09, "#ffffff", x=s * 0.26, y=s * 0.06)]
+                + eyes(s, s * 0.34, size=0.14, gap=0.22))
+    if fam == "cactus":
+        return (limbs("rect", s * 0.2, s * 0.45, s * 0.34, -s * 0.05, c=main) + B("rect", s * 0.48, s)
+                + core("ellipse", s * 0.2, s * 0.16, -s * 0.44, accent) + eyes(s, -s * 0.12, size=0.14, gap=0.2))
+    if fam == "bat":
+        return (limbs("wing", s * 0.62, s * 0.5, s * 0.42, -s * 0.06, c=dk) + B("ellipse", s * 0.5, s * 0.52)
+                + [bone("leftEar", "body", "triangle", s * 0.16, s * 0.2, main, x=-s * 0.13, y=-s * 0.27),
+                   bone("rightEar", "body", "triangle", s * 0.16, s * 0.2, main, x=s * 0.13, y=-s * 0.27)]
+                + core("ellipse", s * 0.14, s * 0.07, s * 0.12, lt) + eyes(s, -s * 0.05, size=0.15, gap=0.2, iris=accent))
+    if fam == "bird":
+        return (limbs("wing", s * 0.55, s * 0.4, s * 0.38, -s * 0.05, c=dk) + B("ellipse", s * 0.6, s * 0.55)
+                + core("triangle", s * 0.16, s * 0.14, s * 0.12, accent) + eyes(s, -s * 0.08, size=0.15, gap=0.24))
+    if fam == "butterfly":
+        return (limbs("eye", s * 0.5, s * 0.72, s * 0.3, -s * 0.02, c=main, rot=18) + B("ellipse", s * 0.18, s * 0.7, "#2a2430")
+                + core("ellipse", s * 0.16, s * 0.16, -s * 0.3, "#2a2430")
+                + [bone("spot", "leftLimb", "ellipse", s * 0.2, s * 0.2, accent, y=s * 0.18),
+                   bone("spot2", "rightLimb", "ellipse", s * 0.2, s * 0.2, accent, y=s * 0.18)])
+    if fam == "wasp":
+        return (limbs("ellipse", s * 0.46, s * 0.3, s * 0.3, -s * 0.28, c="#d8f4ffdd") + B("stripes", s * 0.56, s * 0.8, c2=accent)
+                + [bone("sting", "body", "triangle", s * 0.14, s * 0.18, accent, y=s * 0.45, rot=180)]
+                + core("ellipse", s * 0.36, s * 0.28, -s * 0.3, main) + eyes(s, -s * 0.3, size=0.14, gap=0.18, iris="#b01010"))
+    if fam == "jelly":
+        out = limbs("rect", s * 0.1, s * 0.45, s * 0.3, s * 0.36, c=lt)
+        out += B("dome", s, s * 0.62) + core("ellipse", s * 0.3, s * 0.16, s * 0.12, lt)
+        out += [bone("tentacle%d" % k, "body", "rect", s * 0.08, s * 0.38, lt, x=s * (k - 1.5) * 0.12, y=s * 0.5)
+                for k in range(4)]
+        return out + eyes(s, s * 0.02, size=0.14, gap=0.26)
+    if fam == "crab":
+        return (limbs("ellipse", s * 0.34, s * 0.26, s * 0.52, -s * 0.22, c=main, rot=30) + B("ellipse", s, s * 0.6)
+                + [bone("legs", "body", "rect", s * 1.08, s * 0.08, dk, y=s * 0.2)]
+                + core("ellipse", s * 0.28, s * 0.1, s * 0.12, dk) + eyes(s, -s * 0.34, size=0.16, gap=0.3))
+    if fam == "wraith":
+        return (limbs("flame", s * 0.28, s * 0.4, s * 0.4, s * 0.1, c=dk) + B("flame", s * 0.72, s, c2=accent)
+                + core("ellipse", s * 0.3, s * 0.12, s * 0.22, shade(main, 0.3))
+                + eyes(s, -s * 0.02, size=0.16, gap=0.24, iris=accent))
+    if fam in ("golem", "monolith"):
+        body = ("rect", s * 0.8, s) if fam == "golem" else ("diamond", s * 0.7, s)
+        return (limbs("rect", s * 0.3, s * 0.46, s * 0.52, s * 0.12, c=dk) + B(*body)
+                + [bone("head", "body", "rect", s * 0.44, s * 0.28, lt, y=-s * 0.5)]
+                + core("hexagon", s * 0.3, s * 0.3, s * 0.08, accent, c2=shade(accent, 0.5))
+                + eyes(s, -s * 0.5, size=0.12, gap=0.2, iris=accent))
+    if fam in ("robot", "tank"):
+        wide = fam == "tank"
+        return (limbs("rect", s * 0.22, s * 0.4, s * (0.56 if wide else 0.46), s * 0.14, c=dk)
+                + B("rect", s * (1.0 if wide else 0.78), s * (0.62 if wide else 0.7))
+                + [bone("dome", "body", "dome", s * 0.5, s * 0.26, lt, y=-s * (0.44 if wide else 0.46))]
+                + core("eye", s * 0.3, s * 0.22, -s * 0.02, "#202028", c2=accent)
+                + [bone("rivets", "body", "rect", s * (0.8 if wide else 0.6), s * 0.06, dk, y=s * 0.22)])
+    if fam == "saucer":
+        return (limbs("ellipse", s * 0.16, s * 0.12, s * 0.36, s * 0.14, c=accent)
+                + [bone("dome", None, "dome", s * 0.5, s * 0.34, accent, y=-s * 0.2)]
+                + B("ellipse", s, s * 0.36) + core("ellipse", s * 0.14, s * 0.1, s * 0.04, "#ffffff"))
+    if fam == "eye":
+        return (limbs("triangle", s * 0.22, s * 0.3, s * 0.5, 0, c=dk, rot=90) + B("ellipse", s, s * 0.82, c=main)
+                + core("eye", s * 0.74, s * 0.6, 0, "#ffffff", c2=accent))
+    if fam == "spider":
+        out = limbs("rect", s * 0.5, s * 0.1, s * 0.4, -s * 0.05, c=dk, rot=-25)
+        legs = []
+        for side, p in ((-1, "leftLimb"), (1, "rightLimb")):
+            for k, rot in enumerate((25, 50)):
+                legs.append(bone("%sLeg%d" % (p, k), p, "rect", s * 0.5, s * 0.1, dk, y=s * 0.05, rot=side * rot))
+        return (out + legs + B("ellipse", s * 0.7, s * 0.7) + core("ellipse", s * 0.36, s * 0.3, -s * 0.3, shade(main, 1.2))
+                + eyes(s, -s * 0.32, size=0.1, gap=0.14, iris=accent))
+    if fam == "turtle":
+        return (limbs("ellipse", s * 0.3, s * 0.2, s * 0.46, s * 0.18, c=shade(accent, 0.9), rot=20)
+                + [bone("head", None, "ellipse", s * 0.3, s * 0.28, shade(accent, 0.9), y=-s * 0.44)]
+                + B("shell", s, s * 0.82, c2=dk) + core("hexagon", s * 0.3, s * 0.28, 0, lt, c2=dk))
+    if fam == "worm":
+        return (limbs("ellipse", s * 0.4, s * 0.4, s * 0.4, s * 0.2, c=dk) + B("stripes", s * 0.8, s * 0.8, c2=accent)
+                + core("ellipse", s * 0.3, s * 0.12, s * 0.2, accent) + eyes(s, -s * 0.12, size=0.16, gap=0.3))
+    if fam == "meteor":
+        return (limbs("ellipse", s * 0.12, s * 0.12, s * 0.56, s * 0.2, c=dk) + B("cloud", s, s * 0.9, c2=accent)
+                + core("ellipse", s * 0.26, s * 0.2, -s * 0.1, dk)
+                + [bone("crater", "body", "ellipse", s * 0.16, s * 0.12, dk, x=s * 0.22, y=s * 0.2)])
+    if fam == "star":
+        return (limbs("ellipse", s * 0.12, s * 0.12, s * 0.5, -s * 0.3, c=lt) + B("star", s, s, c2=accent)
+                + core("ellipse", s * 0.16, s * 0.08, s * 0.14, accent) + eyes(s, -s * 0.02, size=0.14, gap=0.2))
+    if fam == "alien":
+        return (limbs("rect", s * 0.06, s * 0.4, s * 0.2, -s * 0.48, c=dk, rot=20)
+                + B("ellipse", s * 0.86, s * 0.8) + core("ellipse", s * 0.2, s * 0.06, s * 0.24, shade(main, 0.4))
+                + [bone("leftEye", "body", "eye", s * 0.26, s * 0.3, "#1a1a22", x=-s * 0.18, y=-s * 0.04, c2=accent if accent != "#1a1a22" else "#60ff60"),
+                   bone("rightEye", "body", "eye", s * 0.26, s * 0.3, "#1a1a22", x=s * 0.18, y=-s * 0.04, c2=accent if accent != "#1a1a22" else "#60ff60")])
+    if fam == "beetle":
+        return (limbs("rect", s * 0.5, s * 0.07, s * 0.36, s * 0.05, c=dk, rot=20)
+                + [bone("head", None, "ellipse", s * 0.4, s * 0.3, dk, y=-s * 0.4)]
+                + B("shell", s * 0.8, s * 0.86, c2=accent) + core("ellipse", s * 0.06, s * 0.7, 0, dk)
+                + eyes(s, -s * 0.44, size=0.12, gap=0.2, iris=accent))
+    if fam in ("bunny", "kitten"):
+        ear = ("ellipse", s * 0.18, s * 0.5, s * 0.16, -s * 0.5) if fam == "bunny" else ("triangle", s * 0.26, s * 0.26, s * 0.24, -s * 0.34)
+        return (limbs(ear[0], ear[1], ear[2], ear[3], ear[4], c=main, rot=10) + B("ellipse", s * 0.8, s * 0.72)
+                + core("ellipse", s * 0.14, s * 0.1, s * 0.12, accent) + eyes(s, -s * 0.06, size=0.16, gap=0.28))
+    if fam == "idol":
+        return (limbs("triangle", s * 0.26, s * 0.4, s * 0.4, 0, c=dk) + B("rect", s * 0.66, s)
+                + core("hexagon", s * 0.36, s * 0.36, -s * 0.1, accent, c2=shade(accent, 0.5))
+                + [bone("base", "body", "rect", s * 0.8, s * 0.14, dk, y=s * 0.42)])
+    if fam == "crystal":
+        return (limbs("diamond", s * 0.26, s * 0.5, s * 0.34, s * 0.14, c=dk) + B("diamond", s * 0.66, s)
+                + core("diamond", s * 0.24, s * 0.4, 0, lt))
+    if fam == "cloud":
+        return (limbs("cloud", s * 0.4, s * 0.34, s * 0.44, s * 0.1, c=shade(main, 0.85)) + B("cloud", s, s * 0.66, c2=accent)
+                + core("ellipse", s * 0.14, s * 0.08, s * 0.12, accent) + eyes(s, -s * 0.04, size=0.14, gap=0.24))
+    if fam == "flame":
+        return (limbs("flame", s * 0.3, s * 0.42, s * 0.36, s * 0.08, c=accent) + B("flame", s * 0.8, s, c2=accent)
+                + core("ellipse", s * 0.2, s * 0.1, s * 0.24, shade(main, 0.4)) + eyes(s, s * 0.06, size=0.14, gap=0.22))
+    if fam == "spikeball":
+        return (limbs("triangle", s * 0.2, s * 0.2, s * 0.5, 0, c=dk, rot=90) + B("spiky", s, s)
+                + core("ellipse", s * 0.3, s * 0.3, 0, lt) + eyes(s, -s * 0.02, size=0.14, gap=0.2))
+    if fam == "honeycomb":
+        return (limbs("hexagon", s * 0.36, s * 0.36, s * 0.44, s * 0.2, c=dk) + B("hexagon", s, s * 0.9, c2=accent)
+                + core("hexagon", s * 0.36, s * 0.32, 0, lt, c2=accent))
+    if fam in ("bomb", "missile"):
+        if fam == "missile":
+            return (limbs("triangle", s * 0.24, s * 0.3, s * 0.2, s * 0.3, c=accent) + B("ellipse", s * 0.36, s)
+                    + core("triangle", s * 0.3, s * 0.26, -s * 0.4, accent))
+        return (limbs("rect", s * 0.06, s * 0.22, s * 0.16, -s * 0.46, c="#8a6a40", rot=20) + B("ellipse", s, s)
+                + core("star", s * 0.2, s * 0.2, -s * 0.5, accent)
+                + [bone("band", "body", "rect", s * 0.8, s * 0.1, shade(main, 1.4), y=s * 0.1)])
+    if fam in ("bubble", "ring", "cube"):
+        shape = {"bubble": "ellipse", "ring": "ring", "cube": "rect"}[fam]
+        return (limbs("ellipse", s * 0.12, s * 0.12, s * 0.45, -s * 0.3, c=accent) + B(shape, s, s)
+                + core("ellipse", s * 0.2, s * 0.14, -s * 0.24, accent))
+    if fam == "bone":
+        return (limbs("ellipse", s * 0.3, s * 0.3, s * 0.38, 0, c=main) + B("rect", s * 0.7, s * 0.26)
+                + core("ellipse", s * 0.1, s * 0.06, 0, accent))
+    if fam in ("fish", "squid", "coral", "tentacle"):
+        if fam == "fish":
+            return (limbs("triangle", s * 0.26, s * 0.3, s * 0.52, 0, c=dk, rot=90) + B("spiky" if "spike" in base.lower() else "ellipse", s, s * 0.62)
+                    + core("ellipse", s * 0.2, s * 0.06, s * 0.12, dk) + eyes(s, -s * 0.06, size=0.16, gap=0.3))
+        if fam == "squid":
+            return (limbs("rect", s * 0.12, s * 0.5, s * 0.2, s * 0.4, c=dk, rot=10) + B("flame", s * 0.66, s)
+                    + core("ellipse", s * 0.2, s * 0.06, s * 0.24, dk) + eyes(s, s * 0.08, size=0.15, gap=0.24))
+        if fam == "tentacle":
+            return (limbs("ellipse", s * 0.2, s * 0.2, s * 0.2, s * 0.4, c=dk) + B("stripes", s * 0.4, s, c2=accent)
+                    + core("eye", s * 0.3, s * 0.26, -s * 0.32, "#ffffff", c2="#e8323c"))
+        return (limbs("cloud", s * 0.36, s * 0.36, s * 0.38, s * 0.2, c=dk) + B("spiky", s, s * 0.9, c2=accent)
+                + core("ellipse", s * 0.2, s * 0.1, s * 0.16, dk) + eyes(s, -s * 0.06, size=0.14, gap=0.24))
+    if fam == "humanoid":
+        return (limbs("rect", s * 0.16, s * 0.5, s * 0.36, s * 0.06, c=dk, rot=8) + B("rect", s * 0.5, s * 0.7)
+                + [bone("head", "body", "ellipse", s * 0.34, s * 0.34, accent, y=-s * 0.5)]
+                + core("hexagon", s * 0.2, s * 0.2, -s * 0.05, lt)
+                + eyes(s, -s * 0.5, size=0.1, gap=0.14))
+    # anything else: a round creature with a face, its shape varied by the name
+    shape = ["ellipse", "blob", "cloud", "spiky", "hexagon"][h(base, "shape") % 5]
+    return (limbs("ellipse", s * 0.36, s * 0.22, s * 0.45, s * 0.05) + B(shape, s, s * 0.88, c2=accent)
+            + core("ellipse", s * 0.26, s * 0.12, s * 0.2, accent) + eyes(s, -s * 0.08))
+
+
+# Bonus variants whose theme has colours of its own (else the variant is the base in a shifted palette):
+# base name -> (main colour, accent colour).
+VARIANT_THEMES = {
+    "BigBush": ("#e0782a", "#b8342a"),  # the autumn bush: orange leaves, red berries
+}
+
+
+def family_bones(name, size, boss=False):
+    short = name.split("/")[-1]
+    base, variant = base_of(short)
+    fam = family_of(base)
+    main, accent = colours_of(base, fam)
+    if variant and base in VARIANT_THEMES:
+        main, accent = VARIANT_THEMES[base]
+    elif variant:  # the bonus variant: the same figure in a shifted palette
+        main, accent = hue_shift(main, 35), hue_shift(accent, 35)
+    return figure(fam, size, main, accent, base)
+
+
+def caption_words(name):
+    """ "LevelStart" -> "LEVEL START"; a one-word cheer gets its exclamation mark ("PERFECT!")."""
+    words = [w.upper() for w in re.findall(r"[A-Z][a-z]*", name)]
+    return " ".join(words) + ("!" if len(words) == 1 else "")
+
+
+def caption_colours(name):
+    """Banner colours by meaning: failures red, warnings orange, starts blue, successes gold."""
+    low = name.lower()
+    if "failed" in low or "out" in low:
+        return "#d8343c", "#4a0a10"
+    if "boss" in low:
+        return "#ff7a1a", "#5a1a00"
+    if "start" in low:
+        return "#3f86ff", "#0a2050"
+    return "#f0b830", "#5a3a00"
+
+
+# Captions of one frame sit 64 units apart at 0.9 scale: a banner 66 high keeps both readable.
 
 
 def events_for(labels, duration):
@@ -297,7 +678,7 @@ def animation(kind, name, size, labels, boss=False, loop=None, nxt=None, motion_
 
 
 def armature(name, size, anims, boss=False):
-    return {"name": name, "bones": body_bones(name, size),
+    return {"name": name, "bones": family_bones(name, size),
             "animations": [animation(k, name, size, labels, boss=boss,
                                      loop=False if k in LEAD_INS and "Vorgath" in name else None,
                                      nxt=LEAD_INS.get(k) if "Vorgath" in name and k in LEAD_INS else None)
@@ -312,7 +693,7 @@ def foe_size(name):
 
 
 def write(factory, data):
-    data = {"format": 1, "factory": factory, **data}
+    data = {"format": 1, "factory": factory, "placeholder": True, **data}
     path = os.path.join(OUT, factory + ".json")
     with open(path, "w") as f:
         json.dump(data, f, indent=1, sort_keys=False)
@@ -322,13 +703,13 @@ def write(factory, data):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    # captions: a banner with the caption's name written on it
+    # captions: a designed banner with the caption's words on it
     caps = []
     for c in CAPTIONS:
+        main, accent = caption_colours(c)
         caps.append({"name": "!Text/" + c, "bones": [
-            {"name": "body", "display": part("rect", 420, 90, colour(c, "caption"))},
-            {"name": "core", "parent": "body", "display": part("text", 400, 70, "#ffffff", text=c)}],
-            "animations": [animation("start", c, 420, [])]})
+            {"name": "body", "display": dict(part("banner", 460, 66, main), text=caption_words(c), color2=accent)}],
+            "animations": [animation("start", c, 460, [])]})
     write("text", {"armatures": caps})
 
     for fac, bosses in BOSSES.items():

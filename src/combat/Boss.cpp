@@ -151,5 +151,34 @@ void Boss::deathBurst(const DeathBurst& burst) {
     deathWave(burst.ring, 2.8, 1.2);
     deathWave(burst.ring, 1.8, 0.8);
     bulletWave(burst.flash, 12);
+    if (!burst.flash2.empty()) bulletWave(burst.flash2, burst.flash2Scale);
     Effects::screenShake(10);
+}
+
+void Boss::glide(std::string_view property, double to, double seconds) {
+    if (!Game::gameJuggler) return;
+    pf::TweenProps props{{property, float(to)}};
+    props.transition = pf::Transitions::EASE_IN_OUT;
+    Tweens::plainTween(*this, seconds, std::move(props));
+}
+
+void Boss::sweep(std::string_view property, double first, double seconds, double second, double leg) {
+    if (!Game::gameJuggler) return;
+    glide(property, first, seconds);
+    // Takes its start value when the glide is over, so each leg runs from one end to the other.
+    pf::TweenProps legs{{property, float(second)}};
+    legs.transition = pf::Transitions::EASE_IN_OUT;
+    legs.delay = seconds;
+    legs.reverse = true;
+    legs.repeatCount = 0;
+    Tweens::plainTween(*this, leg, std::move(legs));
+}
+
+bool Boss::oneShot() {
+    Level* level = Level::instance;
+    if (!level) return false;
+    level->forceClearBullets = true;
+    if (!level->bombFlag) return false;
+    level->bombFlag = false;
+    return true;
 }

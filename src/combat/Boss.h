@@ -39,7 +39,9 @@ public:
         const ProjectileType* base = nullptr; // 600 always, speed 3 + 0..14
         std::string_view ring = "Wave";
         std::string_view flash = "WhiteDot";
-        double originDY = 0; // two kinds burst from below their centre
+        double originDY = 0;           // two kinds burst from below their centre
+        std::string_view flash2 = {};  // a second flash after the first, when set
+        double flash2Scale = 9;
     };
 
     // One pattern: a member function of the boss kind, run on every pattern tick of its phase.
@@ -87,6 +89,18 @@ protected:
     bool usesBossFactory() const override { return true; }
 
     void deathBurst(const DeathBurst& burst);
+
+    // ---- what the patterns' set-ups and volleys share ----
+    // An eased move of one property (ease-in-out, game clock) to `to` over `seconds`.
+    void glide(std::string_view property, double to, double seconds);
+    // A sweep: a glide to `first` over `seconds`, then legs between `first` and `second` of `leg`
+    // seconds each, without end. The pattern change drops both (it removes the boss's tweens).
+    void sweep(std::string_view property, double first, double seconds, double second, double leg);
+    // For patterns that fire a volley once and let it live for the whole pattern; call it every tick
+    // after initPattern. The clear at the pattern's end then takes its bullets even under "No Bullet
+    // Clearing". True once after each bomb (the level's bomb flag is consumed): the bomb cleared the
+    // field, so the pattern re-arms its volley (its counter back to 0, or `p` back to 0).
+    bool oneShot();
     // Moves the boss home (field centre, initY) over one second, dropping its own tweens first.
     void flyHome();
 

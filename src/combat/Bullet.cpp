@@ -13,6 +13,7 @@
 
 #include "combat/Player.h"
 #include "combat/Shot.h"
+#include "core/FieldLog.h"
 #include "core/Game.h"
 #include "core/Graphics.h"
 #include "core/Level.h"
@@ -125,6 +126,8 @@ Bullet& Bullet::create(double angle, double speed, const ProjectileType& type, B
     if (bulletsDisabled > 0 || !level) {
         Bullet& b = inertBullet();
         b.clearState();
+        // Refused: whatever takes it for a carrier or a parent sees it as removed already.
+        b.killed = true;
         return b;
     }
     const std::size_t slot = level->bulletIndex;
@@ -148,6 +151,7 @@ Bullet& Bullet::create(double angle, double speed, const ProjectileType& type, B
         level->bulletLayer->reserveChildren(2 * SLOTS);
         level->bulletLayer->addChild(b);
     }
+    if (FieldLog::listener) FieldLog::listener->bulletMade(b);
     return b;
 }
 
@@ -377,7 +381,8 @@ void Bullet::touchPlayers(PlayerProbe& probe) {
         if (pl->shieldOn && d2 <= shield2 && pl->hittable()) {
             touched = true;
             reflect(getAngleToPlayer(pl), *pl);
-            ++Achievements::bounceCount; // the "shield" medal is offered with it once the medal rules are in
+            ++Achievements::bounceCount;
+            Achievements::unlock(Achievements::shield, Achievements::bounceCount);
         } else if (d2 <= r2) {
             if (cheat) break; // the cheat ends this bullet's tests
             touched = true;

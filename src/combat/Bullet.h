@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "combat/Bullets.h"
+#include "combat/Int32.h"
 #include "core/Entity.h"
 #include "platform/display/Image.h"
 #include "platform/tween/Tweenable.h"
@@ -83,8 +84,8 @@ public:
     // fields and the first values of its parameter list. The image and the colder fields fill the gap
     // between; the second behaviour follows on a line of its own.
     const ProjectileType* type = nullptr;
-    int tempInt = 0;
-    int tempNum = 0, tempNum2 = 0;
+    Int32 tempInt = 0;
+    Int32 tempNum = 0, tempNum2 = 0;
     // (The entity an orbit circles is the entity's parentEntity, just before these fields.)
 
 private:
@@ -113,7 +114,7 @@ public:
 
     // The second behaviour, read together on the pattern tick.
     alignas(64) BulletBehavior behavior2 = nullptr;
-    int p = 0; // pattern ticks while a second behaviour is set
+    Int32 p = 0; // pattern ticks while a second behaviour is set
     BehaviorParams params2;
 
     bool inert() const { return index < 0; }

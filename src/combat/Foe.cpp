@@ -10,6 +10,7 @@
 #include "combat/Volley.h"
 #include "core/Background.h"
 #include "core/Effects.h"
+#include "core/FieldLog.h"
 #include "core/Game.h"
 #include "core/Graphics.h"
 #include "core/HUD.h"
@@ -139,14 +140,15 @@ void Foe::init(SpawnParams& record) {
     if (armatureSprite) armatureSprite->setVisible(false);
 
     // The table first: a foe it refuses joins nothing and is freed by its creator (see spawn).
+    const std::size_t tableSize = level ? level->foes.size() : 0;
+    const std::size_t ringIndex = level ? level->foeIndex : 0;
     if (!level || !level->foeLayer || !level->addFoe(*this)) {
-        dead = killed = true;
+        dead = killed = refused_ = true;
         skipFormation = false;
         notBack = false;
         return;
     }
     countedInLevel = score > 0;
-    level->foeLayer->addChild(std::unique_ptr<Foe>(this));
 
     if (score > 0) buildPointer();
     if (plat && !Options::disablePlatforms) buildPlatform();
@@ -154,11 +156,14 @@ void Foe::init(SpawnParams& record) {
     buildRings();
     placeRings();
 
-    if (!skipFormation)
-        enterFormation();
-    else
+    if (skipFormation)
         active = true;
+    else if (!enterFormation()) {
+        refuse(*level, tableSize, ringIndex);
+        return;
+    }
     skipFormation = false;
+    level->foeLayer->addChild(std::unique_ptr<Foe>(this));
 
     if (!notBack)
         sendToBack();
@@ -175,6 +180,7 @@ void Foe::init(SpawnParams& record) {
     refreshBossBar();
     if (*record.bullet) initBulletMode();
     if (!Waves::shooting) activateAt(INFINITE_HP);
+    if (FieldLog::listener) FieldLog::listener->foeSpawned(*this);
 }
 
 void Foe::buildPointer() {
@@ -221,26 +227,38 @@ void Foe::buildRings() {
     }
 }
 
-void Foe::enterFormation() {
+// A foe the formation has no slot for leaves everything as it was before it was built: table, ring
+// index, wave count; it keeps no pointer, platform or rings, and was never put in the foe layer.
+void Foe::refuse(Level& level, std::size_t tableSize, std::size_t ringIndex) {
+    if (Game::gameJuggler) Game::gameJuggler->removeTweens(*this);
+    removePointer();
+    removePlatform();
+    removeRings();
+    level.removeFoe(*this);
+    if (level.foes.size() > tableSize) level.foes.resize(tableSize);
+    level.foeIndex = ringIndex;
+    dead = killed = true;
+    skipFormation = false;
+    notBack = false;
+}
+
+bool Foe::enterFormation() {
     const double delay = *params_.delay, stay = *params_.stayTime;
     const double in = *params_.inTime, out = *params_.outTime;
-    if (takeSlot) {
-        takeSlot(*this, delay, stay, in, out);
-        return;
-    }
-    if (Formations::manual) {
-        setPosition(float(Formations::manualX), float(Formations::manualY));
+    if (takeSlot) return takeSlot(*this, delay, stay, in, out);
+    if (Formations::currentFormation == Formations::MANUAL) {
+        setPosition(float(Formations::originX), float(Formations::originY));
         timeOutable = true;
         lifespan = 99;
         active = true;
-        return;
+        return true;
     }
     // Without the formation clip: the foe keeps its place and the slot's timing (hidden through the
     // delay, active after the entry time, gone after its stay).
     pf::Juggler* clock = Game::gameJuggler.get();
     if (!clock) {
         active = true;
-        return;
+        return true;
     }
     if (delay > 0) {
         deactivate();
@@ -256,6 +274,7 @@ void Foe::enterFormation() {
         exit.onComplete = [this] { kill(); };
         Tweens::plainTween(*this, out, std::move(exit));
     }
+    return true;
 }
 
 void Foe::rollBonus() {
@@ -302,6 +321,43 @@ void Foe::putInside(Foe* containerFoe, bool freeze) {
 
 Entity* Foe::liveParent() {
     return parentEntity.get();
+}
+
+// ---- what kinds build on ----
+
+void Foe::onFrame(const FrameEvent& event) {
+    if (dead || !shoot_) return;
+    shoot_(event);
+}
+
+void Foe::manualHere() const { Formations::setManual(x(), y()); }
+
+void Foe::slideChild(Foe& child, Target to, bool linear) {
+    if (!Game::gameJuggler) return;
+    pf::TweenProps props;
+    if (to.x) props.set("x", float(*to.x));
+    if (to.y) props.set("y", float(*to.y));
+    if (!linear) props.transition = pf::Transitions::EASE_OUT;
+    Tweens::simpleTween(child, 0.5, props);
+}
+
+bool Foe::ownerKilled() {
+    Entity* owner = liveParent();
+    return !owner || owner->killed;
+}
+
+bool Foe::enclose(Foe* inner, double dx, double dy, bool freeze) {
+    if (refused_ || !inner || inner->refused_ || inner->killed || inner->dead) return false;
+    parentEntity = inner;
+    inner->putInside(this, freeze);
+    setSpecialFunction(contain, {dx, dy});
+    contain(*this, specialList_);
+    pf::Sprite* layer = parent();
+    if (layer && inner->parent() == layer) {
+        const int below = layer->getChildIndex(*inner), mine = layer->getChildIndex(*this);
+        layer->setChildIndex(*this, mine < below ? below : below + 1);
+    }
+    return true;
 }
 
 void Foe::startCharging(double, const EffectColor* colour, double dx, double dy) {

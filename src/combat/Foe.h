@@ -11,6 +11,7 @@
 // the last thing anything does with a foe. References to other entities that may go first
 // (`parentEntity`, `container`) turn to null when their target is torn down.
 #include <array>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -19,8 +20,10 @@
 
 #include "combat/FoeKinds.h"
 #include "combat/FoeRules.h"
+#include "combat/Int32.h"
 #include "combat/SpawnParams.h"
 #include "core/Entity.h"
+#include "platform/armature/ArmatureEvent.h"
 #include "platform/tween/Tweenable.h"
 #include "platform/tween/WeakRef.h"
 
@@ -48,12 +51,21 @@ public:
     // ---- next-spawn settings, cleared by the next foe's init ----
     static inline bool skipFormation = false;
     static inline bool notBack = false;
-    // The formation service's slot taker (foe, delay, stay, entry and exit seconds). Unset, a foe stays
-    // where its creator put it (or at the manual point) and keeps only the timing of its slot.
-    static inline void (*takeSlot)(Foe&, double delay, double stay, double in, double out) = nullptr;
+    // The formation service's slot taker (foe, delay, stay, entry and exit seconds); false when it has no
+    // slot for the foe, which is then refused as by a full foe table. Unset (no formation clip), a foe
+    // stays where its creator put it (or at the manual point) and keeps only the timing of its slot.
+    static inline bool (*takeSlot)(Foe&, double delay, double stay, double in, double out) = nullptr;
 
-    // Builds a foe kind; the level's foe layer owns it. Null when there is no level or its foe table is
-    // full (the foe is then refused and freed).
+    // An armature frame event as the kinds' `shoot` handlers receive it (they read its label, `name`).
+    using FrameEvent = pf::ArmatureEvent;
+    // Where a child spawned on death slides to: a coordinate left out stays where the child is put.
+    struct Target {
+        std::optional<double> x, y;
+    };
+
+    // Builds a foe kind; the level's foe layer owns it. Null when there is no level, its foe table is
+    // full or the formation has no slot for it (the foe is then refused and freed). A kind's constructor
+    // tests `killed` after init and builds nothing more on a refused foe.
     template <class K, class... Args> static K* spawn(Args&&... args) {
         K* foe = new K(std::forward<Args>(args)...);
         if (foe->parent() && foe->tableLevel) return foe;
@@ -74,7 +86,7 @@ public:
     std::optional<std::array<double, 2>> shootPoint;
     std::string graphic;
     double space = 20;
-    int period = 0;
+    Int32 period = 0;
     bool timeOutable = false;
     double collisionRadius = -1;
     bool superArmor = false;
@@ -86,7 +98,7 @@ public:
     double lifespan = 0;
     bool active = false;
     bool shooting = false;
-    int p = 0;
+    Int32 p = 0;
     bool disableRing = true;
     double activationTime = -1;
     bool waiting = false;
@@ -115,6 +127,56 @@ public:
     void putInside(Foe* containerFoe, bool freeze);
     // The record init completed (the kind may read it afterwards).
     const SpawnParams& spawnParams() const { return params_; }
+    // The foe table had no room at init: the foe is about to be freed, so its constructor builds nothing
+    // more (no parts, children, containers or handlers).
+    bool refused() const { return refused_; }
+
+    // ---- what kinds build on ----
+    // Frame events of the armature go to `handler` from now on (kinds call it after init); none reach it
+    // once the foe is dead.
+    template <class K> void registerShoot(void (K::*handler)(const FrameEvent&)) {
+        if (refused_) return;
+        K* self = static_cast<K*>(this);
+        shoot_ = [self, handler](const FrameEvent& e) { (self->*handler)(e); };
+    }
+    void onFrame(const FrameEvent& event) override;
+
+    // A child left where this foe dies: the formation goes manual at this foe, the child is built there
+    // (active at once, counted, 99 s to live) and slides for 0.5 s to the target, kept 50 px inside the
+    // field. Null when the foe table refuses it.
+    template <class K> K* spawnChild(Target to, SpawnParams params = {}, bool linear = false) {
+        manualHere();
+        K* child = spawn<K>(std::move(params));
+        if (child) slideChild(*child, to, linear);
+        return child;
+    }
+    // Four children to the diagonal points `d` px away: up-left, down-left, up-right, down-right.
+    template <class K> void spawnDiagonals(double d = 50) {
+        for (const auto& [sx, sy] : DIAGONALS)
+            spawnChild<K>({x() + sx * d, y() + sy * d});
+    }
+
+    // A part fixed at (dx, dy) from this owner: built active where it stands, outside the formation, above
+    // the other foes when `above`, living until it dies (see ownerKilled). Null when the owner or the part
+    // was refused.
+    template <class K> K* attachPart(double dx, double dy, SpawnParams params = {}, bool above = false) {
+        if (refused_) return nullptr;
+        skipFormation = true;
+        notBack = above;
+        K* part = spawn<K>(std::move(params));
+        if (!part) return nullptr;
+        part->parentEntity = this;
+        part->offsetX = dx;
+        part->offsetY = dy;
+        part->lifespan = 9999;
+        return part;
+    }
+    // A part's test of its owner: removed (faded out, escaped or never there).
+    bool ownerKilled();
+
+    // Encloses `inner` in this container at (dx, dy) from it, frozen (no pattern, no animation) or not,
+    // and puts this just above it. Nothing happens when either was refused or `inner` is gone or dead.
+    bool enclose(Foe* inner, double dx, double dy, bool freeze);
 
     // ---- what the level and the others call ----
     void timePattern() override;
@@ -179,10 +241,15 @@ protected:
     Entity* liveParent();
 
 private:
+    static constexpr std::array<std::pair<double, double>, 4> DIAGONALS{{{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}};
+    void manualHere() const;
+    static void slideChild(Foe& child, Target to, bool linear);
+
     void buildPointer();
     void buildPlatform();
     void buildRings();
-    void enterFormation();
+    bool enterFormation();
+    void refuse(Level& level, std::size_t tableSize, std::size_t ringIndex);
     void rollBonus();
     void removePointer();
     void removePlatform();
@@ -197,6 +264,8 @@ private:
     pf::Image* ring1_ = nullptr;
     pf::Image* ring2_ = nullptr;
     double chargeDX_ = 0, chargeDY_ = 0;
+    bool refused_ = false;
+    std::function<void(const FrameEvent&)> shoot_;
 };
 
 template <class K> Foe* spawnKind(SpawnParams params) {

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/Level.h"
+#include "core/Main.h"
 #include "core/Options.h"
 
 static_assert(kit::FIELD_WIDTH == Level::width && kit::FIELD_HEIGHT == Level::height);
@@ -53,9 +54,23 @@ void waveTime(double seconds) {
     Game::setTime(seconds);
 }
 
+bool survivalMode() { return Options::survivalMode; }
+
 void waveSpeed(double multiplier) {
     Options::enemySpeedMultiplier = multiplier;
     Options::setEnemySpeed();
+}
+
+void playSound(int id) {
+    Main::playSound(id);
+}
+
+void bringDown(Foe& boss, double y) {
+    boss.activateAt(3);
+    if (!gameClock()) return;
+    pf::TweenProps down{{"y", float(y)}};
+    down.transition = pf::Transitions::EASE_OUT_2;
+    Tweens::plainTween(boss, 3, std::move(down));
 }
 
 } // namespace kit

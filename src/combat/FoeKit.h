@@ -9,9 +9,12 @@
 //     kit::byDifficulty, ...: combat/Volley.h);
 //   - the formation service and the wave spawners (Formations, Waves);
 //   - weak handles (pf::WeakRef), the tweens (Tweens) and the clocks (below);
-//   - the players a kind may aim at and the field it plays on (below).
+//   - the players a kind may aim at and the field it plays on (below);
+//   - the item kinds foes drop (Item), the particle colours (EffectColor) and the screen shake, chance
+//     from the seeded generator (kit::random, kit::pick) and 32-bit integer fields (Int32).
 // Kinds, bosses and scripts include nothing from core/ directly: what two of them would reach into the
 // core for belongs here.
+#include <initializer_list>
 #include <span>
 
 #include "combat/Boss.h"
@@ -19,10 +22,16 @@
 #include "combat/Bullets.h"
 #include "combat/Foe.h"
 #include "combat/FoeKinds.h"
+#include "combat/Int32.h"
+#include "combat/Item.h"
 #include "combat/Player.h"
 #include "combat/SpawnParams.h"
 #include "combat/Volley.h"
+#include "core/Effects.h"
 #include "core/Tweens.h"
+#include "platform/armature/Armature.h"
+#include "platform/display/Sprite.h"
+#include "platform/system/Random.h"
 #include "platform/tween/Juggler.h"
 #include "platform/tween/Transitions.h"
 #include "platform/tween/WeakRef.h"
@@ -56,10 +65,44 @@ pf::Juggler* bulletClock();
 // removeTweens). False when there is no game clock (nothing is scheduled).
 bool after(pf::Tweenable& owner, double seconds, pf::Callback callback);
 
+// ---- chance, from the game's one seeded generator ----
+// Uniform in [0, 1).
+inline double random() { return pf::Random::next(); }
+// One of `values`, each with the same chance.
+template <class T> T pick(std::initializer_list<T> values) {
+    return *(values.begin() + pf::Random::below(int(values.size())));
+}
+
+// ---- effects ----
+// Shakes the field (large kinds' deaths: 2 to 9).
+inline void shake(double amount) { Effects::screenShake(amount); }
+// ---- the run ----
+// An endless survival run is on (some kinds start otherwise there).
+bool survivalMode();
+// Uniform in [lo, hi), from the game's one seeded generator.
+inline double random(double lo, double hi) { return pf::Random::range(lo, hi); }
+
+// ---- sounds ----
+// A sound that plays whatever the foe-sounds option says (a boss's entry, its death); the foes' own
+// sounds go through Foe::makeSound.
+void playSound(int id);
+
 // ---- the wave a level script sets up ----
 // The wave's time limit in seconds (the wave clock).
 void waveTime(double seconds);
 // The wave's enemy-speed multiplier (applied at once with the cheats' factor).
 void waveSpeed(double multiplier);
+
+// A boss's descent: silent for its first 3 s while it comes down to `y` over those 3 s (ease-out-2,
+// game clock).
+void bringDown(Foe& boss, double y);
+// The entry of a boss of kind B (all but the walking protectors): built on a manual slot at (400, -250)
+// with 3 s in and out, then brought down. Null when refused.
+template <class B> B* enterBoss(double y = 150) {
+    Formations::setManual(400, -250);
+    B* boss = Foe::spawn<B>(SpawnParams{.inTime = 3, .outTime = 3});
+    if (boss) bringDown(*boss, y);
+    return boss;
+}
 
 } // namespace kit

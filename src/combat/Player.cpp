@@ -127,11 +127,7 @@ void Player::init(int slotNo) {
     lastX = 400;
     lastY = 500;
 
-    // Perks, as the shop's applyPerks does them.
-    mainChargeSpeed *= PlayerRules::chargeFactor(perk);
-    subChargeSpeed *= PlayerRules::chargeFactor(perk);
-    if (perk == Perks::FASTER_MOVEMENT) maxSpeed = perkVal;
-    if (perk == Perks::GRAZE_RADIUS) radius3 = Perks::EXTRA_GRAZE_RADIUS;
+    Unlockables::applyPerks(*this);
     superArmor = PlayerRules::spawnArmor(perk);
     initDone_ = true;
 }

@@ -7,18 +7,6 @@
 
 namespace {
 
-// Costumes 1-4 of each character in roster order, as the shop's costume rows carry them.
-constexpr std::array<std::array<Costume, 4>, 8> COSTUMES{{
-    {{{"fasterCharge"}, {"longerBombTime"}, {"itemRadius"}, {"strongerBombs"}}},
-    {{{"fasterCharge"}, {"grazeRadius"}, {"longerBombTime"}, {"longerPowerUps"}}},
-    {{{"fasterCharge"}, {"strongerBombs"}, {"fasterMovement", 7.3}, {"longerInvincibility"}}},
-    {{{"fasterCharge"}, {"itemRadius"}, {"longerInvincibility"}, {"longerBombTime"}}},
-    {{{"fasterCharge"}, {"fasterMovement", 7.7}, {"strongerBombs"}, {"longerPowerUps"}}},
-    {{{"fasterCharge"}, {"longerInvincibility"}, {"strongerBombs"}, {"longerBombTime"}}},
-    {{{"fasterCharge"}, {"grazeRadius"}, {"fasterMovement", 7.1}, {"longerPowerUps"}}},
-    {{{"fasterCharge"}, {"fasterMovement", 7}, {"itemRadius"}, {"strongerBombs"}}},
-}};
-
 bool longerInvincibility(std::string_view perk) {
     return perk == Perks::LONGER_INVINCIBILITY;
 }
@@ -60,11 +48,6 @@ double PlayerRules::damageMultiplier(int count) {
     return m * f;
 }
 
-double PlayerRules::chargeFactor(std::string_view perk) {
-    return perk == Perks::FASTER_CHARGE ? Perks::BASE_CHARGE_FACTOR * Perks::CHARGE_INCREASE
-                                        : Perks::BASE_CHARGE_FACTOR;
-}
-
 double PlayerRules::spawnArmor(std::string_view perk) {
     return longerInvincibility(perk) ? SPAWN_ARMOR * Perks::EXTRA_INVINCIBILITY : SPAWN_ARMOR;
 }
@@ -87,8 +70,12 @@ double PlayerRules::respawnLimit() {
 }
 
 Costume PlayerRules::costume(int character, int skin) {
-    if (character < 0 || character >= static_cast<int>(COSTUMES.size()) || skin < 1 || skin > 4) return {};
-    return COSTUMES[static_cast<std::size_t>(character)][static_cast<std::size_t>(skin - 1)];
+    const auto& characters = Unlockables::PLAYERS;
+    if (character < 0 || character >= static_cast<int>(characters.size()) || skin < 1 || skin > 4) return {};
+    const auto rows = Unlockables::getCostumes(characters[static_cast<std::size_t>(character)]);
+    if (static_cast<std::size_t>(skin) > rows.size()) return {};
+    const UnlockRow& row = *rows[static_cast<std::size_t>(skin - 1)];
+    return {row.special, row.value};
 }
 
 double PlayerRules::bombWindow(bool lastOfGroup, int hp, int maxHp, int bombs, std::string_view difficulty,

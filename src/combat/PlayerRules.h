@@ -5,26 +5,10 @@
 #include <string>
 #include <string_view>
 
-// Costume perk keys and their factors.
-struct Perks {
-    static inline const std::string FASTER_CHARGE = "fasterCharge";
-    static inline const std::string LONGER_BOMB_TIME = "longerBombTime";
-    static inline const std::string ITEM_RADIUS = "itemRadius";
-    static inline const std::string STRONGER_BOMBS = "strongerBombs";
-    static inline const std::string GRAZE_RADIUS = "grazeRadius";
-    static inline const std::string LONGER_POWER_UPS = "longerPowerUps";
-    static inline const std::string FASTER_MOVEMENT = "fasterMovement";
-    static inline const std::string LONGER_INVINCIBILITY = "longerInvincibility";
-    static inline const std::string FASTER_SHOTS = "fasterShots";
+#include "progression/Unlockables.h"
 
-    static constexpr double CHARGE_INCREASE = 1.04;
-    static constexpr double BASE_CHARGE_FACTOR = 0.98;
-    static constexpr double EXTRA_GRAZE_RADIUS = 20;
-    static constexpr double EXTRA_ITEM_RADIUS = 100;
-    static constexpr double EXTRA_INVINCIBILITY = 3;
-    static constexpr double EXTRA_POWER_UPS = 2;
-    static constexpr double EXTRA_BOMB_TIME = 2;
-};
+// Costume perk keys and their factors: the shop's costume rows carry them.
+using Perks = Unlockables;
 
 // One costume row of a character: its perk key and value (the speed of a faster-movement costume).
 struct Costume {
@@ -56,15 +40,13 @@ public:
     static constexpr double START_Y = 500;
     // Shot-damage factor of every player for `count` players, with the attack cheats and handicaps.
     static double damageMultiplier(int count);
-    // Charge-speed factor of a costume perk.
-    static double chargeFactor(std::string_view perk);
     static double spawnArmor(std::string_view perk);
     static double damageArmor(std::string_view perk);
     static double shieldSteps(std::string_view perk);
     static double swordSteps(std::string_view perk);
     // Steps a dead player of a group waits before coming back.
     static double respawnLimit();
-    // The costume row `skin` (1-4) of roster index `character`; out of range reads as no perk.
+    // The costume row `skin` (1-4) of roster index `character` (the shop's row); out of range reads as no perk.
     static Costume costume(int character, int skin);
 
     // Length in steps of the bomb-chance window a hit opens. `lastOfGroup`: the last living player of a

@@ -21,6 +21,10 @@ void originAt(const Entity& e) {
     Bullet::setOrigin(e.x(), e.y());
 }
 
+void originAt(const Entity& e, double dx, double dy) {
+    Bullet::setOrigin(e.x() + dx, e.y() + dy);
+}
+
 double aimAngle(const Entity& shooter, const Player* target) {
     return shooter.getAngleToPlayer(target);
 }

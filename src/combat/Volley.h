@@ -31,8 +31,9 @@ T byDifficulty(const T& normal, const std::type_identity_t<T>& hard, const std::
 }
 
 // ---- where the next bullet is made ----
-// The origin at the entity's position.
+// The origin at the entity's position, or (dx, dy) from it.
 void originAt(const Entity& e);
+void originAt(const Entity& e, double dx, double dy);
 
 // The angle at which `shooter` aims at the player (none: the one its rule picks), by the shooter's own
 // rule: a foe aims from the bullet origin at the player nearest to it, a bullet from where it is.
@@ -49,6 +50,35 @@ inline Bullet& fire(const ProjectileType& type, double angle, double speed, Bull
 inline void ring(const ProjectileType& type, int count, double first, double step, double speed) {
     for (int k = 0; k < count; ++k)
         fire(type, first + k * step, speed);
+}
+
+// A ring of step `step` from `first`: one bullet at first + k x step for k = 0, 1, ... while k x step < 360
+// (36 bullets for step 10, 15 for step 24), each with its own copy of the behaviour's list.
+inline void ringFrom(const ProjectileType& type, double first, double step, double speed,
+                     BulletBehavior behavior = nullptr, const BehaviorParams& params = {}) {
+    if (step <= 0) return;
+    for (int k = 0; k * step < 360; ++k)
+        fire(type, first + k * step, speed, behavior, params);
+}
+
+// Orbiters round a carrier (fired just before from the same origin): one bullet at angle 0 and speed 0
+// for each start angle 0, step, 2 step, ... below 360, circling the carrier at `radius` (reached over
+// its first 30 frames) at `degreesPerFrame`; they stop and fade once the carrier is gone.
+inline void orbiters(Bullet& carrier, const ProjectileType& type, double radius, double degreesPerFrame,
+                     double step) {
+    if (step <= 0) return;
+    for (int k = 0; k * step < 360; ++k) {
+        Bullet& o = fire(type, 0, 0, Bullets::orbit, {radius, degreesPerFrame, k * step});
+        o.parentEntity = &carrier;
+    }
+}
+
+// A bullet circling `carrier` with Bullets::orbit [radius, degrees per step, start angle, keep flying].
+inline Bullet& orbiter(Bullet& carrier, const ProjectileType& type, double angle, double speed,
+                       const BehaviorParams& orbit) {
+    Bullet& b = fire(type, angle, speed, Bullets::orbit, orbit);
+    if (!b.inert()) b.parentEntity = &carrier;
+    return b;
 }
 
 // A ring in whole degrees from 0 below 360: a fractional step is cut at every addition, and a step that

@@ -4,6 +4,7 @@
 
 #include "combat/Player.h"
 #include "core/Entity.h"
+#include "core/FieldLog.h"
 #include "core/Game.h"
 #include "core/Graphics.h"
 #include "core/HUD.h"
@@ -103,7 +104,10 @@ pf::ParticleSystem& Effects::createParticle(pf::ParticleSystem& system, int coun
     return system;
 }
 
-void Effects::screenShake(double amplitude) { shake_ = amplitude; }
+void Effects::screenShake(double amplitude) {
+    if (FieldLog::listener) FieldLog::listener->screenShaken(amplitude);
+    shake_ = amplitude;
+}
 
 void Effects::update() {
     if (shake_ == 0) return;

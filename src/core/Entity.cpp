@@ -1,5 +1,6 @@
 #include "core/Entity.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "combat/Boss.h"
@@ -10,6 +11,7 @@
 #include "combat/Shot.h"
 #include "core/Bones.h"
 #include "core/Effects.h"
+#include "core/FieldLog.h"
 #include "core/Game.h"
 #include "core/Graphics.h"
 #include "core/Level.h"
@@ -168,6 +170,7 @@ void Entity::createArmature(std::string_view name, double alpha) {
     armature->tweenEnabled = false;
     armature->setAlpha(float(alpha));
     armature->setScale(float(scale * 1.5));
+    fitStandInArt(*factory);
     armature->setPosition(float(armX), float(armY));
     armatureSprite = &addChild(*armature); // the entity owns it; the display only shows it
     armature->play("idle");
@@ -175,6 +178,19 @@ void Entity::createArmature(std::string_view name, double alpha) {
                                [this](const pf::ArmatureEvent& e) { onFrame(e); });
     armature->addEventListener(pf::ArmatureEventType::Complete, *this,
                                [this](const pf::ArmatureEvent& e) { onComplete(e); });
+}
+
+// Generated stand-in figures are drawn at a nominal size; a foe's or boss's is fitted so that its body
+// covers the hit area at whatever scale the kind sets. Players and real art keep their drawn size.
+void Entity::fitStandInArt(const pf::ArmatureFactory& factory) {
+    if (!armature || &factory == &Bones::players || !factory.data() || !factory.data()->placeholder) return;
+    const pf::ArmatureData& data = armature->data();
+    const int body = data.findBone("body");
+    const double armatureScale = scale * 1.5;
+    if (body < 0 || radius <= 0 || armatureScale <= 0) return;
+    const pf::PartDisplay& d = data.bones[size_t(body)].display;
+    const double drawn = std::max(d.width, d.height);
+    if (drawn > 0) armature->setArtScale(float(2.2 * radius / (drawn * armatureScale)));
 }
 
 void Entity::onComplete(const pf::ArmatureEvent&) {}
@@ -386,6 +402,7 @@ void Entity::deathWave(std::string_view graphic, double scale_, double time) {
 }
 
 void Entity::bulletWave(std::string_view graphic, double scale_, double) {
+    if (FieldLog::listener) FieldLog::listener->flashShown(graphic, scale_, Bullet::originX, Bullet::originY);
     Level* level = Level::instance;
     if (!level || !level->bulletWaveLayer || !Game::gameJuggler) return;
     auto image = centredImage(graphic);

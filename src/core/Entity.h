@@ -18,6 +18,7 @@
 
 namespace pf {
 class Armature;
+class ArmatureFactory;
 class Image;
 class ParticleSystem;
 struct ArmatureEvent;
@@ -160,6 +161,7 @@ public:
     pf::WeakRef<Entity> parentEntity;
 
 private:
+    void fitStandInArt(const pf::ArmatureFactory& factory);
     void disposeImage();
     void disposeParticles();
     void disposeArmature();

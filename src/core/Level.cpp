@@ -171,7 +171,7 @@ void Level::applyCheats() {
                 if (on && *on) Game::cheatMultiplier += row.score / 100.0;
             }
     }
-    if (Game::cheatMultiplier <= 0) Achievements::unlock(Achievements::noScore());
+    if (Game::cheatMultiplier <= 0) Achievements::unlock(Achievements::noScore);
 }
 
 void Level::useBomb(double frames) {
@@ -337,6 +337,7 @@ int Level::takePatternTicks(double& owedMs, double ms) {
 
 void Level::patternTick() {
     if (Game::paused || dialogueOn()) return;
+    ++patternTicks;
     for (std::size_t i = 0; i < foes.size(); ++i)
         if (Foe* f = foes[i]) f->timePattern();
     tickBulletPatterns();

@@ -59,6 +59,8 @@ public:
     // The bullets' half of a pattern tick: second behaviours in slot order.
     void tickBulletPatterns();
     int foeCount = 0;
+    // Pattern ticks run in this level.
+    int patternTicks = 0;
     int bulletCount = 0;
     std::vector<std::unique_ptr<Caption>> texts;
     // First and last children of the level.

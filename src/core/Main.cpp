@@ -6,6 +6,7 @@
 #include "core/Effects.h"
 #include "core/ErrorBox.h"
 #include "core/Entity.h"
+#include "core/FieldLog.h"
 #include "core/Game.h"
 #include "core/Graphics.h"
 #include "core/Keys.h"
@@ -16,6 +17,8 @@
 #include "menus/LaunchMenu.h"
 #include "menus/MainMenu.h"
 #include "mobile/VerifyTool.h"
+#include "progression/AchievementBox.h"
+#include "progression/Links.h"
 #include "platform/audio/Audio.h"
 #include "platform/display/Quad.h"
 #include "platform/input/Input.h"
@@ -165,6 +168,7 @@ void Main::init3() {
     if (!Options::brixelVersion) {
         // Portal statistics are switched off in this edition.
     }
+    Links::load();
     Game::createSpritesheets();
     renderer->fitViewport(windowWidth, windowHeight);
     noGPU = driverInfo.find("Hw_disabled") != std::string::npos;
@@ -174,8 +178,7 @@ void Main::init3() {
     background->setName("mainBackground");
     background->addChild(std::make_unique<pf::Quad>(float(NARROW_WIDTH), float(STAGE_HEIGHT), 0x1c2444));
     auto menu = std::make_unique<MainMenu>();
-    auto medalBox = std::make_unique<pf::Sprite>();
-    medalBox->setName("achievementBox");
+    auto medalBox = std::make_unique<AchievementBox>();
     auto frame = std::make_unique<pf::Sprite>();
     frame->setName("border");
 
@@ -191,6 +194,8 @@ void Main::init3() {
     mainMenu = &overlay.addChild(std::move(menu));
     achievementBox = &overlay.addChild(std::move(medalBox));
     border = &overlay.addChild(std::move(frame));
+    // The toast stands on its first frame once placed: a medal earned on the launcher shows now.
+    achievementBox->refreshFrame();
     renderer->start();
     mainMenu->setX(mainMenu->x() + float(centerOffsetX));
     achievementBox->setX(achievementBox->x() + float(centerOffsetX));
@@ -233,6 +238,8 @@ void Main::onFrame() {
     lastFrameMs_ = now;
     Game::processInputs();
     if (mainMenu) mainMenu->handleInputs();
+    // The medal toast plays on the display list, so it goes on while the GPU scene is paused.
+    if (achievementBox) achievementBox->tick();
 }
 
 void Main::startGame() {
@@ -241,6 +248,7 @@ void Main::startGame() {
 }
 
 void Main::playSound(int id, int category) {
+    if (FieldLog::listener) FieldLog::listener->soundAsked(id, category);
     if (soundV_) {
         if (std::find(soundV_->begin(), soundV_->end(), id) != soundV_->end()) return;
         soundV_->push_back(id);

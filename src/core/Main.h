@@ -16,6 +16,7 @@
 class MainMenu;
 class LaunchMenu;
 class VerifyTool;
+class AchievementBox;
 
 class Main {
 public:
@@ -39,7 +40,7 @@ public:
     // Full-screen menu background: frame 1 the hub picture, frame 2 the pause picture.
     static inline pf::Sprite* mainBackground = nullptr;
     static inline int mainBackgroundFrame = 1;
-    static inline pf::Sprite* achievementBox = nullptr;
+    static inline AchievementBox* achievementBox = nullptr;
     static inline pf::Sprite* border = nullptr;
     static inline std::string gameMode = MENU;
     static inline bool introDone = true;

@@ -23,7 +23,7 @@ constexpr const std::string* DIFFICULTIES[] = {&Options::NORMAL, &Options::HARD,
 // clang-format off
 constexpr Options::Setting SETTINGS[] = {
     // name                    field                              saved    lo  hi    only / texts
-    {"startWave",             &Options::startWave,             SAVED,    1, 13},
+    {"startWave",             &Options::startWave,             SAVED,    1, ANY},   // the wave chooser goes up to the wave reached
     {"startLevel",            &Options::startLevel,            SAVED,    1, 7},
     {"startWorld",            &Options::startWorld,            SAVED,    1, 10},
     {"difficulty",            &Options::difficulty,            SAVED,    0, 0,   {}, DIFFICULTIES},

@@ -1,6 +1,7 @@
 #include "core/SaveData.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <variant>
 
@@ -105,20 +106,42 @@ std::optional<std::vector<bool>> readFlags(const json& v, size_t maxLength, bool
     return flags;
 }
 
-std::optional<LevelData> readLevel(const json& v, const LevelData& current, std::string& error) {
+// What a read does with a field it cannot use. An import is all or nothing: the first such field refuses the
+// file and says why. The store is read field by field: such a field is left out (keeping its default) and
+// named, and every other field is read, so one bad value never costs the rest of the progress.
+struct Refusals {
+    bool fieldByField = false;
+    std::vector<std::string> dropped;
+    std::string error;
+
+    // True when the read goes on without the field.
+    bool refuse(const std::string& name, const std::string& why) {
+        if (fieldByField) {
+            dropped.push_back(name);
+            return true;
+        }
+        error = why;
+        return false;
+    }
+    bool refuse(const std::string& key) {
+        return refuse(key, "\"" + key + "\" has a value of the wrong type or out of range");
+    }
+};
+
+// The record under key read over current; nullopt when nothing of it can be used or an import must stop.
+std::optional<LevelData> readLevel(const json& v, const LevelData& current, const std::string& key,
+                                   Refusals& refusals) {
     if (!v.is_object()) {
-        error = "is not a record";
+        refusals.refuse(key, "\"" + key + "\" is not a record");
         return std::nullopt;
     }
     LevelData record = current;
-    auto field = [&](const char* key, auto read) -> bool {
-        auto it = v.find(key);
-        if (it == v.end()) return true;
-        if (!read(*it)) {
-            error = std::string("has a bad \"") + key + "\"";
-            return false;
-        }
-        return true;
+    // A record without "highplayers" reads as nobody.
+    record.highplayers = {0, 0, 0};
+    auto field = [&](const char* name, auto read) -> bool {
+        auto it = v.find(name);
+        if (it == v.end() || read(*it)) return true;
+        return refusals.refuse(key + "." + name, "\"" + key + "\" has a bad \"" + name + "\"");
     };
     auto rank = [](int& out) {
         return [&out](const json& e) {
@@ -134,8 +157,9 @@ std::optional<LevelData> readLevel(const json& v, const LevelData& current, std:
               }) &&
               field("rankNormal", rank(record.rankNormal)) && field("rankHard", rank(record.rankHard)) &&
               field("rankHell", rank(record.rankHell)) &&
+              // Survival raises the wave reached every wave, without bound.
               field("waveReached", [&](const json& e) {
-                  auto w = readInt(e, 0, 14);
+                  auto w = readInt(e, 0, INT_MAX32);
                   if (w) record.waveReached = *w;
                   return w.has_value();
               }) &&
@@ -149,22 +173,19 @@ std::optional<LevelData> readLevel(const json& v, const LevelData& current, std:
                   }
                   record.highscores = scores;
                   return true;
+              }) &&
+              field("highplayers", [&](const json& e) {
+                  if (!e.is_array() || e.size() != 3) return false;
+                  std::vector<int> who;
+                  for (const auto& p : e) {
+                      auto i = readInt(p, 0, 12);
+                      if (!i || *i == 1) return false;
+                      who.push_back(*i);
+                  }
+                  record.highplayers = who;
+                  return true;
               });
     if (!ok) return std::nullopt;
-    // A record without "highplayers" reads as nobody.
-    record.highplayers = {0, 0, 0};
-    if (!field("highplayers", [&](const json& e) {
-            if (!e.is_array() || e.size() != 3) return false;
-            std::vector<int> who;
-            for (const auto& p : e) {
-                auto i = readInt(p, 0, 12);
-                if (!i || *i == 1) return false;
-                who.push_back(*i);
-            }
-            record.highplayers = who;
-            return true;
-        }))
-        return std::nullopt;
     return record;
 }
 
@@ -189,7 +210,7 @@ size_t lockTableSize(int table) {
     }
 }
 
-// Everything a save tree sets, read into a copy; nothing is applied until the whole tree is sound.
+// Everything a save tree sets, read into a copy; nothing is applied until the whole tree has been read.
 struct Snapshot {
     std::vector<std::pair<Options::SettingRef, Value>> settings;
     std::vector<std::pair<int*, int>> counters;
@@ -203,97 +224,99 @@ struct Snapshot {
     std::optional<std::vector<bool>> cheatsOn, handicapsOn;
 };
 
-std::optional<Snapshot> readTree(const json& tree, std::string& error) {
+// nullopt when the tree is refused (an import with an unusable field, or not an object at all).
+std::optional<Snapshot> readTree(const json& tree, Refusals& refusals) {
     if (!tree.is_object()) {
-        error = "the save is not an object";
+        refusals.error = "the save is not an object";
         return std::nullopt;
     }
     Snapshot snap;
-    auto bad = [&](const std::string& key) {
-        error = "\"" + key + "\" has a value of the wrong type or out of range";
-        return std::nullopt;
-    };
     for (const char* name : SaveData::optionsToSave) {
         auto it = tree.find(name);
         if (it == tree.end()) continue;
         auto ref = Options::setting(name);
         auto value = ref ? readSetting(name, *ref, *it) : std::nullopt;
-        if (!value) return bad(name);
-        snap.settings.emplace_back(*ref, *value);
+        if (value)
+            snap.settings.emplace_back(*ref, *value);
+        else if (!refusals.refuse(name))
+            return std::nullopt;
     }
     for (const char* name : Achievements::varsToSave) {
         auto it = tree.find(name);
         if (it == tree.end()) continue;
         auto count = readInt(*it, 0, INT_MAX32);
-        if (!count) return bad(name);
-        snap.counters.emplace_back(Achievements::counter(name), *count);
+        if (count)
+            snap.counters.emplace_back(Achievements::counter(name), *count);
+        else if (!refusals.refuse(name))
+            return std::nullopt;
     }
     for (int i = 0; i < SaveData::numberOfLevels; ++i) {
         std::string key = "level" + std::to_string(i);
         auto it = tree.find(key);
         if (it == tree.end()) continue;
-        std::string why;
-        auto record = readLevel(*it, SaveData::levelProgress[static_cast<size_t>(i)], why);
-        if (!record) {
-            error = "\"" + key + "\" " + why;
+        auto record = readLevel(*it, SaveData::levelProgress[static_cast<size_t>(i)], key, refusals);
+        if (record)
+            snap.levels.emplace_back(i, *record);
+        else if (!refusals.fieldByField)
             return std::nullopt;
-        }
-        snap.levels.emplace_back(i, *record);
     }
     for (int t = 0; t < LOCK_TABLES; ++t) {
         auto it = tree.find(lockKeys[t]);
         if (it == tree.end()) continue;
         auto flags = readFlags(*it, lockTableSize(t), true);
-        if (!flags) return bad(lockKeys[t]);
-        snap.locks.emplace_back(t, *flags);
+        if (flags)
+            snap.locks.emplace_back(t, *flags);
+        else if (!refusals.refuse(lockKeys[t]))
+            return std::nullopt;
     }
+    // Each optional field is read on its own; false when an import must stop.
     auto optional = [&](const char* key, auto read, auto& out) -> bool {
         auto it = tree.find(key);
         if (it == tree.end()) return true;
         auto v = read(*it);
-        if (!v) return false;
-        out = *v;
-        return true;
+        if (v) {
+            out = *v;
+            return true;
+        }
+        return refusals.refuse(key);
     };
     auto boolean = [](const json& v) { return readBool(v); };
-    if (!optional("money", [](const json& v) { return readInt(v, 0, INT_MAX32); }, snap.money)) return bad("money");
-    if (!optional("time", [](const json& v) { return readNumber(v, 0, 1e12); }, snap.time)) return bad("time");
-    if (!optional("forceWidescreenFormat", boolean, snap.forceWidescreenFormat)) return bad("forceWidescreenFormat");
-    if (!optional("widescreen", boolean, snap.widescreen)) return bad("widescreen");
-    if (!optional("standardDef", boolean, snap.standardDef)) return bad("standardDef");
-    if (!optional("inFullscreen", boolean, snap.inFullscreen)) return bad("inFullscreen");
-    if (!optional("border", [](const json& v) { return readInt(v, 1, 14); }, snap.border)) return bad("border");
-    if (!optional("windowSize", [](const json& v) {
-            return readInt(v, 0, static_cast<int>(Options::windowSizes.size()) - 1);
-        }, snap.windowSize))
-        return bad("windowSize");
-    if (auto it = tree.find("player1"); it != tree.end()) {
-        const json& p = *it;
-        if (!p.is_array() || p.size() != 4) return bad("player1");
+    auto player1 = [](const json& p) -> std::optional<Player1> {
+        if (!p.is_array() || p.size() != 4) return std::nullopt;
         auto character = readInt(p[0], 0, 7);
         auto skin = readInt(p[1], 1, 4);
         auto sub = readInt(p[2], 0, 2);
         if (!character || !skin || !sub || !p[3].is_string() ||
             !Options::isControlKind(p[3].get_ref<const std::string&>()))
-            return bad("player1");
-        snap.player1 = Player1{*character, *skin, *sub, p[3].get<std::string>()};
-    }
-    if (auto it = tree.find("cheatsOn"); it != tree.end()) {
-        snap.cheatsOn = readFlags(*it, Options::cheatFlags().size(), false);
-        if (!snap.cheatsOn) return bad("cheatsOn");
-    }
-    if (auto it = tree.find("handicapsOn"); it != tree.end()) {
-        snap.handicapsOn = readFlags(*it, Options::handicapFlags().size(), false);
-        if (!snap.handicapsOn) return bad("handicapsOn");
-    }
+            return std::nullopt;
+        return Player1{*character, *skin, *sub, p[3].get<std::string>()};
+    };
+    // A newer table may be longer: its list aligns from the end like a shorter one.
+    auto flagsOn = [](const json& v) { return readFlags(v, v.is_array() ? v.size() : 0, false); };
+    bool ok = optional("money", [](const json& v) { return readInt(v, 0, INT_MAX32); }, snap.money) &&
+              optional("time", [](const json& v) { return readNumber(v, 0, 1e12); }, snap.time) &&
+              optional("forceWidescreenFormat", boolean, snap.forceWidescreenFormat) &&
+              optional("widescreen", boolean, snap.widescreen) &&
+              optional("standardDef", boolean, snap.standardDef) &&
+              optional("inFullscreen", boolean, snap.inFullscreen) &&
+              optional("border", [](const json& v) { return readInt(v, 1, 14); }, snap.border) &&
+              optional("windowSize", [](const json& v) {
+                  return readInt(v, 0, static_cast<int>(Options::windowSizes.size()) - 1);
+              }, snap.windowSize) &&
+              optional("player1", player1, snap.player1) && optional("cheatsOn", flagsOn, snap.cheatsOn) &&
+              optional("handicapsOn", flagsOn, snap.handicapsOn);
+    if (!ok) return std::nullopt;
     return snap;
 }
 
-// Flags saved with fewer entries than the table align with its end; the rows left over at the front go off.
+// The last row takes the last entry, and so on back: with fewer entries than rows the rows left over at the
+// front go off, with more the entries left over at the front are not used.
 template <size_t N>
 void applyFlagsFromEnd(const std::array<Options::FlagRef, N>& rows, const std::vector<bool>& flags) {
-    size_t offset = N - flags.size();
-    for (size_t j = 0; j < N; ++j) *rows[j].flag = j >= offset && flags[j - offset];
+    for (size_t j = 0; j < N; ++j) {
+        size_t fromEnd = N - j;
+        *rows[j].flag = fromEnd <= flags.size() && flags[flags.size() - fromEnd];
+    }
 }
 
 void apply(const Snapshot& snap) {
@@ -373,8 +396,8 @@ json SaveData::saveLevel(int i) {
 bool SaveData::loadLevel(int i, const json& object) {
     if (levelProgress.size() != static_cast<size_t>(numberOfLevels)) init();
     if (i < 0 || i >= numberOfLevels) return false;
-    std::string why;
-    auto record = readLevel(object, levelProgress[static_cast<size_t>(i)], why);
+    Refusals refusals;
+    auto record = readLevel(object, levelProgress[static_cast<size_t>(i)], "level" + std::to_string(i), refusals);
     if (!record) return false;
     levelProgress[static_cast<size_t>(i)] = *record;
     return true;
@@ -407,11 +430,17 @@ json SaveData::buildSaveTree(bool forExport) {
     return tree;
 }
 
-void SaveData::saveData(bool toFile, bool toCloud) {
-    auto& store = pf::LocalStore::get(STORE_NAME);
-    json tree = buildSaveTree(false);
+// Writes the save tree into the store; keys the game does not know stay as they were.
+static bool writeStore(pf::LocalStore& store) {
+    json tree = SaveData::buildSaveTree(false);
     for (auto& [key, value] : tree.items()) store.data()[key] = value;
-    store.flush(); // a failed write is retried with the next save; the data stays in memory
+    return store.flush();
+}
+
+void SaveData::saveData(bool toFile, bool toCloud) {
+    // A failed write tells the player once that progress is not being saved (the store does); the last save
+    // stays on disk and the next save tries again with the data still in memory.
+    writeStore(pf::LocalStore::get(STORE_NAME));
     json exported = buildSaveTree(true);
     if (Options::brixelVersion) convertDataToJSON(exported, false, true);
     if (toFile) convertDataToJSON(exported, true, false);
@@ -422,13 +451,15 @@ void SaveData::loadData() {
     if (levelProgress.size() != static_cast<size_t>(numberOfLevels)) init();
     auto& store = pf::LocalStore::get(STORE_NAME);
     if (!store.data().contains("cheats")) return; // first start: defaults stay
-    std::string error;
-    auto snap = readTree(store.data(), error);
-    if (!snap) {
-        store.setAside("holds a value the game cannot use (" + error + ")");
-        return;
+    Refusals refusals;
+    refusals.fieldByField = true;
+    if (auto snap = readTree(store.data(), refusals)) apply(*snap);
+    if (!refusals.dropped.empty()) {
+        std::string names;
+        for (const auto& n : refusals.dropped) names += (names.empty() ? "\"" : ", \"") + n + "\"";
+        store.keepAside("had values the game cannot use (" + names + "); they were reset to their defaults");
+        writeStore(store); // so the next start reads a sound file and keeps no second copy
     }
-    apply(*snap);
     openFromBrixel();
 }
 
@@ -451,8 +482,21 @@ void SaveData::encryptData(const std::string& text, bool toFile, bool toStore) {
 void SaveData::saveToFile(const std::string& text) {
     auto choice = pf::FileDialog::chooseSaveFile(DEFAULT_FILE_NAME, FILE_FILTER_NAME, FILE_FILTER_PATTERN);
     if (!choice.path) return; // cancelled
-    if (!pf::writeFileAtomically(*choice.path, text)) {
-        pf::Notices::post("The save could not be written to " + choice.path->string() + ".");
+    std::filesystem::path path = *choice.path;
+    bool written = false;
+    if (choice.mayReplace) {
+        written = pf::writeFileAtomically(path, text);
+    } else {
+        // Nobody was asked: never replace a file, not even one that appeared since the name was chosen.
+        for (int tries = 0; !written && tries < 100; ++tries) {
+            if (tries > 0) path = pf::FileDialog::freeName(path.parent_path() / DEFAULT_FILE_NAME);
+            written = pf::writeNewFileAtomically(path, text);
+            if (!written && errno != EEXIST) break;
+        }
+        if (written) choice.message = "Saved as " + path.string();
+    }
+    if (!written) {
+        pf::Notices::post("The save could not be written to " + path.string() + ".");
         return;
     }
     if (!choice.message.empty()) pf::Notices::post(choice.message);
@@ -501,10 +545,10 @@ void SaveData::loadDataFromJSON(const std::string& text) {
         importError = "the file is not a Torvasse 2 save";
         return;
     }
-    std::string error;
-    auto snap = readTree(tree, error);
+    Refusals refusals;
+    auto snap = readTree(tree, refusals);
     if (!snap) {
-        importError = "the save is damaged: " + error;
+        importError = "the save is damaged: " + refusals.error;
         return;
     }
     apply(*snap);

@@ -7,6 +7,7 @@
 #include "platform/assets/VectorClip.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "progression/Unlockables.h"
 
 namespace {
 
@@ -14,31 +15,33 @@ constexpr double PI = 3.14159265358979323846;
 
 enum class Mood { Neutral, Win, Heal, Hurt, Last, Dead };
 
-// First portrait of each character, in roster order, and the moods of their named portraits.
+// The portrait numbers come from the shop's character rows: the first portrait of each character and
+// the moods its named portraits show.
 struct Portraits {
     int first;
     std::array<int, 6> icons; // icon, win, heal, hurt, last, dead
 };
-const std::array<Portraits, 8> ROSTER{{
-    {1, {1, 3, 2, 7, 8, 19}},
-    {21, {21, 22, 39, 25, 26, 40}},
-    {41, {41, 56, 44, 49, 50, 61}},
-    {62, {62, 80, 63, 70, 71, 82}},
-    {83, {83, 85, 92, 84, 87, 90}},
-    {93, {93, 99, 98, 94, 95, 97}},
-    {100, {100, 104, 100, 103, 105, 102}},
-    {106, {106, 111, 110, 107, 108, 109}},
-}};
+const std::array<Portraits, 8>& roster() {
+    static const std::array<Portraits, 8> table = [] {
+        std::array<Portraits, 8> out{};
+        for (std::size_t k = 0; k < out.size() && k < Unlockables::PLAYERS.size(); ++k) {
+            const UnlockRow& r = Unlockables::PLAYERS[k];
+            out[k] = {r.icon, {r.icon, r.iconwin, r.iconheal, r.iconhurt, r.iconlast, r.icondead}};
+        }
+        return out;
+    }();
+    return table;
+}
 
 int characterOf(int portrait) {
     int c = 0;
     for (int k = 0; k < 8; ++k)
-        if (portrait >= ROSTER[size_t(k)].first) c = k;
+        if (portrait >= roster()[size_t(k)].first) c = k;
     return c;
 }
 
 Mood moodOf(int portrait) {
-    const auto& icons = ROSTER[size_t(characterOf(portrait))].icons;
+    const auto& icons = roster()[size_t(characterOf(portrait))].icons;
     for (int m = 5; m >= 0; --m)
         if (icons[size_t(m)] == portrait) return Mood(m);
     return Mood::Neutral;

@@ -1,6 +1,7 @@
 #pragma once
 // One level record: best ranks per difficulty band, furthest wave, completion and the top three scores.
-// Only the stored fields for now; the rank operations come with the level-select and results screens.
+// The save store keeps 70 of them and writes exactly these seven fields.
+#include <string>
 #include <vector>
 
 class LevelData {
@@ -23,4 +24,14 @@ public:
     bool complete = false;
     std::vector<double> highscores{0, 0, 0};
     std::vector<int> highplayers{0, 0, 0};
+
+    // The rank shown for the chosen difficulty; no rank while the level was never started.
+    int getRank() const;
+
+    // Who made a score: 2 + the character number for one player, 10 to 12 for two to four players.
+    static int whoPlayed(int players, int character);
+
+    // The results screen's update with the run's rank and final score, on the difficulty played.
+    // Returns whether the level counts as newly completed (noted before anything changes).
+    bool recordResult(int rank, double score, const std::string& difficulty, bool completed, int who);
 };

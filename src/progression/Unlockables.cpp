@@ -1,99 +1,241 @@
 #include "progression/Unlockables.h"
 
+#include <array>
+
+#include "combat/Player.h"
+#include "core/Options.h"
+#include "text/Strings.h"
+
 namespace {
 
-std::vector<UnlockRow> rows(std::initializer_list<std::pair<const char*, int>> list) {
-    std::vector<UnlockRow> out;
-    for (auto [id, cost] : list) out.push_back({id, cost, cost == 0});
-    return out;
+// Row numbers by id, one enumeration per table, in the order of the rows.
+namespace cheatRow {
+enum : std::size_t {
+#define CHEAT(id, ...) id,
+#include "progression/UnlockableRows.def"
+};
+}
+namespace handicapRow {
+enum : std::size_t {
+#define HANDICAP(id, ...) id,
+#include "progression/UnlockableRows.def"
+};
+}
+namespace characterRow {
+enum : std::size_t {
+#define CHARACTER(id, ...) id,
+#include "progression/UnlockableRows.def"
+};
+}
+namespace weaponRow {
+enum : std::size_t {
+#define WEAPON(id, ...) id,
+#include "progression/UnlockableRows.def"
+};
+}
+namespace costumeRow {
+enum : std::size_t {
+#define COSTUME(id, ...) id,
+#include "progression/UnlockableRows.def"
+};
+}
+namespace controlRow {
+enum : std::size_t {
+#define CONTROL(id, ...) id,
+#include "progression/UnlockableRows.def"
+};
 }
 
-const char* const characterIds[] = {"brodin", "zelvia", "kestor", "imri", "tumbix", "drytumbix", "zeriveraza",
-                                    "selvine"};
+UnlockRow scored(const char* id, int icon, int cost, int score) {
+    UnlockRow r;
+    r.id = id;
+    r.icon = icon;
+    r.cost = cost;
+    r.score = score;
+    r.hasScore = true;
+    return r;
+}
 
 std::vector<UnlockRow> cheats() {
-    return rows({{"heartDrops", 4000}, {"bombDrops", 4000}, {"starDrops", 2000}, {"swordDrops", 2000},
-                 {"shieldDrops", 2000}, {"moreDrops", 5000}, {"moreMagnet", 2000}, {"increaseAttack5", 1000},
-                 {"increaseAttack10", 2000}, {"increaseAttack15", 4000}, {"decreaseSpeed5", 2000},
-                 {"decreaseSpeed10", 4000}, {"decreaseSpeed15", 8000}, {"allBonus", 40000}, {"extraHeart1", 1000},
-                 {"extraHeart2", 2000}, {"extraBomb1", 2000}, {"extraBomb2", 4000}, {"autoBombs", 1000},
-                 {"invincibility", 150000}});
-}
-
-// Score percent of each cheat and handicap row, in row order.
-void setScores(std::vector<UnlockRow>& table, std::initializer_list<int> scores) {
-    std::size_t i = 0;
-    for (int s : scores)
-        if (i < table.size()) table[i++].score = s;
-}
-
-std::vector<UnlockRow> scoredCheats() {
-    auto t = cheats();
-    setScores(t, {-3, -3, -5, -5, -5, -15, -10, -5, -10, -15, -10, -20, -30, -20, -3, -3, -3, -3, -10, -999});
-    return t;
-}
-
-std::vector<UnlockRow> plainHandicaps() {
-    return rows({{"increaseSpeed5", 2000}, {"increaseSpeed10", 4000}, {"increaseSpeed15", 8000},
-                 {"decreaseAttack5", 1000}, {"decreaseAttack10", 2000}, {"decreaseAttack15", 4000}, {"oneHP", 2000},
-                 {"pacifistMode", 1000}, {"disableDeathBombs", 1000}, {"noClearScreen", 1000}});
+    return {
+#define CHEAT(id, icon, cost, score) scored(#id, icon, cost, score),
+#include "progression/UnlockableRows.def"
+    };
 }
 
 std::vector<UnlockRow> handicaps() {
-    auto t = plainHandicaps();
-    setScores(t, {10, 20, 30, 5, 10, 15, 10, 0, 5, 15});
-    return t;
+    return {
+#define HANDICAP(id, icon, cost, score) scored(#id, icon, cost, score),
+#include "progression/UnlockableRows.def"
+    };
+}
+
+UnlockRow character(const char* id, std::size_t pno, int cost, std::array<int, 8> icons, const char* graphic) {
+    UnlockRow r;
+    r.id = id;
+    r.pno = int(pno);
+    r.cost = cost;
+    r.icon = icons[0];
+    r.iconheal = icons[1];
+    r.iconalt = icons[2];
+    r.iconalt2 = icons[3];
+    r.iconhurt = icons[4];
+    r.iconlast = icons[5];
+    r.icondead = icons[6];
+    r.iconwin = icons[7];
+    r.graphic = graphic;
+    return r;
 }
 
 std::vector<UnlockRow> players() {
-    std::vector<UnlockRow> out = rows({{"brodin", 0}, {"zelvia", 5000}, {"kestor", 5000}, {"imri", 5000},
-                                       {"tumbix", 0}, {"drytumbix", 10000}, {"zeriveraza", 10000},
-                                       {"selvine", 10000}});
-    // Portraits: icon, win, heal, hurt, last, dead.
-    static const int portraits[8][6] = {{1, 3, 2, 7, 8, 19},          {21, 22, 39, 25, 26, 40},
-                                        {41, 56, 44, 49, 50, 61},     {62, 80, 63, 70, 71, 82},
-                                        {83, 85, 92, 84, 87, 90},     {93, 99, 98, 94, 95, 97},
-                                        {100, 104, 100, 103, 105, 102}, {106, 111, 110, 107, 108, 109}};
-    for (size_t k = 0; k < out.size() && k < 8; ++k) {
-        const int* p = portraits[k];
-        out[k].icon = p[0];
-        out[k].iconwin = p[1];
-        out[k].iconheal = p[2];
-        out[k].iconhurt = p[3];
-        out[k].iconlast = p[4];
-        out[k].icondead = p[5];
-    }
-    return out;
+    return {
+#define CHARACTER(id, cost, icon, heal, alt, alt2, hurt, last, dead, win, graphic)                              \
+    character(#id, characterRow::id, cost, {icon, heal, alt, alt2, hurt, last, dead, win}, graphic),
+#include "progression/UnlockableRows.def"
+    };
+}
+
+UnlockRow weapon(const char* id, std::size_t character, int icon, int cost, int idno) {
+    UnlockRow r;
+    r.id = id;
+    r.player = &Unlockables::PLAYERS[character];
+    r.icon = icon;
+    r.cost = cost;
+    r.idno = idno;
+    return r;
 }
 
 std::vector<UnlockRow> weapons() {
-    std::vector<UnlockRow> out;
-    for (const char* c : characterIds)
-        for (int k = 1; k <= 3; ++k) out.push_back({std::string(c) + "wep" + std::to_string(k), k == 1 ? 0 : 3000, k == 1});
-    return out;
+    return {
+#define WEAPON(id, character, icon, cost, idno) weapon(#id, characterRow::character, icon, cost, idno),
+#include "progression/UnlockableRows.def"
+    };
+}
+
+UnlockRow costume(const char* id, std::size_t character, int icon, int cost, const char* special, double value) {
+    UnlockRow r;
+    r.id = id;
+    r.player = &Unlockables::PLAYERS[character];
+    r.icon = icon;
+    r.cost = cost;
+    r.special = special;
+    r.value = value;
+    return r;
 }
 
 std::vector<UnlockRow> costumes() {
-    static const int prices[] = {0, 500, 1000, 1500};
-    std::vector<UnlockRow> out;
-    for (const char* c : characterIds)
-        for (int k = 1; k <= 4; ++k)
-            out.push_back({std::string(c) + "costume" + std::to_string(k), prices[k - 1], k == 1});
+    return {
+#define COSTUME(id, character, icon, cost, special, value)                                                     \
+    costume(#id, characterRow::character, icon, cost, special, value),
+#include "progression/UnlockableRows.def"
+    };
+}
+
+UnlockRow control(const char* id, int icon, const char* controls) {
+    UnlockRow r;
+    r.id = id;
+    r.icon = icon;
+    r.controls = controls;
+    return r;
+}
+
+std::vector<UnlockRow> controls() {
+    return {
+#define CONTROL(id, icon, controls) control(#id, icon, controls),
+#include "progression/UnlockableRows.def"
+    };
+}
+
+// Rows that cost nothing are owned from the start; control schemes are never sold.
+std::vector<UnlockRow> owned(std::vector<UnlockRow> table) {
+    for (auto& r : table) r.unlocked = r.cost == 0;
+    return table;
+}
+
+// Rows are found by the names the character's id builds, as screens find them.
+std::vector<UnlockRow*> ofCharacter(const UnlockRow& character, const char* infix, int count, bool onlyOwned) {
+    std::vector<UnlockRow*> out;
+    for (int k = 1; k <= count; ++k) {
+        UnlockRow* r = Unlockables::find(character.id + infix + std::to_string(k));
+        if (!r || (onlyOwned && !r->unlocked)) continue;
+        out.push_back(r);
+    }
     return out;
 }
 
 } // namespace
 
-std::vector<UnlockRow> Unlockables::CHEATS = scoredCheats();
-std::vector<UnlockRow> Unlockables::HANDICAPS = handicaps();
-std::vector<UnlockRow> Unlockables::PLAYERS = players();
-std::vector<UnlockRow> Unlockables::WEAPONS = weapons();
-std::vector<UnlockRow> Unlockables::COSTUMES = costumes();
+// The character table first: weapon and costume rows point into it.
+std::vector<UnlockRow> Unlockables::PLAYERS = owned(players());
+std::vector<UnlockRow> Unlockables::CHEATS = owned(cheats());
+std::vector<UnlockRow> Unlockables::HANDICAPS = owned(handicaps());
+std::vector<UnlockRow> Unlockables::WEAPONS = owned(weapons());
+std::vector<UnlockRow> Unlockables::COSTUMES = owned(costumes());
+std::vector<UnlockRow> Unlockables::CONTROLS = controls();
+
+#define CHEAT(id, ...) UnlockRow& Unlockables::id = CHEATS[cheatRow::id];
+#define HANDICAP(id, ...) UnlockRow& Unlockables::id = HANDICAPS[handicapRow::id];
+#define CHARACTER(id, ...) UnlockRow& Unlockables::id = PLAYERS[characterRow::id];
+#define WEAPON(id, ...) UnlockRow& Unlockables::id = WEAPONS[weaponRow::id];
+#define COSTUME(id, ...) UnlockRow& Unlockables::id = COSTUMES[costumeRow::id];
+#define CONTROL(id, ...) UnlockRow& Unlockables::id = CONTROLS[controlRow::id];
+#include "progression/UnlockableRows.def"
+
+UnlockRow* Unlockables::find(const std::string& id) {
+    for (auto* table : {&CHEATS, &HANDICAPS, &PLAYERS, &WEAPONS, &COSTUMES, &CONTROLS})
+        for (auto& r : *table)
+            if (r.id == id) return &r;
+    return nullptr;
+}
+
+UnlockDisplay Unlockables::get(const UnlockRow& row) {
+    UnlockDisplay d;
+    d.name = Strings::at(Strings::rowOrEmpty(row.id));
+    d.desc = Strings::at(Strings::rowOrEmpty(Strings::descKey(row.id)));
+    d.icon = row.icon;
+    d.cost = row.cost;
+    if (row.hasScore) d.score = row.score;
+    d.id = row.id;
+    d.unlocked = Options::allUnlockables || row.unlocked;
+    return d;
+}
+
+std::vector<UnlockRow*> Unlockables::getWeapons(const UnlockRow& character, bool onlyOwned) {
+    return ofCharacter(character, "wep", 3, onlyOwned);
+}
+
+std::vector<UnlockRow*> Unlockables::getCostumes(const UnlockRow& character, bool onlyOwned) {
+    return ofCharacter(character, "costume", 4, onlyOwned);
+}
+
+bool Unlockables::costumeIsTaken(int slot) {
+    if (slot < 1 || slot > 4) return false;
+    const auto s = std::size_t(slot - 1);
+    if (!Options::playerEnabled[s]) return false;
+    for (std::size_t o = 0; o < 4; ++o)
+        if (o != s && Options::playerEnabled[o] && Options::player[o] == Options::player[s] &&
+            Options::playerSkin[o] == Options::playerSkin[s])
+            return true;
+    return false;
+}
+
+void Unlockables::applyPerks(Player& player) {
+    player.mainChargeSpeed *= BASE_CHARGE_FACTOR;
+    player.subChargeSpeed *= BASE_CHARGE_FACTOR;
+    if (player.perk == FASTER_CHARGE) {
+        player.mainChargeSpeed *= CHARGE_INCREASE;
+        player.subChargeSpeed *= CHARGE_INCREASE;
+    }
+    if (player.perk == FASTER_MOVEMENT) player.maxSpeed = player.perkVal;
+    if (player.perk == GRAZE_RADIUS) player.radius3 = EXTRA_GRAZE_RADIUS;
+}
 
 void Unlockables::reset() {
-    CHEATS = scoredCheats();
-    HANDICAPS = handicaps();
-    PLAYERS = players();
-    WEAPONS = weapons();
-    COSTUMES = costumes();
+    // In place, so the rows named by id and the weapon and costume rows' character stay where they are.
+    for (auto* table : {&CHEATS, &HANDICAPS, &PLAYERS, &WEAPONS, &COSTUMES})
+        for (auto& r : *table) {
+            r.unlocked = r.cost == 0;
+            r.unused = false;
+            r.canTrade = false;
+        }
 }

@@ -275,3 +275,22 @@ TEST_F(BossTest, FoesAndABossShowOnTheField) {
     const std::string png = (std::filesystem::temp_directory_path() / "torvasse2-foes.png").string();
     EXPECT_TRUE(shot.savePng(png));
 }
+
+// Stand-in figures are fitted to the hit area, whatever size they were drawn at and whatever scale the
+// kind sets: a small foe's body covers its radius, a boss's body is never smaller than its hit area.
+TEST_F(BossTest, StandInFiguresCoverTheirHitArea) {
+    auto bodyOnScreen = [](const Foe& f) {
+        const pf::Armature& a = *f.armature;
+        const pf::PartDisplay& body = a.boneDisplay(a.data().findBone("body"));
+        return double(std::max(body.width, body.height) * a.scaleX() * a.artScale());
+    };
+    TwelveBoss& boss = spawnBoss();
+    Formations::setManual(200, 300);
+    Dummy* small = Foe::spawn<Dummy>(Dummy::Stats{.radius = 14}, SpawnParams{});
+    Dummy* large = Foe::spawn<Dummy>(Dummy::Stats{.radius = 70}, SpawnParams{});
+    ASSERT_TRUE(small && large && boss.armature && small->armature);
+    EXPECT_NEAR(bodyOnScreen(*small), 2.2 * small->radius, 0.01);
+    EXPECT_NEAR(bodyOnScreen(*large), 2.2 * large->radius, 0.01);
+    EXPECT_GE(bodyOnScreen(boss), 2 * boss.radius);
+    EXPECT_FLOAT_EQ(small->armature->scaleX(), float(small->scale * 1.5)); // the kind's own scale stays
+}

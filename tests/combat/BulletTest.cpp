@@ -60,7 +60,7 @@ TEST_F(BulletTest, WhileDisabledConstructionIsInert) {
     EXPECT_FALSE(b.hasPattern2);
     b.kill();
     b.fadeAnimation();
-    EXPECT_FALSE(b.killed);
+    EXPECT_TRUE(b.killed); // reads as removed to whatever takes it for a carrier or parent
     EXPECT_FALSE(b.dead);
 
     Bullet::bulletsDisabled = 0;

@@ -51,7 +51,7 @@ TEST_F(FoeTest, SpawnRecordDefaultsAndLifespan) {
     EXPECT_FALSE(*rec.bullet);
 
     // Without the manual point the lifespan is the stay time; an explicit 0 stays 0.
-    Formations::manual = false;
+    Formations::currentFormation = 0; // no formation chosen: the base keeps the creator's place
     Foe::skipFormation = true;
     EXPECT_TRUE(std::isinf(Foe::spawn<Dummy>()->lifespan));
     Foe::skipFormation = true;
@@ -61,7 +61,7 @@ TEST_F(FoeTest, SpawnRecordDefaultsAndLifespan) {
 }
 
 TEST_F(FoeTest, SkipFormationAndNotBackTouchOnlyTheNextFoe) {
-    Formations::manual = false;
+    Formations::currentFormation = 0; // no formation chosen: the base keeps the creator's place
     Foe::skipFormation = true;
     Dummy* first = Foe::spawn<Dummy>(SpawnParams{.delay = 1});
     Dummy* second = Foe::spawn<Dummy>(SpawnParams{.delay = 1});

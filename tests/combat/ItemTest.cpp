@@ -140,13 +140,7 @@ TEST_F(PlayerLevel, ThirteenthDiamondMedalOnlyOutsideSurvival) {
     EXPECT_FALSE(Achievements::medal("diamonds").unlocked);
 }
 
-// The medal table's threshold for the star medal.
-void starNeeds300() {
-    Achievements::medal("star").value = 300;
-}
-
 TEST_F(PlayerLevel, StarSweepsBulletsAndGrantsItsMedalAtThreeHundred) {
-    starNeeds300();
     start(1);
     for (int i = 0; i < 300; ++i)
         level->makeBullet().setPosition(float(100 + i), 100);
@@ -166,10 +160,10 @@ TEST_F(PlayerLevel, StarSweepsBulletsAndGrantsItsMedalAtThreeHundred) {
 }
 
 TEST_F(PlayerLevel, StarBelowThreeHundredBulletsGivesNoMedal) {
-    starNeeds300();
     start(1);
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 299; ++i)
         level->makeBullet();
+    ASSERT_EQ(level->bulletCount, 299);
     drop(slot(0).px(), slot(0).py(), Item::STAR);
     level->items[0]->update();
     EXPECT_FALSE(Achievements::medal("star").unlocked);
@@ -209,4 +203,31 @@ TEST_F(PlayerLevel, GlowPulsesUnderPowerUps) {
     Game::gameJuggler->advanceTime(0.2);
     EXPECT_NEAR(heart.glow->scaleX(), 0.55, 1e-4);
     EXPECT_EQ(drop(100, 100, Item::GOLD_COIN).glow, nullptr);
+}
+
+// Reflections count toward the shield medal whichever player's shield takes them; a shield pickup by
+// anyone starts the count again.
+TEST_F(PlayerLevel, HundredReflectionsSharedByTwoShieldsEarnTheShieldMedal) {
+    start(2);
+    clearArmor();
+    drop(slot(0).px(), slot(0).py(), Item::SHIELD);
+    level->items[0]->update();
+    auto reflectOn = [this](Player& p, int n) {
+        for (int i = 0; i < n; ++i) {
+            Bullet& b = level->makeBullet();
+            b.setPosition(float(p.px()), float(p.py() - 20));
+            b.hitPlayer();
+        }
+    };
+    reflectOn(slot(0), 60);
+    EXPECT_EQ(Achievements::bounceCount, 60);
+    drop(slot(1).px(), slot(1).py(), Item::SHIELD);
+    level->items[1]->update();
+    EXPECT_EQ(Achievements::bounceCount, 0);
+    reflectOn(slot(0), 50);
+    reflectOn(slot(1), 49);
+    EXPECT_EQ(Achievements::bounceCount, 99);
+    EXPECT_FALSE(Achievements::shield.unlocked);
+    reflectOn(slot(1), 1);
+    EXPECT_TRUE(Achievements::shield.unlocked);
 }

@@ -58,8 +58,6 @@ TEST_F(RulesTest, DamageMultiplierByPlayersAndCheats) {
 }
 
 TEST_F(RulesTest, PerkFactors) {
-    EXPECT_DOUBLE_EQ(1 * PlayerRules::chargeFactor(Perks::FASTER_CHARGE), 1.0192);
-    EXPECT_DOUBLE_EQ(1 * PlayerRules::chargeFactor(Perks::LONGER_BOMB_TIME), 0.98);
     EXPECT_EQ(PlayerRules::spawnArmor(""), 180);
     EXPECT_EQ(PlayerRules::spawnArmor(Perks::LONGER_INVINCIBILITY), 540);
     EXPECT_EQ(PlayerRules::damageArmor(Perks::LONGER_INVINCIBILITY), 360);

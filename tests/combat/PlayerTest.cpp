@@ -419,3 +419,19 @@ TEST_F(PlayerLevel, HeartAndBombPickupsStopAtTheMaximum) {
     p.getBomb();
     EXPECT_EQ(Game::bombs, 2);
 }
+
+// The last heart lost under a full screen earns the medal from 999 live bullets on.
+TEST_F(PlayerLevel, LosingTheLastHeartEarnsDie999AtNineHundredNinetyNineBullets) {
+    for (int bullets : {998, 999}) {
+        Achievements::reset();
+        start(1);
+        Game::bombs = 0;
+        clearArmor();
+        for (int i = 0; i < bullets; ++i) level->makeBullet().setPosition(10, 10);
+        ASSERT_EQ(level->bulletCount, bullets);
+        slot(0).HP = 1;
+        slot(0).hit();
+        EXPECT_EQ(Achievements::die999.unlocked, bullets == 999) << bullets;
+        restart();
+    }
+}

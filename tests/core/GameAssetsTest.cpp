@@ -68,11 +68,11 @@ TEST(GameAssets, ArtIsTheSameEveryBuildAndBulletsAreBright) {
     auto b = GameAssets::buildAtlas(4, scratch("empty2").string());
     EXPECT_EQ(a.xml, b.xml);
     EXPECT_EQ(a.atlas->texture()->bitmap().pixels, b.atlas->texture()->bitmap().pixels);
-    // A ball's centre is a light core over its own colour; a red one reads red at its edge.
+    // A ball's centre is a light core over its own colour; a red one reads red around it.
     auto red = a.atlas->getTexture("RedBall");
     const pf::Bitmap& pic = red->bitmap();
     int cx = int(red->region().x + red->width() / 2), cy = int(red->region().y + red->height() / 2);
-    uint32_t core = pic.at(cx, cy), body = pic.at(cx + int(red->width() * 0.3), cy);
+    uint32_t core = pic.at(cx, cy), body = pic.at(cx + int(red->width() * 0.25), cy);
     EXPECT_EQ(core >> 24, 255u);
     EXPECT_GT(((core >> 8) & 0xFF), 180u); // whitish core
     EXPECT_GT(((body >> 16) & 0xFF), 200u);

@@ -3,6 +3,7 @@
 
 #include "support/TestWorld.h"
 #include "core/SaveData.h"
+#include "platform/system/Notices.h"
 
 TEST_F(WorldTest, RunStartSetsMultiplierBombsAndBonusByDifficultyAndSlot) {
     struct Case {
@@ -66,6 +67,30 @@ TEST_F(WorldTest, SetTimeScalesTheLimitAndRaisesTheWaveReached) {
         Game::setTime(10);
         EXPECT_EQ(SaveData::getLevelData(1, c.slot).waveReached, 5); // never lowered
     }
+}
+
+TEST_F(WorldTest, ASurvivalRunsWaveReachedLoadsBackAtTheNextStart) {
+    Options::startWorld = 4;
+    Options::startLevel = 7;
+    TestLevel& l = start();
+    ASSERT_TRUE(Options::survivalMode);
+    for (int wave = 0; wave < 40; ++wave) {
+        l.wave = wave;
+        Game::setTime(10);
+    }
+    ASSERT_EQ(SaveData::getLevelData(4, 7).waveReached, 40);
+    SaveData::money = 500;
+    SaveData::saveData();
+
+    // The next start.
+    pf::LocalStore::closeAll();
+    pf::Notices::reset();
+    SaveData::reset();
+    SaveData::init();
+    SaveData::loadData();
+    EXPECT_EQ(SaveData::getLevelData(4, 7).waveReached, 40);
+    EXPECT_EQ(SaveData::money, 500);
+    EXPECT_TRUE(pf::Notices::pending().empty());
 }
 
 TEST(Combo, FallsByOneEverySixtyStepsDownToOne) {

@@ -75,14 +75,14 @@ TEST_F(WorldTest, CheatsAndHandicapsSetTheScoreAndSpeedFactors) {
         EXPECT_NEAR(Options::enemySpeedMultiplierCheat, c.speedCheat, 1e-12);
         EXPECT_NEAR(Options::enemySpeed, c.speedCheat, 1e-12);
     }
-    EXPECT_FALSE(Achievements::noScore().unlocked);
+    EXPECT_FALSE(Achievements::noScore.unlocked);
 }
 
 TEST_F(WorldTest, CheatsWorthAHundredPercentOrMoreRequestTheNoScoreMedal) {
     Options::invincibility = true;
     start();
     EXPECT_LE(Game::cheatMultiplier, 0);
-    EXPECT_TRUE(Achievements::noScore().unlocked);
+    EXPECT_TRUE(Achievements::noScore.unlocked);
 }
 
 TEST_F(WorldTest, FullFoeAndShotTablesRefuseTheSpawnInsteadOfSearchingForEver) {

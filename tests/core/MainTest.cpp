@@ -8,6 +8,7 @@
 #include "core/Game.h"
 #include "core/Keys.h"
 #include "core/Main.h"
+#include "progression/AchievementBox.h"
 #include "core/Options.h"
 #include "platform/system/StageRate.h"
 #include "combat/Player.h"

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <set>
 
@@ -100,6 +103,16 @@ protected:
     static json storeFile() { return json::parse(*pf::readWholeFile(pf::LocalStore::get(SaveData::STORE_NAME).file())); }
 
     std::filesystem::path exportPath() const { return dir.path / "Torvasse2Data.meow"; }
+    std::filesystem::path storeFilePath() const { return dir.path / "store" / "Torvasse2data.json"; }
+
+    // The copies of the store kept for the player to look at.
+    std::vector<std::filesystem::path> keptAside() const {
+        std::vector<std::filesystem::path> found;
+        std::error_code ec;
+        for (auto& e : std::filesystem::directory_iterator(dir.path / "store", ec))
+            if (e.path().filename().string().starts_with("Torvasse2data.json.broken-")) found.push_back(e.path());
+        return found;
+    }
 
     static std::string encode(const json& tree) { return pf::base64Encode(tree.dump()); }
 
@@ -253,7 +266,7 @@ TEST_F(SaveDataTest, BadImportsChangeNothing) {
         {"player1 too short", with("player1", json::array({1, 1, 0}))},
         {"player1 character 8", with("player1", json::array({8, 1, 0, "mouse"}))},
         {"player1 bad control", with("player1", json::array({1, 1, 0, "gamepad_12"}))},
-        {"21 cheats on", with("cheatsOn", json(std::vector<bool>(21, true)))},
+        {"cheat flag as number", with("cheatsOn", json::array({true, 1}))},
         {"handicap flag null", with("handicapsOn", json::array({true, nullptr}))},
         {"76 medals", with("medals", json(std::vector<bool>(76, false)))},
         {"medal flag as text", with("medals", json::array({"yes"}))},
@@ -264,7 +277,8 @@ TEST_F(SaveDataTest, BadImportsChangeNothing) {
         {"two high scores", withLevel("highscores", json::array({1, 2}))},
         {"negative high score", withLevel("highscores", json::array({-1, 0, 0}))},
         {"who-played 1", withLevel("highplayers", json::array({1, 0, 0}))},
-        {"wave 99", withLevel("waveReached", 99)},
+        {"wave -1", withLevel("waveReached", -1)},
+        {"start wave 0", with("startWave", 0)},
     };
     restart();
     Options::startWorld = 3;
@@ -311,38 +325,239 @@ TEST_F(SaveDataTest, ShortFlagListsAndMissingWhoPlayed) {
     EXPECT_EQ(SaveData::levelProgress[4].highscores, (std::vector<double>{10, 5, 1}));
 }
 
-TEST_F(SaveDataTest, DamagedStoreIsSetAsideAndTheGameStartsOnDefaults) {
+TEST_F(SaveDataTest, UnparsableStoreIsSetAsideAndTheGameStartsOnDefaults) {
     fillEveryKey();
     SaveData::saveData();
-    json good = storeFile();
-    json badValue = good;
-    badValue["startWorld"] = 99;
-    const std::pair<const char*, std::string> cases[] = {
-        {"unparsable", good.dump().substr(0, 100)},
-        {"out of range", badValue.dump()},
+    std::string text = storeFile().dump().substr(0, 100);
+    auto storeFilePath = dir.path / "store" / "Torvasse2data.json";
+    ASSERT_TRUE(pf::writeFileAtomically(storeFilePath, text));
+
+    restart();
+    json defaults = SaveData::buildSaveTree(false);
+    SaveData::loadData();
+    EXPECT_EQ(SaveData::buildSaveTree(false), defaults);
+    EXPECT_EQ(pf::Notices::pending().size(), 1u);
+    auto aside = keptAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(pf::readWholeFile(aside[0]), text);
+    EXPECT_FALSE(std::filesystem::exists(storeFilePath));
+}
+
+TEST_F(SaveDataTest, ABadFieldTakesItsDefaultAndEveryOtherFieldLoads) {
+    fillEveryKey();
+    SaveData::saveData();
+    const json good = storeFile();
+    json before = SaveData::buildSaveTree(false);
+    restart();
+    const json defaults = SaveData::buildSaveTree(false);
+
+    struct Case {
+        const char* field; // as the notice names it
+        const char* pointer;
+        json value;
     };
-    for (const auto& [what, text] : cases) {
+    const Case cases[] = {
+        {"startWorld", "/startWorld", 99},
+        {"difficulty", "/difficulty", "Easy"},
+        {"totalKills", "/totalKills", -3},
+        {"money", "/money", "lots"},
+        {"medals", "/medals", json::array({"yes"})},
+        {"player1", "/player1", json::array({8, 1, 0, "mouse"})},
+        {"cheatsOn", "/cheatsOn", json::array({true, 1})},
+        {"level12.rankHard", "/level12/rankHard", 11},
+        {"level12.highscores", "/level12/highscores", json::array({1, 2})},
+        {"level30", "/level30", json::array()},
+    };
+    for (const auto& c : cases) {
         std::filesystem::remove_all(dir.path / "store");
         std::filesystem::create_directories(dir.path / "store");
-        auto storeFilePath = dir.path / "store" / "Torvasse2data.json";
-        ASSERT_TRUE(pf::writeFileAtomically(storeFilePath, text));
+        json damaged = good;
+        damaged[json::json_pointer(c.pointer)] = c.value;
+        const std::string text = damaged.dump();
+        ASSERT_TRUE(pf::writeFileAtomically(storeFilePath(), text));
 
         restart();
-        json defaults = SaveData::buildSaveTree(false);
         SaveData::loadData();
-        EXPECT_EQ(SaveData::buildSaveTree(false), defaults) << what;
-        EXPECT_EQ(Options::startWorld, 1) << what;
-        EXPECT_EQ(pf::Notices::pending().size(), 1u) << what;
-        int aside = 0;
-        for (auto& e : std::filesystem::directory_iterator(dir.path / "store")) {
-            if (e.path().filename().string().starts_with("Torvasse2data.json.broken-")) {
-                ++aside;
-                EXPECT_EQ(pf::readWholeFile(e.path()), text) << what;
-            }
-        }
-        EXPECT_EQ(aside, 1) << what;
-        EXPECT_FALSE(std::filesystem::exists(storeFilePath)) << what;
+        json expected = before;
+        expected[json::json_pointer(c.pointer)] = defaults[json::json_pointer(c.pointer)];
+        EXPECT_EQ(SaveData::buildSaveTree(false), expected) << c.field;
+        ASSERT_EQ(pf::Notices::pending().size(), 1u) << c.field;
+        EXPECT_NE(pf::Notices::pending()[0].find(std::string("\"") + c.field + "\""), std::string::npos)
+            << pf::Notices::pending()[0];
+        auto aside = keptAside();
+        ASSERT_EQ(aside.size(), 1u) << c.field;
+        EXPECT_EQ(pf::readWholeFile(aside[0]), text) << c.field;
+        EXPECT_NE(pf::Notices::pending()[0].find(aside[0].string()), std::string::npos);
+
+        // The store was written again at once: the next start reads it cleanly and keeps no second copy.
+        restart();
+        SaveData::loadData();
+        EXPECT_EQ(SaveData::buildSaveTree(false), expected) << c.field;
+        EXPECT_TRUE(pf::Notices::pending().empty()) << c.field;
+        EXPECT_EQ(keptAside().size(), 1u) << c.field;
     }
+}
+
+TEST_F(SaveDataTest, ValuesTheGameWritesLoadBack) {
+    // Survival raises the wave reached every wave, and the wave chooser goes up to it.
+    SaveData::getLevelData(4, 7).waveReached = 40;
+    SaveData::getLevelData(10, 6).waveReached = 2'000'000'000;
+    Options::startWorld = 4;
+    Options::startLevel = 7;
+    Options::startWave = 40;
+    SaveData::money = 1234;
+    Achievements::MEDALS[5].unlocked = true;
+    json before = SaveData::buildSaveTree(false);
+    SaveData::saveData(true);
+    std::string exported = *pf::readWholeFile(exportPath());
+
+    restart();
+    SaveData::loadData();
+    EXPECT_EQ(SaveData::buildSaveTree(false), before);
+    EXPECT_EQ(SaveData::getLevelData(4, 7).waveReached, 40);
+    EXPECT_EQ(Options::startWave, 40);
+    EXPECT_TRUE(pf::Notices::pending().empty());
+    EXPECT_TRUE(keptAside().empty());
+
+    restart();
+    importText(exported);
+    EXPECT_TRUE(SaveData::dataLoadSuccess) << SaveData::importError;
+    EXPECT_EQ(SaveData::buildSaveTree(false), before);
+}
+
+TEST_F(SaveDataTest, LongerFlagListsAlignFromTheEnd) {
+    // A newer table with two more rows at the front: the last 20 entries are this table's rows.
+    std::vector<bool> cheats(22, false);
+    cheats[0] = cheats[1] = true; // rows this table does not have
+    cheats[2] = true;             // heartDrops
+    cheats[21] = true;            // invincibility
+    std::vector<bool> handicaps(12, false);
+    handicaps[0] = true;
+    handicaps[11] = true; // noClearScreen
+    auto check = [](const std::string& where) {
+        for (const auto& f : Options::cheatFlags())
+            EXPECT_EQ(*f.flag, f.flag == &Options::heartDrops || f.flag == &Options::invincibility)
+                << where << " " << f.name;
+        for (const auto& f : Options::handicapFlags())
+            EXPECT_EQ(*f.flag, f.flag == &Options::noClearScreen) << where << " " << f.name;
+    };
+
+    SaveData::saveData(true);
+    json tree = storeFile();
+    tree["cheatsOn"] = cheats;
+    tree["handicapsOn"] = handicaps;
+    ASSERT_TRUE(pf::writeFileAtomically(storeFilePath(), tree.dump()));
+    restart();
+    SaveData::loadData();
+    check("store");
+    EXPECT_TRUE(pf::Notices::pending().empty());
+    EXPECT_TRUE(keptAside().empty());
+
+    json exported = json::parse(*pf::base64Decode(*pf::readWholeFile(exportPath())));
+    exported["cheatsOn"] = cheats;
+    exported["handicapsOn"] = handicaps;
+    restart();
+    importText(encode(exported));
+    EXPECT_TRUE(SaveData::dataLoadSuccess) << SaveData::importError;
+    check("import");
+}
+
+TEST_F(SaveDataTest, ADeeplyNestedValueIsLeftOutAndTheSaveStaysSmall) {
+    fillEveryKey();
+    json before = SaveData::buildSaveTree(false);
+    SaveData::saveData();
+    const auto plainSize = std::filesystem::file_size(storeFilePath());
+    // An unknown key survives saves, so a deep one would be written (and recursed into) on every save.
+    std::string text = storeFile().dump();
+    text.pop_back();
+    text += ",\"fromElsewhere\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    ASSERT_TRUE(pf::writeFileAtomically(storeFilePath(), text));
+
+    restart();
+    SaveData::loadData();
+    EXPECT_EQ(SaveData::buildSaveTree(false), before);
+    ASSERT_EQ(pf::Notices::pending().size(), 1u);
+    EXPECT_NE(pf::Notices::pending()[0].find("\"fromElsewhere\""), std::string::npos);
+    auto aside = keptAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(pf::readWholeFile(aside[0]), text);
+
+    SaveData::saveData();
+    EXPECT_EQ(std::filesystem::file_size(storeFilePath()), plainSize);
+    restart();
+    SaveData::loadData();
+    EXPECT_EQ(SaveData::buildSaveTree(false), before);
+    EXPECT_TRUE(pf::Notices::pending().empty());
+    EXPECT_EQ(keptAside().size(), 1u);
+}
+
+TEST_F(SaveDataTest, AFailingSaveTellsOnceAndTheLastSaveStays) {
+    SaveData::money = 10;
+    SaveData::saveData();
+    const std::string saved = *pf::readWholeFile(storeFilePath());
+
+    // A disk that is full: no file may grow beyond a few bytes.
+    struct FileSizeLimit {
+        rlimit old{};
+        void (*oldHandler)(int) = nullptr;
+        FileSizeLimit() {
+            getrlimit(RLIMIT_FSIZE, &old);
+            oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit tight = old;
+            tight.rlim_cur = 16;
+            setrlimit(RLIMIT_FSIZE, &tight);
+        }
+        ~FileSizeLimit() {
+            setrlimit(RLIMIT_FSIZE, &old);
+            std::signal(SIGXFSZ, oldHandler);
+        }
+    };
+    {
+        FileSizeLimit full;
+        SaveData::money = 20;
+        SaveData::saveData();
+        SaveData::money = 30;
+        SaveData::saveData();
+    }
+    ASSERT_EQ(pf::Notices::pending().size(), 1u);
+    EXPECT_NE(pf::Notices::pending()[0].find("not being saved"), std::string::npos);
+    EXPECT_EQ(pf::readWholeFile(storeFilePath()), saved);
+    for (auto& e : std::filesystem::directory_iterator(dir.path / "store"))
+        EXPECT_FALSE(e.path().filename().string().starts_with("Torvasse2data.json.tmp")) << e.path();
+
+    // Space again: the next save goes through, and a later failure is told again.
+    SaveData::saveData();
+    EXPECT_EQ(storeFile()["money"], 30);
+    {
+        FileSizeLimit full;
+        SaveData::saveData();
+    }
+    EXPECT_EQ(pf::Notices::pending().size(), 2u);
+
+    // A save folder that cannot be made at all.
+    ASSERT_TRUE(pf::writeFileAtomically(dir.path / "file", "x"));
+    pf::LocalStore::setBaseDir(dir.path / "file" / "store");
+    restart();
+    SaveData::saveData();
+    SaveData::saveData();
+    ASSERT_EQ(pf::Notices::pending().size(), 1u);
+    EXPECT_NE(pf::Notices::pending()[0].find("not being saved"), std::string::npos);
+}
+
+TEST_F(SaveDataTest, ExportsWithoutADialogNeverReplaceAFile) {
+    SaveData::money = 1;
+    SaveData::saveData(true);
+    SaveData::money = 2;
+    SaveData::saveData(true);
+    auto second = dir.path / "Torvasse2Data (2).meow";
+    auto money = [](const std::filesystem::path& p) {
+        return json::parse(*pf::base64Decode(*pf::readWholeFile(p)))["money"];
+    };
+    EXPECT_EQ(money(exportPath()), 1);
+    EXPECT_EQ(money(second), 2);
+    ASSERT_EQ(pf::Notices::pending().size(), 2u);
+    EXPECT_NE(pf::Notices::pending()[0].find(exportPath().string()), std::string::npos);
+    EXPECT_NE(pf::Notices::pending()[1].find(second.string()), std::string::npos);
 }
 
 TEST_F(SaveDataTest, DeleteActions) {

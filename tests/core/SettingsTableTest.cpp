@@ -42,7 +42,7 @@ TEST(SettingsTable, RangesAsTheLoaderChecksThem) {
         std::size_t only, texts;
     };
     for (const Row& r : {Row{"startWorld", 1, 10, 0, 0}, Row{"startLevel", 1, 7, 0, 0},
-                         Row{"startWave", 1, 13, 0, 0}, Row{"language", 0, 5, 0, 0},
+                         Row{"startWave", 1, 2147483647, 0, 0}, Row{"language", 0, 5, 0, 0},
                          Row{"frameRate", 30, 60, 2, 0}, Row{"music", 0, 1, 0, 0},
                          Row{"backgroundBrightness", 0, 1, 0, 0}, Row{"difficulty", 0, 0, 0, 3}}) {
         SCOPED_TRACE(r.name);

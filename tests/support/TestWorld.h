@@ -67,6 +67,9 @@ public:
     double timeLimit = 30;
     std::vector<std::unique_ptr<Entity>> owned;
 
+    // One pattern tick of every foe and bullet, without a frame round it.
+    using Level::patternTick;
+
     void spawnWaves() override {
         spawned.push_back(wave);
         Game::setTime(timeLimit);

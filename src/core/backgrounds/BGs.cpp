@@ -731,10 +731,21 @@ void BGs::drawFrame(cairo_t* cr, int frame) {
     cairo_save(cr);
     // The art is laid out on the bitmap it is meant for: the clip origin is the field's top centre.
     cairo_translate(cr, -ORIGIN_X, -ORIGIN_Y);
+    cairo_push_group(cr);
     if (const BgStageRow* stage = bgrows::stageForFrame(frame))
         drawStage(cr, frame, std::min<double>(stage->height, H));
     else if (const BgLayerRow* layer = bgrows::layerForFrame(frame))
         drawLayer(cr, frame, std::min<double>(layer->height, H));
+    // Scenery stays below the bullets' range: bullets are bright and saturated with a dark ring, so
+    // the ground is dimmed and a little greyed wherever it is drawn (pale snow and clouds included).
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_source_rgba(cr, 0.26, 0.26, 0.3, 0.28);
+    cairo_paint(cr);
+    cairo_set_source_rgba(cr, 0.02, 0.02, 0.05, 0.14);
+    cairo_paint(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_paint(cr);
     cairo_restore(cr);
 }
 

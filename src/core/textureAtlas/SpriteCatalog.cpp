@@ -1,5 +1,6 @@
 #include "core/textureAtlas/SpriteCatalog.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -11,12 +12,12 @@ namespace {
 
 // Atlas 4: bullets and shots (every graphic of the projectile table), shot sparks, items and their
 // glows, effect images and HUD icons.
-const char* const BULLET_SPRITES[] = {
-    // player shots
+const char* const PLAYER_SHOTS[] = {
     "Sword", "Sword2", "Sword3", "Flame1", "Flame2", "ZelvBall", "ZelvBall2", "Bullet", "Lazor", "ClusterBomb", "Aim1",
     "Arrow", "Leaf2", "Leaf3", "Aim2", "TumbStar", "TumbStarMedium", "TumbStarBig", "Knife", "Knife2", "TumbFlame",
     "Carrot2", "BunnyBall", "BlueFire", "Note1", "Note2", "Aim3", "ShieldShot",
-    // foe bullets
+};
+const char* const FOE_BULLETS[] = {
     "WhiteDot", "WhiteWeb", "PaleDot", "PaleBall", "RainbowBall", "WhiteGlow", "Cactus", "SnowflakeWhite",
     "SnowflakeWhite2", "Feather2", "RainbowDots", "Wind", "GreenThorn", "GreenLong", "GreenDot", "GreenBall",
     "GreenGlow", "GreenOrbit", "Leaf", "BigLeaf", "Pad", "Clover", "RedCoralBig", "PaleCoralBig", "RedCoral",
@@ -31,6 +32,8 @@ const char* const BULLET_SPRITES[] = {
     "PurpleLong", "PinkBall", "PinkBall2", "PurpleBall", "CrystalSmall", "CrystalBig", "Thunderbolt2", "BlueDot",
     "BlueBall", "WaterDrop", "Snowflake", "Snowflake2", "Icicle", "BlueSword", "BlueWave", "BlueWave2", "HugeBlue",
     "BlueRing", "SnowflakeBig", "SnowflakeBig2", "IcicleBig", "BlueSquare", "BlueTriangle", "BlueHexagon",
+};
+const char* const EFFECT_SPRITES[] = {
     // sparks where shots hit
     "pow1", "pow2", "ball1", "ball2", "ball3", "glow1", "glow2", "sparks1", "sparks2", "sparks3", "sparks4",
     // items, their glows and the HUD icons
@@ -80,7 +83,7 @@ Rgb colourOf(std::string_view n) {
         {"Rupee1", {0.2, 0.85, 0.3}},  {"Rupee2", {0.25, 0.5, 1}},    {"Diamond", {0.75, 0.95, 1}},
         {"Heart", {1, 0.25, 0.35}},    {"Pink", {1, 0.45, 0.75}},     {"Purple", {0.7, 0.35, 1}},
         {"Ruby", {0.95, 0.15, 0.25}},  {"Red", {1, 0.2, 0.15}},       {"Topaz", {1, 0.8, 0.2}},
-        {"Orange", {1, 0.55, 0.1}},    {"Fire", {1, 0.45, 0.1}},      {"Flame", {1, 0.5, 0.15}},
+        {"Orange", {1, 0.55, 0.1}},
         {"Carrot", {1, 0.55, 0.1}},    {"Yellow", {1, 0.92, 0.2}},    {"Thunderbolt2", {0.4, 0.7, 1}},
         {"Thunder", {1, 0.95, 0.3}},   {"Green", {0.3, 0.95, 0.3}},   {"Leaf", {0.4, 0.85, 0.25}},
         {"Clover", {0.3, 0.85, 0.35}}, {"Cactus", {0.35, 0.75, 0.3}}, {"Pad", {0.35, 0.75, 0.4}},
@@ -92,6 +95,8 @@ Rgb colourOf(std::string_view n) {
         {"Arrow", {0.95, 0.85, 0.55}}, {"Knife", {0.85, 0.9, 1}},     {"Sword", {0.75, 0.9, 1}},
         {"Shield", {0.4, 0.8, 1}},     {"Cluster", {0.6, 0.6, 0.7}},  {"Feather", {0.8, 0.85, 1}},
         {"Bark", {0.55, 0.35, 0.2}},   {"Star", {1, 0.9, 0.3}},
+        // Fire and flames are orange unless a colour word says otherwise ("BlueFire").
+        {"Fire", {1, 0.45, 0.1}},      {"Flame", {1, 0.5, 0.15}},
     };
     for (const Word& w : words)
         if (has(n, w.word)) return w.rgb;
@@ -106,6 +111,7 @@ SpriteSpec make(std::string_view n, Shape s, double w, double h = 0) {
 // size (at its table scale) sits a little outside its hit radius.
 SpriteSpec describeBullet(std::string_view n) {
     static const std::map<std::string, SpriteSpec, std::less<>> special = {
+        {"Flame2", SpriteSpec{"Flame2", Shape::Flame, {0.95, 0.97, 1}, 20, 36}}, // the white flame
         {"ZelvBall", make("ZelvBall", Shape::Glow, 132)},
         {"ZelvBall2", make("ZelvBall2", Shape::Glow, 84)},
         {"ClusterBomb", make("ClusterBomb", Shape::BombItem, 100)},
@@ -283,7 +289,13 @@ const std::vector<std::string>& SpriteCatalog::names(int atlas) {
     static const std::vector<std::string> atlas2;
     static const std::vector<std::string> atlas3 =
         withSuffix(std::begin(PLATFORM_SPRITES), std::end(PLATFORM_SPRITES), "");
-    static const std::vector<std::string> atlas4 = withSuffix(std::begin(BULLET_SPRITES), std::end(BULLET_SPRITES), "");
+    static const std::vector<std::string> atlas4 = [] {
+        auto v = withSuffix(std::begin(PLAYER_SHOTS), std::end(PLAYER_SHOTS), "");
+        for (auto list : {withSuffix(std::begin(FOE_BULLETS), std::end(FOE_BULLETS), ""),
+                          withSuffix(std::begin(EFFECT_SPRITES), std::end(EFFECT_SPRITES), "")})
+            v.insert(v.end(), list.begin(), list.end());
+        return v;
+    }();
     static const std::vector<std::string> none;
     switch (atlas) {
     case 1: return atlas1;
@@ -298,6 +310,12 @@ SpriteSpec SpriteCatalog::describe(std::string_view name, int atlas) {
     switch (atlas) {
     case 1: return describeParticle(name);
     case 3: return describePlatformSprite(name);
-    default: return describeBullet(name);
+    default: {
+        SpriteSpec s = describeBullet(name);
+        auto in = [&](const auto& list) { return std::find(std::begin(list), std::end(list), name) != std::end(list); };
+        if (in(PLAYER_SHOTS)) s.finish = pf::art::Finish::PlayerShot;
+        else if (in(FOE_BULLETS)) s.finish = pf::art::Finish::FoeBullet;
+        return s;
+    }
     }
 }

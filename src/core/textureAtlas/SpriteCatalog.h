@@ -12,6 +12,7 @@ struct SpriteSpec {
     pf::art::Shape shape;
     pf::art::Rgb colour;
     double width, height;
+    pf::art::Finish finish = pf::art::Finish::Plain;
 };
 
 class SpriteCatalog {

@@ -8,7 +8,7 @@ void fill(pf::ClipContainer& clip, int atlas) {
     for (const std::string& name : SpriteCatalog::names(atlas)) {
         SpriteSpec s = SpriteCatalog::describe(name, atlas);
         clip.addChild(pf::VectorClip(name, pf::art::shapeFrame(s.shape, s.colour, s.width, s.height,
-                                                                pf::art::nameSeed(name))));
+                                                                pf::art::nameSeed(name), s.finish)));
     }
 }
 

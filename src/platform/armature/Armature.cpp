@@ -41,7 +41,7 @@ public:
         }
     }
 
-    Rect boundsIn(const Matrix& world) const override { return owner_.boundsIn(world); }
+    Rect boundsIn(const Matrix& world) const override { return owner_.boneBounds(world); }
 
 private:
     const Armature& owner_;
@@ -97,7 +97,15 @@ bool Armature::setBonePicture(std::string_view bone, BonePicture picture) {
     return true;
 }
 
+void Armature::setArtScale(float scale) { body_->setScale(scale); }
+float Armature::artScale() const { return body_->scaleX(); }
+
 Rect Armature::boundsIn(const Matrix& m) const {
+    const float s = body_->scaleX();
+    return boneBounds(m * Matrix{s, 0, 0, s, 0, 0});
+}
+
+Rect Armature::boneBounds(const Matrix& m) const {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool any = false;
     for (size_t i = 0; i < poses_.size(); ++i) {

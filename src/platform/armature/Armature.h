@@ -99,6 +99,11 @@ public:
 
     Rect boundsIn(const Matrix& m) const override;
 
+    // Scales the drawn figure only, not the armature's own scale (which play code sets and tweens):
+    // stand-in art is fitted to what it stands for this way.
+    void setArtScale(float scale);
+    float artScale() const;
+
 protected:
     // Called after the poses changed (subclasses move their drawings).
     virtual void posesChanged() {}
@@ -110,6 +115,7 @@ private:
     bool dispatch(ArmatureEventType type, std::string_view name); // false: stop advancing
     void updatePoses();
     void compactListeners();
+    Rect boneBounds(const Matrix& m) const; // of the pictures under `m` (the figure's own space)
 
     const ArmatureData* data_;
     std::shared_ptr<const SkeletonData> owner_;

@@ -66,17 +66,28 @@ PartDisplay parseDisplay(const Json& j, const std::string& where) {
     if (!j.is_object()) fail(where, "\"display\" must be an object");
     PartDisplay d;
     std::string shape = text(j, "shape", where, true);
-    if (shape == "ellipse") d.shape = PartDisplay::Shape::Ellipse;
-    else if (shape == "rect") d.shape = PartDisplay::Shape::Rect;
-    else if (shape == "triangle") d.shape = PartDisplay::Shape::Triangle;
-    else if (shape == "text") d.shape = PartDisplay::Shape::Text;
-    else fail(where, "unknown shape \"" + shape + "\"");
+    static const std::pair<const char*, PartDisplay::Shape> shapes[] = {
+        {"ellipse", PartDisplay::Shape::Ellipse}, {"rect", PartDisplay::Shape::Rect},
+        {"triangle", PartDisplay::Shape::Triangle}, {"text", PartDisplay::Shape::Text},
+        {"eye", PartDisplay::Shape::Eye},         {"spiky", PartDisplay::Shape::Spiky},
+        {"star", PartDisplay::Shape::Star},       {"blob", PartDisplay::Shape::Blob},
+        {"cloud", PartDisplay::Shape::Cloud},     {"wing", PartDisplay::Shape::Wing},
+        {"hexagon", PartDisplay::Shape::Hexagon}, {"diamond", PartDisplay::Shape::Diamond},
+        {"flame", PartDisplay::Shape::Flame},     {"ring", PartDisplay::Shape::Ring},
+        {"dome", PartDisplay::Shape::Dome},       {"shell", PartDisplay::Shape::Shell},
+        {"stripes", PartDisplay::Shape::Stripes}, {"banner", PartDisplay::Shape::Banner},
+    };
+    auto known = std::find_if(std::begin(shapes), std::end(shapes), [&](const auto& s) { return shape == s.first; });
+    if (known == std::end(shapes)) fail(where, "unknown shape \"" + shape + "\"");
+    d.shape = known->second;
     d.width = number(j, "width", 0, where);
     d.height = number(j, "height", 0, where);
     if (d.width <= 0 || d.height <= 0) fail(where, "display width and height must be positive");
     std::string c = text(j, "color", where, false);
     if (!c.empty()) d.color = parseColor(c, where);
     d.text = text(j, "text", where, false);
+    std::string c2 = text(j, "color2", where, false);
+    if (!c2.empty()) d.color2 = parseColor(c2, where);
     return d;
 }
 
@@ -200,6 +211,10 @@ std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view jsonTex
     if (number(root, "format", 0, source) != 1) fail(source, "unsupported \"format\" (expected 1)");
     auto data = std::make_shared<SkeletonData>();
     data->factory = text(root, "factory", source, false);
+    if (auto p = root.find("placeholder"); p != root.end()) {
+        if (!p->is_boolean()) fail(source, "\"placeholder\" must be true or false");
+        data->placeholder = p->get<bool>();
+    }
     for (const Json& a : array(root, "armatures", source)) {
         ArmatureData arm = parseArmature(a, source);
         std::string name = arm.name;

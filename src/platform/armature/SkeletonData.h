@@ -9,7 +9,7 @@
 //                           "events": [ { "label", "time" } ],
 //                           "tracks": [ { "bone", "keys": [ { "time", "x", "y", "rotation", "scaleX",
 //                                                             "scaleY", "alpha" } ] } ] } ] } ],
-//     "textures": [ { "name", "display": {..} } ] }
+//     "textures": [ { "name", "display": {..} } ], "placeholder": true }
 // Rotations are degrees in the file and radians in memory. A bone's parent must come before it; bones
 // are drawn in file order. Track values are relative to the bone's rest pose (offsets added, scales
 // multiplied); a key that leaves a value out means its rest value.
@@ -28,13 +28,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// What a bone shows: a simple coloured shape (placeholder art), drawn centred on the bone.
+// What a bone shows: a simple coloured shape (placeholder art), drawn centred on the bone. The creature
+// shapes (eye, spiky, blob, wing, ...) let the generated placeholders read as what their names say.
 struct PartDisplay {
-    enum class Shape { Ellipse, Rect, Triangle, Text };
+    enum class Shape { Ellipse, Rect, Triangle, Text, Eye, Spiky, Star, Blob, Cloud, Wing, Hexagon, Diamond, Flame,
+                       Ring, Dome, Shell, Stripes, Banner };
     Shape shape = Shape::Rect;
     float width = 0, height = 0;
     uint32_t color = 0xffffffff; // 0xAARRGGBB
-    std::string text;            // Text shape only
+    std::string text;            // Text and Banner shapes only
+    uint32_t color2 = 0;         // accent (pupil, pattern, lettering edge); 0: derived from `color`
 };
 
 struct BoneData {
@@ -82,6 +85,9 @@ struct ArmatureData {
 
 struct SkeletonData {
     std::string factory;
+    // Generated stand-in art: its figures are drawn at a nominal size and fitted to what they stand for
+    // (a foe's hit area); real art keeps the size it was made at.
+    bool placeholder = false;
     std::map<std::string, ArmatureData, std::less<>> armatures;
     std::map<std::string, PartDisplay, std::less<>> textures;
 

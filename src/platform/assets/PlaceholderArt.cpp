@@ -196,7 +196,7 @@ void outline(cairo_t* cr, Shape s, double rx, double ry, uint32_t seed) {
 }
 
 // Bright bullet look: soft halo, coloured body with a dark edge, white-hot core.
-void drawBright(cairo_t* cr, Shape s, Rgb c, double rx, double ry, uint32_t seed, bool halo) {
+void drawBright(cairo_t* cr, Shape s, Rgb c, double rx, double ry, uint32_t seed, bool halo, bool edge = true) {
     double w = std::max(1.0, std::min(rx, ry) * 0.14);
     double bx = rx - w, by = ry - w;
     if (halo) {
@@ -212,11 +212,15 @@ void drawBright(cairo_t* cr, Shape s, Rgb c, double rx, double ry, uint32_t seed
     cairo_save(cr);
     outline(cr, s, bx, by, seed);
     source(cr, c);
-    cairo_fill_preserve(cr);
-    source(cr, darker(c));
-    cairo_set_line_width(cr, w);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+    if (edge) {
+        cairo_fill_preserve(cr);
+        source(cr, darker(c));
+        cairo_set_line_width(cr, w);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    } else {
+        cairo_fill(cr);
+    }
     cairo_restore(cr);
     cairo_save(cr);
     cairo_new_path(cr);
@@ -263,10 +267,10 @@ void bar(cairo_t* cr, double rx, double ry, Rgb fill, Rgb edge, double edgeWidth
     cairo_stroke(cr);
 }
 
-void drawShape(cairo_t* cr, Shape s, Rgb c, double w, double h, uint32_t seed) {
+void drawShape(cairo_t* cr, Shape s, Rgb c, double w, double h, uint32_t seed, bool edge = true) {
     double rx = w / 2, ry = h / 2;
     switch (s) {
-    case Shape::Glow: drawBright(cr, Shape::Ball, c, rx, ry, seed, true); break;
+    case Shape::Glow: drawBright(cr, Shape::Ball, c, rx, ry, seed, true, edge); break;
     case Shape::Orbit:
         drawBright(cr, Shape::Ring, c, rx, ry, seed, false);
         drawBright(cr, Shape::Dot, c, rx * 0.3, ry * 0.3, seed, false);
@@ -286,7 +290,7 @@ void drawShape(cairo_t* cr, Shape s, Rgb c, double w, double h, uint32_t seed) {
         rainbowArcs(cr, rx * 0.62, rx * 0.3);
         break;
     case Shape::Carrot:
-        drawBright(cr, Shape::Carrot, c, rx, ry, seed, false);
+        drawBright(cr, Shape::Carrot, c, rx, ry, seed, false, edge);
         source(cr, Rgb{0.2, 0.75, 0.2});
         star(cr, 3, rx * 0.4, rx * 0.12, -PI / 2);
         cairo_translate(cr, 0, -ry * 0.7);
@@ -510,8 +514,55 @@ void drawShape(cairo_t* cr, Shape s, Rgb c, double w, double h, uint32_t seed) {
         break;
     case Shape::Dot:
     case Shape::Ball:
-    default: drawBright(cr, s, c, rx, ry, seed, false); break;
+    default: drawBright(cr, s, c, rx, ry, seed, false, edge); break;
     }
+}
+
+// The silhouette a shape's rim follows.
+Shape rimOf(Shape s) {
+    switch (s) {
+    case Shape::Glow:
+    case Shape::RainbowBall:
+    case Shape::Spark: return Shape::Ball;
+    case Shape::Orbit: return Shape::Ring;
+    case Shape::Snowflake: return Shape::Hexagon; // thin arms: a backing disc keeps them readable
+    default: return s;
+    }
+}
+
+// A foe bullet: a light halo, then a dark ring, then the body inside them.
+void drawFoeBullet(cairo_t* cr, Shape s, Rgb c, double w, double h, uint32_t seed) {
+    const double t = std::max(1.6, std::min(w, h) * 0.07);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    outline(cr, rimOf(s), w / 2 - t, h / 2 - t, seed);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 2 * t);
+    source(cr, lighter(c, 0.75), 0.7);
+    cairo_stroke_preserve(cr);
+    source(cr, Rgb{0.07, 0.04, 0.1}, 0.92);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    drawShape(cr, s, c, w - 4 * t, h - 4 * t, seed);
+}
+
+// A player's shot: a soft glow in a lightened colour with a rimless body, a little translucent.
+void drawPlayerShot(cairo_t* cr, Shape s, Rgb c, double w, double h, uint32_t seed) {
+    const Rgb light = lighter(c, 0.3);
+    cairo_save(cr);
+    cairo_scale(cr, 1, h / std::max(1e-3, w));
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, w / 2);
+    cairo_pattern_add_color_stop_rgba(g, 0, light.r, light.g, light.b, 0.5);
+    cairo_pattern_add_color_stop_rgba(g, 1, light.r, light.g, light.b, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, 0, 0, w / 2, 0, 2 * PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+    cairo_push_group(cr);
+    drawShape(cr, s, light, w * 0.86, h * 0.86, seed, false);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.85);
 }
 
 } // namespace
@@ -522,12 +573,16 @@ uint32_t nameSeed(std::string_view name) {
     return h;
 }
 
-ClipFrame shapeFrame(Shape shape, Rgb colour, double width, double height, uint32_t seed) {
+ClipFrame shapeFrame(Shape shape, Rgb colour, double width, double height, uint32_t seed, Finish finish) {
     ClipFrame f;
     f.bounds = RectD{-width / 2, -height / 2, width, height};
     f.draw = [=](cairo_t* cr) {
         cairo_save(cr);
-        drawShape(cr, shape, colour, width, height, seed);
+        switch (finish) {
+        case Finish::FoeBullet: drawFoeBullet(cr, shape, colour, width, height, seed); break;
+        case Finish::PlayerShot: drawPlayerShot(cr, shape, colour, width, height, seed); break;
+        case Finish::Plain: drawShape(cr, shape, colour, width, height, seed); break;
+        }
         cairo_restore(cr);
     };
     return f;

@@ -26,9 +26,15 @@ enum class Shape {
     ShadowPlatform, Scenery,
 };
 
+// How a picture is finished, so that a glance tells what may hurt: foe bullets carry a light halo and a
+// dark ring around their body (they read on pale and on dark grounds alike); players' shots are rimless,
+// translucent glows that never carry that ring.
+enum class Finish { Plain, FoeBullet, PlayerShot };
+
 // A frame of `width` x `height` pixels, centred on the clip's origin. `seed` varies details per name
 // (point counts, tilt) so that each name keeps its own look from run to run.
-ClipFrame shapeFrame(Shape shape, Rgb colour, double width, double height, uint32_t seed = 0);
+ClipFrame shapeFrame(Shape shape, Rgb colour, double width, double height, uint32_t seed = 0,
+                     Finish finish = Finish::Plain);
 
 // A tall decorative side panel; `design` (1 to 14) picks pattern and colours, `mirror` draws the right side.
 ClipFrame borderFrame(int design, bool mirror, double width, double height);

@@ -84,14 +84,38 @@ ChunkPtr makeChunk(const std::vector<int16_t>& pcm) {
 
 int16_t toSample(double v) { return static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32000.0)); }
 
-// A blip per id: its own pitch (so no two ids sound alike), one of four tones, a pitch sweep and a
-// decaying envelope. Integer noise keeps it the same on every machine.
+struct Voice {
+    double freq;    // Hz at the start
+    int shape;      // 0 sine, 1 square, 2 triangle, 3 noisy square
+    double sweep;   // octaves over the sound
+    double seconds; // length
+    int pulses = 1; // repeats of the shape within the length (alarms beep)
+};
+
+// Sounds whose meaning the player must tell at once get a voice shaped by it: a loss falls low and
+// long, a pick-up is bright and short, the hit warning is an unmistakable beeping alarm, the gauge
+// chimes are soft and high. Every other id keeps its own pitch from its number.
+Voice voiceOf(int id) {
+    switch (id) {
+    case 8: return {220, 1, -1.5, 0.5};          // heart lost
+    case 9: return {880, 0, 1.0, 0.08};          // item picked up
+    case 315: return {1320, 0, 0.1, 0.07};       // sub gauge full
+    case 316: return {1560, 0, 0.1, 0.07};       // main gauge full
+    case 318: return {620, 1, 0.0, 0.6, 4};      // hit warning
+    default: break;
+    }
+    return {180.0 + id * 7.0, id % 4, ((id * 13) % 7 - 3) * 0.25, 0.06 + ((id * 29) % 10) * 0.02};
+}
+
+// A blip per id (see voiceOf), with a pitch sweep and a decaying envelope. Integer noise keeps it the
+// same on every machine.
 std::vector<int16_t> synthesiseSound(int id) {
     const double pi2 = 2 * std::numbers::pi;
-    double freq = 180.0 + id * 7.0;
-    int shape = id % 4;
-    double sweep = ((id * 13) % 7 - 3) * 0.25;     // octaves over the sound
-    double seconds = 0.06 + ((id * 29) % 10) * 0.02; // 60 to 240 ms
+    const Voice voice = voiceOf(id);
+    double freq = voice.freq;
+    int shape = voice.shape;
+    double sweep = voice.sweep;
+    double seconds = voice.seconds;
     size_t n = static_cast<size_t>(seconds * Audio::RATE);
     std::vector<int16_t> out(n);
     double phase = 0;
@@ -101,9 +125,11 @@ std::vector<int16_t> synthesiseSound(int id) {
     double f = freq;
     const double sweepStep = std::exp2(sweep / static_cast<double>(n));
     double envelope = 1;
-    const double decayStep = std::exp(-4.0 / static_cast<double>(n));
+    const size_t pulse = std::max<size_t>(1, n / static_cast<size_t>(voice.pulses));
+    const double decayStep = std::exp(-4.0 / static_cast<double>(pulse));
     const double attackSamples = 0.004 * Audio::RATE;
     for (size_t i = 0; i < n; ++i) {
+        if (voice.pulses > 1 && i % pulse == 0) envelope = 1;
         phase += f / Audio::RATE;
         phase -= std::floor(phase);
         f *= sweepStep;
@@ -122,7 +148,7 @@ std::vector<int16_t> synthesiseSound(int id) {
             v = 0.5 * held + 0.5 * (phase < 0.5 ? 1 : -1);
             break;
         }
-        double attack = std::min(1.0, static_cast<double>(i) / attackSamples);
+        double attack = std::min(1.0, static_cast<double>(voice.pulses > 1 ? i % pulse : i) / attackSamples);
         out[i] = toSample(0.5 * v * attack * envelope);
         envelope *= decayStep;
     }
@@ -159,6 +185,14 @@ std::vector<int16_t> synthesiseTrack(const std::string& key) {
             pluck *= pluckStep;
             out[static_cast<size_t>(k) * perNote + i] = toSample(0.6 * v);
         }
+    }
+    // The loop repeats end to start: both ends ramp to silence over a few milliseconds, so the seam
+    // never clicks.
+    const size_t ramp = std::min(out.size() / 2, static_cast<size_t>(0.006 * Audio::RATE));
+    for (size_t i = 0; i < ramp; ++i) {
+        const double g = static_cast<double>(i) / static_cast<double>(ramp);
+        out[i] = static_cast<int16_t>(std::lround(out[i] * g));
+        out[out.size() - 1 - i] = static_cast<int16_t>(std::lround(out[out.size() - 1 - i] * g));
     }
     return out;
 }

@@ -126,7 +126,19 @@ FileDialog::Result FileDialog::chooseSaveFile(const std::string& defaultName, co
         case Outcome::Unavailable: break;
         }
     }
-    return {suggested, "Saved as " + suggested.string()};
+    std::filesystem::path free = freeName(suggested);
+    return {free, "Saved as " + free.string(), false};
+}
+
+std::filesystem::path FileDialog::freeName(const std::filesystem::path& wanted) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(wanted, ec))) return wanted;
+    std::string stem = wanted.stem().string();
+    std::string ext = wanted.extension().string();
+    for (int n = 2;; ++n) {
+        std::filesystem::path candidate = wanted.parent_path() / (stem + " (" + std::to_string(n) + ")" + ext);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) return candidate;
+    }
 }
 
 FileDialog::Result FileDialog::chooseOpenFile(const std::string& defaultName, const std::string& filterName,

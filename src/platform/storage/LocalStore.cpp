@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/storage/Files.h"
+#include "platform/storage/FolderLock.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Notices.h"
 
@@ -22,6 +26,30 @@ std::map<std::string, std::unique_ptr<LocalStore>>& stores() {
 std::filesystem::path& chosenBaseDir() {
     static std::filesystem::path dir;
     return dir;
+}
+
+// The lock on the folder the stores live in, taken when the first store is opened.
+struct FolderOwner {
+    std::filesystem::path dir;
+    std::unique_ptr<FolderLock> lock;
+    bool toldBusy = false;
+};
+
+FolderOwner& owner() {
+    static FolderOwner o;
+    return o;
+}
+
+FolderLock::State lockFolder(const std::filesystem::path& dir) {
+    auto& o = owner();
+    if (!o.lock || o.dir != dir) {
+        o.lock.reset();
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        o.dir = dir;
+        o.lock = std::make_unique<FolderLock>(dir);
+    }
+    return o.lock->state();
 }
 
 bool safeName(const std::string& name) {
@@ -43,6 +71,37 @@ std::string dateStamp() {
     return buf;
 }
 
+// A dated name beside path that no file has yet.
+std::filesystem::path brokenName(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::path aside = path;
+    aside += ".broken-" + dateStamp();
+    for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
+        aside = path;
+        aside += ".broken-" + dateStamp() + "-" + std::to_string(n);
+    }
+    return aside;
+}
+
+// True when the value nests more than limit arrays and objects; walks without recursion.
+bool nestedDeeperThan(const nlohmann::json& value, int limit) {
+    std::vector<std::pair<const nlohmann::json*, int>> pending{{&value, 0}};
+    while (!pending.empty()) {
+        auto [v, depth] = pending.back();
+        pending.pop_back();
+        if (!v->is_structured()) continue;
+        if (depth + 1 > limit) return true;
+        for (const auto& child : *v) pending.emplace_back(&child, depth + 1);
+    }
+    return false;
+}
+
+std::string listOf(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "\"" : ", \"") + n + "\"";
+    return out;
+}
+
 } // namespace
 
 LocalStore& LocalStore::get(const std::string& name) {
@@ -54,10 +113,24 @@ LocalStore& LocalStore::get(const std::string& name) {
 
 LocalStore::LocalStore(std::string name) : name_(std::move(name)) {
     persistent_ = safeName(name_) && !baseDir().empty();
-    if (persistent_)
-        read();
-    else if (safeName(name_))
-        Notices::post("There is no folder for saved data; this session will not be saved.");
+    if (!persistent_) {
+        if (safeName(name_)) Notices::post("There is no folder for saved data; this session will not be saved.");
+        return;
+    }
+    switch (lockFolder(baseDir())) {
+    case FolderLock::State::Held:
+        // Only the owner may clear what a write of an earlier run left behind.
+        removeStaleTemporaries(file());
+        break;
+    case FolderLock::State::Busy:
+        persistent_ = false;
+        if (!std::exchange(owner().toldBusy, true))
+            Notices::post("Another Torvasse 2 window is using the saved data in " + baseDir().string() +
+                          "; progress made in this window will not be saved.");
+        break;
+    case FolderLock::State::Unavailable: break; // a folder that cannot be made: the first flush tells
+    }
+    read();
 }
 
 std::filesystem::path LocalStore::file() const { return baseDir() / (name_ + ".json"); }
@@ -67,14 +140,27 @@ void LocalStore::read() {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     auto text = readWholeFile(path);
-    if (text) {
-        auto parsed = nlohmann::json::parse(*text, nullptr, false);
-        if (!parsed.is_discarded() && parsed.is_object()) {
-            data_ = std::move(parsed);
-            return;
+    if (!text) {
+        setAside("could not be read");
+        return;
+    }
+    auto parsed = nlohmann::json::parse(*text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        setAside("could not be read");
+        return;
+    }
+    for (auto it = parsed.begin(); it != parsed.end();) {
+        if (nestedDeeperThan(*it, maxDepth)) {
+            dropped_.push_back(it.key());
+            it = parsed.erase(it);
+        } else {
+            ++it;
         }
     }
-    setAside("could not be read");
+    data_ = std::move(parsed);
+    if (dropped_.empty()) return;
+    keepAside("had values nested too deeply to use (" + listOf(dropped_) + "); they were left out");
+    flush(); // the next start reads a sound file
 }
 
 void LocalStore::setAside(const std::string& why) {
@@ -84,12 +170,7 @@ void LocalStore::setAside(const std::string& why) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     // Keep the file for the player or a maintainer to look at.
-    std::filesystem::path aside = path;
-    aside += ".broken-" + dateStamp();
-    for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
-        aside = path;
-        aside += ".broken-" + dateStamp() + "-" + std::to_string(n);
-    }
+    std::filesystem::path aside = brokenName(path);
     std::filesystem::rename(path, aside, ec);
     if (ec) {
         // It cannot even be moved: leave it alone and never write over it.
@@ -103,17 +184,58 @@ void LocalStore::setAside(const std::string& why) {
                   " and the game starts with default settings.");
 }
 
+void LocalStore::keepAside(const std::string& why) {
+    std::filesystem::path path = file();
+    std::error_code ec;
+    if (!persistent_ || !std::filesystem::exists(path, ec)) {
+        Notices::post("The saved data in " + path.string() + " " + why + ".");
+        return;
+    }
+    if (keptAs_.empty()) {
+        std::filesystem::path aside = brokenName(path);
+        auto text = readWholeFile(path);
+        if (!text || !writeNewFileAtomically(aside, *text)) {
+            persistent_ = false;
+            Notices::post("The saved data in " + path.string() + " " + why +
+                          "; it could not be copied aside, so it is left as it is and this session will not be "
+                          "saved.");
+            return;
+        }
+        keptAs_ = aside;
+    }
+    Notices::post("The saved data in " + path.string() + " " + why + "; the original was kept as " +
+                  keptAs_.string() + ".");
+}
+
 bool LocalStore::flush() {
     if (!persistent_) return false;
+    auto failed = [this](const std::string& reason) {
+        if (!std::exchange(failing_, true))
+            Notices::post("Progress is not being saved: " + file().string() + " could not be written (" + reason +
+                          "). The last save is kept.");
+        return false;
+    };
     std::error_code ec;
     std::filesystem::create_directories(baseDir(), ec);
+    if (ec) return failed("the folder " + baseDir().string() + " cannot be made: " + ec.message());
     std::string text;
     try {
-        text = data_.dump(1);
+        text = data_.dump();
     } catch (const nlohmann::json::exception&) {
-        return false; // a string that is not UTF-8
+        return failed("a text in it is not UTF-8");
     }
-    return writeFileAtomically(file(), text, beforeRename);
+    bool stopped = false;
+    auto hook = [&stopped]() {
+        if (!beforeRename || beforeRename()) return true;
+        stopped = true;
+        return false;
+    };
+    if (!writeFileAtomically(file(), text, hook)) {
+        if (stopped) return false; // stands in for a program that died there: nobody is left to tell
+        return failed(std::strerror(errno));
+    }
+    failing_ = false;
+    return true;
 }
 
 void LocalStore::setBaseDir(std::filesystem::path dir) { chosenBaseDir() = std::move(dir); }
@@ -129,6 +251,9 @@ std::filesystem::path LocalStore::baseDir() {
     return dir;
 }
 
-void LocalStore::closeAll() { stores().clear(); }
+void LocalStore::closeAll() {
+    stores().clear();
+    owner() = FolderOwner{};
+}
 
 } // namespace pf

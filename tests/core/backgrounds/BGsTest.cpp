@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/backgrounds/BGs.h"
 #include "core/backgrounds/BackgroundRows.h"
+#include "core/textureAtlas/SpriteCatalog.h"
+#include "platform/assets/VectorClip.h"
 
 namespace {
 
@@ -73,3 +78,65 @@ TEST(BGs, EveryRowNamesAFrameTheClipHas) {
     for (uint32_t p : none.pixels)
         ASSERT_EQ(p >> 24, 0u);
 }
+
+namespace {
+
+// Every world's first stage with foe bullets of many colours and a few players' shots drawn over it,
+// written to the build folder for a look. The ground stays below the bullets' brightness everywhere:
+// the brightest tenth of each ground is darker than a bullet's body.
+TEST(BGs, BulletsStandOutOnEveryWorld) {
+    const char* bullets[] = {"WhiteDot", "PaleBall", "SnowflakeWhite", "Snowflake", "CrystalSmall", "BlueBall",
+                             "GreenDot", "Leaf", "RubySmall", "RedBall", "YellowStar", "PinkDot", "PurpleBall",
+                             "OrangeBall", "Fireball", "IcicleBig"};
+    const char* shots[] = {"Flame1", "Flame2", "BlueFire", "Sword", "Bullet"};
+    const int cols = 5, cellW = 400, cellH = 300;
+    pf::CairoCanvas sheet(cellW * cols, cellH * 2);
+    for (int world = 0; world < 10; ++world) {
+        const int frame = world * 5 + 1;
+        pf::Bitmap ground = BGs::render(frame);
+        std::vector<int> values;
+        for (int y = 300; y < 900; y += 7)
+            for (int x = 0; x < 800; x += 7) {
+                uint32_t p = ground.at(x, y);
+                values.push_back(std::max({channel(p, 16), channel(p, 8), channel(p, 0)}));
+            }
+        std::sort(values.begin(), values.end());
+        EXPECT_LT(values[values.size() * 9 / 10], 215) << "world " << world + 1;
+
+        cairo_t* cr = sheet.cr();
+        cairo_save(cr);
+        cairo_translate(cr, (world % cols) * cellW, (world / cols) * cellH);
+        cairo_rectangle(cr, 0, 0, cellW, cellH);
+        cairo_clip(cr);
+        cairo_scale(cr, 0.5, 0.5);
+        cairo_surface_t* g = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(ground.pixels.data()), CAIRO_FORMAT_ARGB32, ground.width, ground.height,
+            ground.width * 4);
+        cairo_set_source_surface(cr, g, 0, -300);
+        cairo_paint(cr);
+        cairo_surface_destroy(g);
+        int k = 0;
+        for (const char* name : bullets) {
+            SpriteSpec s = SpriteCatalog::describe(name, 4);
+            cairo_save(cr);
+            cairo_translate(cr, 70 + (k % 8) * 90, 180 + (k / 8) * 110 + (k % 2) * 30);
+            cairo_scale(cr, 1.4, 1.4);
+            pf::art::shapeFrame(s.shape, s.colour, s.width, s.height, pf::art::nameSeed(name), s.finish).draw(cr);
+            cairo_restore(cr);
+            ++k;
+        }
+        for (int i = 0; i < 5; ++i) {
+            SpriteSpec s = SpriteCatalog::describe(shots[i], 4);
+            cairo_save(cr);
+            cairo_translate(cr, 200 + i * 100, 480);
+            cairo_scale(cr, 1.4, 1.4);
+            pf::art::shapeFrame(s.shape, s.colour, s.width, s.height, pf::art::nameSeed(shots[i]), s.finish).draw(cr);
+            cairo_restore(cr);
+        }
+        cairo_restore(cr);
+    }
+    cairo_surface_flush(sheet.surface());
+    EXPECT_TRUE(sheet.toBitmap().savePng(std::string(TORVASSE2_TEST_DIR) + "/../build/bullets-on-worlds.png"));
+}
+
+} // namespace

@@ -19,7 +19,7 @@ TEST(SkeletonData, BrokenDataIsRejectedWithAClearReason) {
         {withArmature(R"({"name":"a","bones":[]})"), "at least one bone"},
         {withArmature(R"({"name":"a","bones":[{"name":"b","parent":"c","display":{"shape":"rect","width":2,"height":2}}]})"),
          "listed before"},
-        {withArmature(R"({"name":"a","bones":[{"name":"b","display":{"shape":"star","width":2,"height":2}}]})"), "star"},
+        {withArmature(R"({"name":"a","bones":[{"name":"b","display":{"shape":"sparkle","width":2,"height":2}}]})"), "sparkle"},
         {withArmature(R"({"name":"a","bones":[{"name":"b","display":{"shape":"rect","width":2,"height":2,"color":"red"}}]})"),
          "colour"},
         {withArmature(R"({"name":"a","bones":[)" + kBone + R"(],"animations":[{"name":"i","duration":0}]})"), "duration"},

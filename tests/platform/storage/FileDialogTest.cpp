@@ -85,7 +85,23 @@ TEST_F(FileDialogTest, CancelChoosesNothingAndABrokenDialogFallsBack) {
     auto save = pf::FileDialog::chooseSaveFile("Torvasse2Data.meow", "Torvasse 2 Files", "*.meow");
     ASSERT_TRUE(save.path);
     EXPECT_EQ(*save.path, dir.path / "Torvasse2Data.meow");
+    EXPECT_FALSE(save.mayReplace);
     EXPECT_FALSE(save.message.empty());
+
+    // Nobody was asked, so an existing file is never chosen.
+    ASSERT_TRUE(pf::writeFileAtomically(dir.path / "Torvasse2Data.meow", "1"));
+    ASSERT_TRUE(pf::writeFileAtomically(dir.path / "Torvasse2Data (2).meow", "2"));
+    save = pf::FileDialog::chooseSaveFile("Torvasse2Data.meow", "Torvasse 2 Files", "*.meow");
+    ASSERT_TRUE(save.path);
+    EXPECT_EQ(*save.path, dir.path / "Torvasse2Data (3).meow");
+    EXPECT_NE(save.message.find("Torvasse2Data (3).meow"), std::string::npos);
+
+    // The player chose in the dialog, which asked before replacing.
+    fakeZenity((dir.path / "Torvasse2Data.meow").string(), 0);
+    save = pf::FileDialog::chooseSaveFile("Torvasse2Data.meow", "Torvasse 2 Files", "*.meow");
+    ASSERT_TRUE(save.path);
+    EXPECT_EQ(*save.path, dir.path / "Torvasse2Data.meow");
+    EXPECT_TRUE(save.mayReplace);
 }
 
 } // namespace

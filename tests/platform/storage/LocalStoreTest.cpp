@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "TempDir.h"
@@ -87,12 +90,83 @@ TEST_F(LocalStoreTest, WriteStoppedBeforeTheRenameLeavesTheOldSave) {
     pf::LocalStore::closeAll();
     auto& reopened = pf::LocalStore::get("Torvasse2data");
     EXPECT_EQ(reopened.data()["money"], 1);
-    EXPECT_TRUE(pf::Notices::pending().empty());
+    EXPECT_TRUE(pf::Notices::pending().empty()); // it stood for a crash: nobody was left to tell
+    // The next start clears what the dead write left behind.
+    for (auto& e : std::filesystem::directory_iterator(dir.path))
+        EXPECT_EQ(e.path().filename(), "Torvasse2data.json");
     // The leftover temporary file does not stop the next save.
     reopened.data()["money"] = 3;
     ASSERT_TRUE(reopened.flush());
     pf::LocalStore::closeAll();
     EXPECT_EQ(pf::LocalStore::get("Torvasse2data").data()["money"], 3);
+}
+
+TEST_F(LocalStoreTest, ASecondInstanceIsToldAndNeverWrites) {
+    auto& store = pf::LocalStore::get("Torvasse2data");
+    store.data()["money"] = 1;
+    ASSERT_TRUE(store.flush());
+    const auto saved = pf::readWholeFile(store.file());
+    // The other window's write in progress, which the second one must not clear away.
+    ASSERT_TRUE(pf::writeFileAtomically(dir.path / "Torvasse2data.json.tmp-Xy12Zw", "{}"));
+
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A second copy of the program: it starts with nothing open.
+        pf::LocalStore::closeAll();
+        pf::Notices::reset();
+        auto& second = pf::LocalStore::get("Torvasse2data");
+        int result = 0;
+        if (second.data()["money"] != 1) result |= 1; // it still plays with the saved progress
+        second.data()["money"] = 2;
+        if (second.flush()) result |= 2;
+        second.flush();
+        const auto& notices = pf::Notices::pending();
+        if (notices.size() != 1 || notices[0].find("will not be saved") == std::string::npos) result |= 4;
+        ::_exit(result);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: progress not read, 2: it wrote, 4: not told once";
+    EXPECT_EQ(pf::readWholeFile(store.file()), saved);
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "Torvasse2data.json.tmp-Xy12Zw"));
+    EXPECT_TRUE(pf::Notices::pending().empty());
+
+    // Once the first lets go, the next start owns the folder again.
+    pf::LocalStore::closeAll();
+    auto& next = pf::LocalStore::get("Torvasse2data");
+    next.data()["money"] = 3;
+    EXPECT_TRUE(next.flush());
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "Torvasse2data.json.tmp-Xy12Zw"));
+}
+
+TEST_F(LocalStoreTest, AFieldNestedTooDeeplyIsLeftOutAndKeptAsideOnce) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string shallow = std::string(pf::LocalStore::maxDepth, '[') + std::string(pf::LocalStore::maxDepth, ']');
+    const std::string text = "{\"deviceId\":\"abc\",\"deep\":{\"a\":" + deep + "},\"shallow\":" + shallow + "}";
+    writeRaw("tag_playerprefs", text);
+
+    auto& store = pf::LocalStore::get("tag_playerprefs");
+    EXPECT_EQ(store.data()["deviceId"], "abc");
+    EXPECT_FALSE(store.data().contains("deep"));
+    EXPECT_TRUE(store.data().contains("shallow"));
+    EXPECT_EQ(store.droppedFields(), std::vector<std::string>{"deep"});
+    ASSERT_EQ(pf::Notices::pending().size(), 1u);
+    EXPECT_NE(pf::Notices::pending()[0].find("\"deep\""), std::string::npos);
+    auto aside = setAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(pf::readWholeFile(aside[0]), text);
+
+    // Written again at once, compactly: the next start finds nothing to keep aside.
+    auto written = pf::readWholeFile(store.file());
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, "{\"deviceId\":\"abc\",\"shallow\":" + shallow + "}");
+    pf::LocalStore::closeAll();
+    pf::Notices::reset();
+    EXPECT_EQ(pf::LocalStore::get("tag_playerprefs").data()["deviceId"], "abc");
+    EXPECT_TRUE(pf::Notices::pending().empty());
+    EXPECT_EQ(setAside().size(), 1u);
 }
 
 TEST_F(LocalStoreTest, NamesThatCouldLeaveTheFolderStayInMemory) {

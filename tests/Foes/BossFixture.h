@@ -1,0 +1,58 @@
+#pragma once
+// A boss level: the first wave brings the boss in as a level script does (manual slot above the field,
+// 3 s in and out, silent for 3 s while it comes down), then a test can pick the pattern it plays and
+// drive it one pattern tick at a time.
+#include <functional>
+
+#include "Foes/FoeKindFixture.h"
+#include "combat/FoeKit.h"
+
+class BossFightTest : public FoeKindTest {
+protected:
+    void SetUp() override {
+        FoeKindTest::SetUp();
+        Options::noClearScreen = false;
+    }
+    void TearDown() override {
+        Options::noClearScreen = false;
+        FoeKindTest::TearDown();
+    }
+    // Brings a B in on the first wave, down to `y`; once it is down it plays `phase` from its set-up,
+    // which has run when this returns (with `p` at `firstP` on that tick when given).
+    template <class B> B& enter(int phase = 0, int firstP = -1, double y = 150) {
+        B* boss = nullptr;
+        if (level().spawned.empty()) {
+            level().onWave = [&boss, y](TestLevel& l) {
+                if (l.wave == 0) boss = kit::enterBoss<B>(y);
+            };
+            runUntilSpawned(1);
+            level().onWave = nullptr;
+        } else {
+            boss = kit::enterBoss<B>(y); // a second fight on the same level
+        }
+        EXPECT_NE(boss, nullptr);
+        boss->patternNumber = phase;
+        if (firstP >= 0) boss->p = firstP;
+        for (int limit = 2000; !boss->patternInit && limit > 0; --limit) frame();
+        EXPECT_TRUE(boss->patternInit);
+        return *boss;
+    }
+    // One pattern tick of every foe, then of every bullet's alt function; no frame passes.
+    void tick(int n = 1) {
+        for (int k = 0; k < n; ++k) level().patternTick();
+    }
+    // Bullets of a type made by `what` (live, in the table).
+    std::vector<Bullet*> madeBy(const ProjectileType& type, const std::function<void()>& what) {
+        const std::vector<Bullet*> before = bulletsOf(type);
+        what();
+        std::vector<Bullet*> made;
+        for (Bullet* b : bulletsOf(type))
+            if (std::find(before.begin(), before.end(), b) == before.end()) made.push_back(b);
+        return made;
+    }
+    int bulletsAlive() {
+        int n = 0;
+        for (Bullet* b : lv().bullets) n += b && !b->inert() && !b->killed && !b->dead;
+        return n;
+    }
+};

@@ -1,0 +1,137 @@
+// Every name the foe kinds use exists: their armatures (with a looping "idle", a "dead" played once and
+// the frame labels a kind fires on), particle and flash textures, and sound ids. One row per kind;
+// new kinds add their rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/Bones.h"
+#include "core/textureAtlas/SpriteCatalog.h"
+#include "platform/audio/Audio.h"
+#include "platform/armature/SkeletonData.h"
+
+namespace {
+
+struct KindAssets {
+    const char* armature;                 // without "!Armatures/"
+    const char* particle;                 // atlas-1 texture of the death burst
+    std::vector<int> sounds;              // die, die 2 (every pick), hit, and every volley sound
+    std::vector<const char*> flashes;     // muzzle flashes and death waves
+    std::vector<const char*> idleLabels;  // frame labels the kind fires on in its "idle"
+};
+
+const std::vector<KindAssets>& kinds() {
+    static const std::vector<KindAssets> rows = {
+        // bushes, trees and mushroom
+        {"GreenBushFlower", "Leaf", {7, 6, 250, 252}, {"PinkDot", "GreenWave"}, {}},
+        {"MightyOak", "Bark", {10, 17, 18, 19, 26}, {"OrangeDot", "Wave"}, {"shoot1", "shoot2"}},
+        {"GreenBush", "Leaf", {7, 185, 186, 187, 6, 252}, {"GreenDot", "GreenWave"}, {}},
+        {"BushRed", "OrangeLeaf", {7, 185, 186, 187, 6, 252}, {"OrangeDot", "Wave"}, {}},
+        {"Mushroom", "WhiteDot", {21, 20, 258}, {"Spore", "Wave"}, {}},
+        {"BigGreenBush", "Leaf", {7, 191, 6, 252}, {"GreenDot", "GreenWave"}, {}},
+        {"BushSnow", "Feather", {7, 185, 186, 187, 6, 250}, {"WhiteDot", "Wave"}, {}},
+        {"BushRedBig", "OrangeLeaf", {7, 191, 6, 248}, {"OrangeDot", "Wave"}, {}},
+        // slimes
+        {"GreenSlime", "WhiteDot", {5, 4, 252}, {"GreenDot", "GreenWave"}, {}},
+        {"BigGreenSlime", "GreenBall", {5, 4, 248}, {"GreenDot", "GreenWave"}, {}},
+        {"CarrotSlime", "WhiteDot", {5, 4, 252}, {"OrangeDot", "GreenDot", "GreenWave"}, {}},
+        {"SlimeSnow", "SnowflakeWhite", {159, 160, 249}, {"WhiteDot", "Wave"}, {}},
+        {"SlimeSnowBig", "SnowflakeWhite", {161, 162, 248, 249}, {"WhiteDot", "Wave"}, {}},
+        {"SlimeSkull", "PaleCoralBig", {76, 75, 246, 250}, {"RedDot", "PaleDot", "Wave"}, {}},
+        // the kitten the big green bush releases, in its six skins
+        {"Kitten1", "OrangeDiamond", {}, {}, {}},
+        {"Kitten2", "OrangeDiamond", {}, {}, {}},
+        {"Kitten3", "OrangeDiamond", {}, {}, {}},
+        {"Kitten4", "OrangeDiamond", {}, {}, {}},
+        {"Kitten5", "OrangeDiamond", {}, {}, {}},
+        {"Kitten6", "OrangeDiamond", {}, {}, {}},
+    };
+    return rows;
+}
+
+bool listed(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+TEST(FoeAssets, EveryNameTheKindsUseExists) {
+    Bones::init();
+    ASSERT_TRUE(Bones::foes.hasData());
+    const auto& particles = SpriteCatalog::names(1);
+    const auto& effects = SpriteCatalog::names(4);
+    for (const KindAssets& k : kinds()) {
+        const std::string name = std::string("!Armatures/") + k.armature;
+        SCOPED_TRACE(name);
+        auto found = Bones::foes.data()->armatures.find(name);
+        ASSERT_NE(found, Bones::foes.data()->armatures.end());
+        const pf::AnimationData* idle = found->second.findAnimation("idle");
+        const pf::AnimationData* dead = found->second.findAnimation("dead");
+        ASSERT_TRUE(idle && dead);
+        EXPECT_TRUE(idle->loop);
+        EXPECT_FALSE(dead->loop);
+        for (const char* label : k.idleLabels)
+            EXPECT_TRUE(std::any_of(idle->events.begin(), idle->events.end(),
+                                    [&](const pf::FrameEventData& e) { return e.label == label; }))
+                << label;
+        EXPECT_TRUE(listed(particles, std::string(k.particle) + "0000")) << k.particle;
+        for (const char* flash : k.flashes)
+            EXPECT_TRUE(listed(effects, flash)) << flash;
+        for (int id : k.sounds) {
+            EXPECT_GE(id, pf::SoundBank::FIRST_ID) << id;
+            EXPECT_LE(id, pf::SoundBank::LAST_ID) << id;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+struct BossAssets {
+    pf::ArmatureFactory* factory;
+    const char* armature; // without "!Armatures/!Bosses/"
+    const char* particle;
+    std::vector<int> sounds;
+    std::vector<const char*> flashes;
+    std::vector<const char*> animations; // what the pattern set-ups play besides "idle"
+};
+
+TEST(FoeAssets, EveryNameTheBossesUseExists) {
+    Bones::init();
+    const BossAssets rows[] = {
+        {&Bones::bosses1, "BigBush", "BigLeaf", {13, 6, 24, 185, 312, 246, 248, 252},
+         {"GreenDot", "OrangeDot", "PurpleDot", "Wave"}, {"mad", "tired"}},
+        {&Bones::bosses4, "BigBushB", "OrangeBigLeaf", {13, 6, 24, 185, 312, 246, 248, 249, 252, 253, 254},
+         {"OrangeDot", "RedDot", "PaleDot", "FireWave"}, {"mad", "tired"}},
+    };
+    const auto& particles = SpriteCatalog::names(1);
+    const auto& effects = SpriteCatalog::names(4);
+    for (const BossAssets& b : rows) {
+        const std::string name = std::string("!Armatures/!Bosses/") + b.armature;
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(b.factory->hasData());
+        auto found = b.factory->data()->armatures.find(name);
+        ASSERT_NE(found, b.factory->data()->armatures.end());
+        const pf::AnimationData* idle = found->second.findAnimation("idle");
+        const pf::AnimationData* hurt = found->second.findAnimation("hurt");
+        const pf::AnimationData* dead = found->second.findAnimation("dead");
+        ASSERT_TRUE(idle && hurt && dead);
+        EXPECT_TRUE(idle->loop);
+        // Played once, so their completions drive the phase machine; "hurt" outlasts the clear's refusal
+        // of new bullets (60 steps), so a pattern's first volley is never lost.
+        EXPECT_FALSE(hurt->loop);
+        EXPECT_FALSE(dead->loop);
+        EXPECT_GE(hurt->duration, 1.5);
+        EXPECT_GE(dead->duration, 1.0);
+        for (const char* a : b.animations) EXPECT_NE(found->second.findAnimation(a), nullptr) << a;
+        EXPECT_TRUE(listed(particles, std::string(b.particle) + "0000")) << b.particle;
+        for (const char* flash : b.flashes) EXPECT_TRUE(listed(effects, flash)) << flash;
+        for (int id : b.sounds) {
+            EXPECT_GE(id, pf::SoundBank::FIRST_ID) << id;
+            EXPECT_LE(id, pf::SoundBank::LAST_ID) << id;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Foes/BossBigBush.h"
+#include "Foes/BossBigBushB.h"
+#include "core/Game.h"
+#include "core/Level.h"
+#include "core/Options.h"
+#include "headless/GameRun.h"
+#include "menus/MainMenu.h"
+#include "platform/display/Bitmap.h"
+
+// Boss fights in real (headless) runs: a level whose first wave brings the boss in as a level script
+// does, optionally straight into one pattern. The pictures stay in the build folder for a look.
+namespace {
+
+template <class B> class BossLevel : public Level {
+public:
+    static inline int startPattern = -1;
+    BossLevel() {
+        music = "ForestTheme";
+        init();
+        bg->createBackground(0);
+    }
+    void spawnWaves() override {
+        Game::setTime(60);
+        if (wave != 0) return;
+        B* boss = kit::enterBoss<B>();
+        if (boss && startPattern >= 0) boss->patternNumber = startPattern;
+    }
+};
+
+std::filesystem::path buildDir() {
+    return std::filesystem::path(TORVASSE2_HEADLESS_BIN).parent_path();
+}
+
+headless::RunnerOptions straightIn(const std::string& difficulty) {
+    headless::RunnerOptions o;
+    o.world = 1;
+    o.slot = 1;
+    o.difficulty = difficulty;
+    return o;
+}
+
+template <class B> void screenshot(int pattern, const std::string& name) {
+    Options::widescreenMode = true;
+    BossLevel<B>::startPattern = pattern;
+    Game::levelScript = [] { return std::make_unique<BossLevel<B>>(); };
+    headless::RunnerOptions o = straightIn("Heavenly");
+    o.frames = 3 * 60 + 180 + 60 * 7; // the first wave, the descent, seven seconds of the pattern
+    o.cheats = {"invincibility"};
+    o.screenshot = (buildDir() / name).string();
+    std::string error;
+    ASSERT_EQ(headless::runGame(o, error), 0) << error;
+    auto shot = pf::Bitmap::loadPng(o.screenshot);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width, 1080);
+}
+
+// A whole fight with the fire button held down and no hit taken: it ends in "LevelComplete". (The
+// edition fires from its touch button; the runner's "main0" action does not reach it.)
+template <class B> void wholeFight(const std::string& difficulty) {
+    BossLevel<B>::startPattern = -1;
+    Game::levelScript = [] { return std::make_unique<BossLevel<B>>(); };
+    headless::RunnerOptions o = straightIn(difficulty);
+    o.frames = 30000;
+    o.cheats = {"invincibility"};
+    MainMenu::fireButtonDown = true;
+    std::string error;
+    ASSERT_EQ(headless::runGame(o, error), 0) << error;
+    MainMenu::fireButtonDown = false;
+    std::string shown;
+    for (const std::string& c : Level::captionsShown) shown += c + " ";
+    EXPECT_NE(std::find(Level::captionsShown.begin(), Level::captionsShown.end(), "LevelComplete"),
+              Level::captionsShown.end())
+        << shown;
+    // Shot down, not only timed out: most patterns end perfect.
+    EXPECT_GE(std::count(Level::captionsShown.begin(), Level::captionsShown.end(), "Perfect"), 5) << shown;
+}
+
+} // namespace
+
+TEST(BossScreenshot, BigBushHeavenlyFlowers) { screenshot<BossBigBush>(11, "boss-bigbush.png"); }
+TEST(BossScreenshot, BigBushBHeavenlyDiamondFansOverABoneWall) {
+    screenshot<BossBigBushB>(3, "boss-bigbushb.png");
+}
+
+TEST(BossFightRun, BigBushNormal) { wholeFight<BossBigBush>("Normal"); }
+TEST(BossFightRun, BigBushHeavenly) { wholeFight<BossBigBush>("Heavenly"); }
+TEST(BossFightRun, BigBushBNormal) { wholeFight<BossBigBushB>("Normal"); }
+TEST(BossFightRun, BigBushBHeavenly) { wholeFight<BossBigBushB>("Heavenly"); }

@@ -234,6 +234,187 @@ def body_bones(name, size):
     ]
 
 
+# --- playable characters ---------------------------------------------------------------------------
+# Each character is drawn as what it is: a pirate knight with a raised sword, a magical girl of white
+# flames with angel wings, an ace pilot with plane wings, a nature girl with green twin tails, an orange
+# cat with its star, a ghostly dead cat, a pink slime bunny and a blue musician with headphones.
+# The figure's middle sits on the hit dot (the armature is drawn at the character's offset), and its
+# colours are kept apart from each other's so four players read at play size. Costumes recolour the
+# costume parts and, for some, change a part's shape; costume 1 is the figure as drawn.
+
+SKIN = "#f6cfa8"
+
+# character -> list of (bone, parent, shape, w, h, colour role, x, y, rotation); bones are drawn in
+# this order, so what lies behind comes first. "body" (the moving root) is invisible.
+FIGURES = {
+    "Brodin": [
+        ("Back", "body", "triangle", 30, 34, "cape", 0, 6, 0),
+        ("LeftArm", "body", "ellipse", 8, 16, "coat", -11, 5, 15),
+        ("torso", "body", "rect", 17, 20, "coat", 0, 5, 0),
+        ("belt", "body", "rect", 17, 4, "#e0b040", 0, 9, 0),
+        ("head", "body", "ellipse", 15, 15, SKIN, 0, -8, 0),
+        ("Hat", "body", "dome", 30, 12, "hat", 0, -16, 0),
+        ("RightArm", "body", "ellipse", 8, 16, "coat", 11, 4, -30),
+        ("Sword", "RightArm", "rect", 5, 34, "steel", 6, -16, 20),
+    ],
+    "Zelvia": [
+        ("LeftWing", "body", "flame", 16, 26, "wing", -15, -2, -70),
+        ("RightWing", "body", "flame", 16, 26, "wing", 15, -2, 70),
+        ("LeftFeather", "body", "flame", 10, 16, "feather", -14, 9, -110),
+        ("RightFeather", "body", "flame", 10, 16, "feather", 14, 9, 110),
+        ("hair", "body", "cloud", 22, 20, "#ffe9a0", 0, -9, 0),
+        ("Dress", "body", "triangle", 26, 24, "dress", 0, 9, 0),
+        ("LeftArm", "body", "ellipse", 6, 13, "glove", -10, 3, 20),
+        ("RightArm", "body", "ellipse", 6, 13, "glove", 10, 3, -20),
+        ("head", "body", "ellipse", 14, 14, SKIN, 0, -8, 0),
+        ("LeftRibbon", "body", "ellipse", 5, 13, "ribbon", -9, -12, 25),
+        ("RightRibbon", "body", "ellipse", 5, 13, "ribbon", 9, -12, -25),
+        ("Ribbon", "body", "diamond", 16, 8, "ribbon", 0, -17, 0),
+    ],
+    "Kestor": [
+        ("Back", "body", "triangle", 12, 14, "tail", 0, 16, 0),
+        ("LeftWing", "body", "rect", 26, 9, "wing", -16, 3, -4),
+        ("RightWing", "body", "rect", 26, 9, "wing", 16, 3, 4),
+        ("LeftFlap", "body", "rect", 10, 6, "flap", -26, 5, -4),
+        ("RightFlap", "body", "rect", 10, 6, "flap", 26, 5, 4),
+        ("Legs", "body", "rect", 12, 10, "legs", 0, 13, 0),
+        ("torso", "body", "ellipse", 16, 20, "#7a4a2a", 0, 4, 0),
+        ("scarf", "body", "rect", 14, 4, "#f4f4f4", 0, -2, 0),
+        ("head", "body", "ellipse", 14, 14, SKIN, 0, -9, 0),
+        ("goggles", "body", "rect", 14, 5, "#50d0ff", 0, -11, 0),
+        ("Hat", "body", "dome", 16, 9, "hat", 0, -15, 0),
+    ],
+    "Imri": [
+        ("Back", "body", "rect", 7, 20, "quiver", -8, 0, -25),
+        ("LeftHair", "body", "ellipse", 9, 26, "hair", -9, -4, 10),
+        ("RightHair", "body", "ellipse", 9, 26, "hair", 9, -4, -10),
+        ("torso", "body", "rect", 13, 16, "#9ad868", 0, 3, 0),
+        ("Skirt", "body", "cloud", 24, 14, "skirt", 0, 12, 0),
+        ("LeftArm", "body", "ellipse", 5, 12, SKIN, -9, 3, 20),
+        ("RightArm", "body", "ellipse", 5, 12, SKIN, 9, 3, -20),
+        ("head", "body", "ellipse", 14, 14, SKIN, 0, -9, 0),
+        ("fringe", "body", "dome", 15, 6, "#2f8a3c", 0, -14, 0),
+        ("Leaf", "body", "diamond", 8, 13, "leaf", 4, -19, 30),
+    ],
+    "Tumbix": [
+        ("Tail", "body", "ellipse", 6, 20, "fur", 12, 8, 35),
+        ("Body", "body", "ellipse", 20, 18, "suit", 0, 9, 0),
+        ("leftEar", "body", "triangle", 9, 10, "#ff9a2a", -7, -15, -10),
+        ("rightEar", "body", "triangle", 9, 10, "#ff9a2a", 7, -15, 10),
+        ("Head", "body", "ellipse", 24, 19, "fur", 0, -6, 0),
+        ("Star", "body", "star", 15, 15, "star", -15, -14, 0),
+    ],
+    "DryTumbix": [
+        ("Tail", "body", "flame", 8, 22, "fur", 11, 10, 150),
+        ("Body", "body", "flame", 20, 22, "suit", 0, 8, 180),
+        ("leftEar", "body", "triangle", 9, 7, "#8a7aa0", -7, -13, -25),
+        ("rightEar", "body", "triangle", 9, 11, "#8a7aa0", 7, -15, 10),
+        ("Head", "body", "ellipse", 24, 19, "fur", 0, -6, 0),
+        ("Leaf", "body", "diamond", 9, 13, "leaf", -6, -18, -35),
+    ],
+    "ZerivEraza": [
+        ("LeftWing", "body", "flame", 12, 20, "wing", -15, 0, -75),
+        ("RightWing", "body", "flame", 12, 20, "wing", 15, 0, 75),
+        ("Tail", "body", "ellipse", 9, 9, "tail", 11, 13, 0),
+        ("LeftEar", "body", "ellipse", 7, 20, "slime", -6, -15, -12),
+        ("RightEar", "body", "ellipse", 7, 20, "slime", 6, -15, 12),
+        ("Body", "body", "blob", 28, 25, "slime", 0, 4, 0),
+        ("Carrot", "body", "triangle", 7, 15, "carrot", 13, 6, 160),
+    ],
+    "Selvine": [
+        ("Back", "body", "ellipse", 22, 30, "hair", 0, -1, 0),
+        ("LeftWing", "body", "triangle", 12, 22, "wing", -15, 0, -70),
+        ("RightWing", "body", "triangle", 12, 22, "wing", 15, 0, 70),
+        ("torso", "body", "rect", 13, 14, "#e8f0ff", 0, 3, 0),
+        ("Skirt", "body", "triangle", 22, 15, "skirt", 0, 11, 0),
+        ("LeftArm", "body", "ellipse", 5, 12, SKIN, -9, 3, 20),
+        ("RightArm", "body", "ellipse", 5, 12, SKIN, 9, 3, -20),
+        ("Phones", "body", "rect", 23, 7, "phones", 0, -9, 0),
+        ("head", "body", "ellipse", 14, 14, SKIN, 0, -9, 0),
+        ("Hair", "body", "dome", 16, 7, "hair", 0, -14, 0),
+    ],
+}
+
+# character -> four costume palettes (role -> colour), costume 1 first
+PALETTES = {
+    "Brodin": [dict(cape="#c8262e", coat="#2a3656", hat="#1e1e26", steel="#e4ecf6"),
+               dict(cape="#2a5ad0", coat="#3a2a20", hat="#5a3a1e", steel="#ffd860"),
+               dict(cape="#1e1e26", coat="#5a1e2a", hat="#c8262e", steel="#c8d0dc"),
+               dict(cape="#f0f0f4", coat="#8a96a8", hat="#b8c2d0", steel="#80e8ff")],
+    "Zelvia": [dict(wing="#fbfbff", feather="#e4e6ff", dress="#ffffff", glove="#fbfbff", ribbon="#ff4f98"),
+               dict(wing="#fff4d8", feather="#ffe08a", dress="#ffe8a8", glove="#fff4d8", ribbon="#ff8a1a"),
+               dict(wing="#ffe0f0", feather="#ffb0d8", dress="#ff9ac8", glove="#ffffff", ribbon="#a040e0"),
+               dict(wing="#e0f6ff", feather="#b0e4ff", dress="#f0f8ff", glove="#ffffff", ribbon="#2a8ae0")],
+    "Kestor": [dict(tail="#8a7a4a", wing="#c8a860", flap="#d8402e", legs="#4a3a2a", hat="#6a3c1e"),
+               dict(tail="#5a6a3a", wing="#7a8a4a", flap="#f0d040", legs="#3a3a2a", hat="#3a4a2a"),
+               dict(tail="#8a1e1e", wing="#d8302a", flap="#f4f4f4", legs="#2a2a2a", hat="#8a1e1e"),
+               dict(tail="#8a96a8", wing="#c8d0dc", flap="#2a6ad0", legs="#4a4a56", hat="#5a6470")],
+    "Imri": [dict(quiver="#8a5a34", hair="#3aa048", skirt="#2f8f3a", leaf="#7ae04a"),
+             dict(quiver="#6a4a2a", hair="#e8a040", skirt="#c86a2a", leaf="#e84a2a"),
+             dict(quiver="#8a5a34", hair="#5ac8a0", skirt="#ff8ab0", leaf="#ffd0e0"),
+             dict(quiver="#4a3a2a", hair="#2a6a30", skirt="#6a4a2a", leaf="#c8e040")],
+    "Tumbix": [dict(fur="#ff9a2a", suit="#ffb860", star="#ffe040"),
+               dict(fur="#ff9a2a", suit="#3a6ad0", star="#ffffff"),
+               dict(fur="#ff9a2a", suit="#d8302a", star="#ffe040"),
+               dict(fur="#ff9a2a", suit="#2a2a36", star="#ff80c0")],
+    "DryTumbix": [dict(fur="#8a7aa0", suit="#4a3a60", leaf="#a0703c"),
+                  dict(fur="#8a7aa0", suit="#2a4a3a", leaf="#6a8a3a"),
+                  dict(fur="#8a7aa0", suit="#6a1e2a", leaf="#3a2a1e"),
+                  dict(fur="#8a7aa0", suit="#1e1e26", leaf="#c8c0a0")],
+    "ZerivEraza": [dict(wing="#fbfbff", tail="#ffffff", slime="#ff74b4", carrot="#ff8c1a"),
+                   dict(wing="#fff0a0", tail="#ffffff", slime="#b478ff", carrot="#ff8c1a"),
+                   dict(wing="#d8f4ff", tail="#ffffff", slime="#5ad8c0", carrot="#ff5a1a"),
+                   dict(wing="#2a2a36", tail="#3a3a46", slime="#ff4a5a", carrot="#ffd040")],
+    "Selvine": [dict(hair="#3a5ae0", wing="#70d0ff", skirt="#23307a", phones="#ff3aa0"),
+                dict(hair="#8a4ae0", wing="#d0a0ff", skirt="#3a1e6a", phones="#40e0e0"),
+                dict(hair="#e8e8f4", wing="#70d0ff", skirt="#3a5ae0", phones="#202030"),
+                dict(hair="#1e2a6a", wing="#ff70b0", skirt="#101018", phones="#ffd040")],
+}
+
+# character -> costume number -> part -> shape the costume gives that part
+COSTUME_SHAPES = {
+    "Brodin": {4: {"Hat": "ellipse"}},                   # a knight's helm
+    "Zelvia": {3: {"Ribbon": "star"}, 4: {"Dress": "dome"}},
+    "Kestor": {4: {"Hat": "ellipse"}},                     # a pilot's helmet
+    "Imri": {2: {"Leaf": "star"}, 3: {"Leaf": "flame"}},   # a blossom, a flame flower
+    "Tumbix": {4: {"Star": "ring"}},
+    "DryTumbix": {3: {"Leaf": "spiky"}},
+    "ZerivEraza": {4: {"LeftWing": "cloud", "RightWing": "cloud"}},
+    "Selvine": {3: {"Phones": "ellipse"}, 4: {"Skirt": "dome"}},
+}
+
+# Shared wing and feather textures draw as the right-hand part; the bone's rotation mirrors it.
+def player_figure(char, suffix, gxo, gyo):
+    """Bones, costume part displays {part: [display for costume 1..4]} and the two swinging limbs."""
+    scale = 0.45 * 1.5
+    big = 1.3  # the figures are drawn at about 32 px in play
+    # The armature is placed at (gxo, -30 + gyo) from the hit point: undo it so the figure's middle
+    # is on the hit point.
+    x0, y0 = -gxo / scale, (30 - gyo) / scale
+    pal = PALETTES[char]
+    bones = [{"name": "body", "x": r3(x0), "y": r3(y0), "display": part("ellipse", 1, 1, "#00000000")}]
+    skins = {}
+    for (name, parent, shape, w, h_, role, x, y, rot) in FIGURES[char]:
+        c = pal[0].get(role, role)
+        w, h_, x, y = w * big, h_ * big, x * big, y * big
+        b = bone(name, parent, shape, w, h_, c, x=x, y=y, rot=rot)
+        bones.append(b)
+        skins[name] = [part(COSTUME_SHAPES.get(char, {}).get(k, {}).get(name, shape), w, h_,
+                            pal[k - 1].get(role, role)) for k in range(1, 5)]
+    # the face, on top of the head
+    head = next((b for b in bones if b["name"] in ("head", "Head", "Body") and b["name"] != "body"
+                 and (b["name"] != "Body" or char == "ZerivEraza")), None)
+    if head is not None:
+        hy = head.get("y", 0) + (1 if char in ("Tumbix", "DryTumbix") else 0)
+        iris = {"DryTumbix": "#c01818", "Tumbix": "#2aa040", "ZerivEraza": "#c01870"}.get(char, "#3a2a20")
+        big = char in ("Tumbix", "DryTumbix", "ZerivEraza")
+        sz, gap = (5 * 1.3, 9 * 1.3) if big else (3.2 * 1.3, 6 * 1.3)
+        for side, nm in ((-1, "leftEye"), (1, "rightEye")):
+            bones.append(bone(nm, "body", "eye", sz, sz * 1.15, "#ffffff", x=side * gap / 2 + head.get("x", 0),
+                              y=hy, c2=iris))
+    return bones, skins
+
+
 # --- foe and boss figures by family -----------------------------------------------------------------
 # A figure's family and colours come from the words of its name, so a new kind added to the inventory
 # gets a fitting look without drawing of its own: "BatBlack" is a black bat, "JellyPink" a pink jelly.
@@ -526,8 +707,11 @@ def figure(fam, s, main, accent, base):
                 + [bone("band", "body", "rect", s * 0.8, s * 0.1, shade(main, 1.4), y=s * 0.1)])
     if fam in ("bubble", "ring", "cube"):
         shape = {"bubble": "ellipse", "ring": "ring", "cube": "rect"}[fam]
-        return (limbs("ellipse", s * 0.12, s * 0.12, s * 0.45, -s * 0.3, c=accent) + B(shape, s, s)
-                + core("ellipse", s * 0.2, s * 0.14, -s * 0.24, accent))
+        # Bubbles and ice are see-through, so a foe carried inside shows through them (#aarrggbb).
+        see = (lambda c, a: "#" + a + c[1:7]) if fam in ("bubble", "cube") else (lambda c, a: c)
+        return (limbs("ellipse", s * 0.12, s * 0.12, s * 0.45, -s * 0.3, c=see(accent, "99"))
+                + B(shape, s, s, c=see(main, "55"))
+                + core("ellipse", s * 0.2, s * 0.14, -s * 0.24, see(accent, "aa")))
     if fam == "bone":
         return (limbs("ellipse", s * 0.3, s * 0.3, s * 0.38, 0, c=main) + B("rect", s * 0.7, s * 0.26)
                 + core("ellipse", s * 0.1, s * 0.06, 0, accent))
@@ -727,15 +911,13 @@ def main():
         arms.append(armature("!Armatures/" + f, foe_size(f), anims))
     write("foes", {"armatures": arms})
 
-    # players: one bone per costume part around a small body; costume textures for skins 1 to 4
+    # players: a figure per character; costume textures for skins 1 to 4 of its costume parts
     arms, textures = [], []
+    offsets = {"Brodin": (0, -9), "Tumbix": (0, 40), "DryTumbix": (0, 32), "Zelvia": (0, 25), "Kestor": (-2, 25),
+               "Imri": (0, 50), "ZerivEraza": (0, 29), "Selvine": (0, 30)}
     for char, (suffix, path, parts) in PLAYERS.items():
         name = "!Players/" + suffix
-        bones = [{"name": "body", "display": part("ellipse", 34, 40, colour(name))}]
-        for i, p in enumerate(parts):
-            ang = 2 * math.pi * i / len(parts)
-            bones.append({"name": p, "parent": "body", "x": r3(math.cos(ang) * 18), "y": r3(math.sin(ang) * 18),
-                          "display": part("ellipse", 16, 12, colour(p, name))})
+        bones, skins = player_figure(char, suffix, *offsets[char])
         limbs = [p for p in parts if "Left" in p][:1] + [p for p in parts if "Right" in p][:1]
         limbs = (limbs + [parts[0], parts[-1]])[:2]
         anims = []
@@ -754,9 +936,7 @@ def main():
                 continue
             seen.add(tex)
             for k in range(1, 5):
-                textures.append({"name": path + tex + str(k),
-                                 "display": part(["ellipse", "rect", "triangle", "ellipse"][k - 1], 16, 12,
-                                                 colour(tex + str(k), name))})
+                textures.append({"name": path + tex + str(k), "display": skins[p][k - 1]})
     arms.append({"name": "!Players/Player", "bones": body_bones("!Players/Player", 40),
                  "animations": [animation(k, "!Players/Player", 40, [], loop=k != "die") for k in ("idle", "left", "right", "die")]})
     sub = "!Players/SubBrodin"

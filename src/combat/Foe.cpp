@@ -319,6 +319,11 @@ void Foe::putInside(Foe* containerFoe, bool freeze) {
     frozen = freeze;
 }
 
+void Foe::setParentEntity(Entity* owner) {
+    parentEntity = owner;
+    parentWatch_.watch();
+}
+
 Entity* Foe::liveParent() {
     return parentEntity.get();
 }

@@ -125,6 +125,9 @@ public:
     Foe& sendToBack();
     Foe& setSpecialFunction(SpecialFunction function, std::vector<double> list = {});
     void putInside(Foe* containerFoe, bool freeze);
+    // Makes `owner` the foe's parentEntity and watches it at once, so that it reads as null from the
+    // moment it is torn down (even before the foe's next frame).
+    void setParentEntity(Entity* owner);
     // The record init completed (the kind may read it afterwards).
     const SpawnParams& spawnParams() const { return params_; }
     // The foe table had no room at init: the foe is about to be freed, so its constructor builds nothing

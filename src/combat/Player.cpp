@@ -20,6 +20,7 @@
 #include "core/Options.h"
 #include "menus/MainMenu.h"
 #include "mobile/VerifyTool.h"
+#include "platform/display/Quad.h"
 #include "platform/tween/Juggler.h"
 #include "platform/tween/Transitions.h"
 #include "progression/Achievements.h"
@@ -134,6 +135,14 @@ void Player::init(int slotNo) {
 
 void Player::buildDisplay() {
     auto text = [this](float x) {
+        // A dark backing under the readout: with three or four players one player's sub-charge readout
+        // lies on the next one's main-charge readout, and the one drawn later then covers the other
+        // instead of mixing digits with it.
+        auto back = std::make_unique<pf::Quad>(54.f, 17.f, 0x101018u);
+        back->setAlpha(0.92f);
+        back->setPosition(x + 3, 42.5f);
+        back->setTouchable(false);
+        addChild(std::move(back));
         auto& t = addChild(std::make_unique<pf::TextField>(60.f, 30.f, "0%", "font3", 14.f, 0xFFFFFFu));
         t.setAlpha(0.66f);
         t.setPosition(x, 36);

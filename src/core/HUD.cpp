@@ -16,6 +16,7 @@
 #include "menus/MainMenu.h"
 #include "menus/MyEmotes.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "platform/scene/GpuScene.h"
 #include "platform/tween/Juggler.h"
@@ -51,7 +52,31 @@ float rowOffset(int n) {
     return n > 3 ? 25.0f - 13.0f * float(n - 3) : 25.0f;
 }
 
+// Keeps a label's text between `left` and `right` (its panel's coordinates): a label that fits stays
+// where it is placed, one that would run over an edge or into its value moves in, and one longer
+// than the room shrinks to it. Languages with long words ("HIGHSCORE:", "OLEADA:") need it.
+void fitLabel(pf::TextField& label, float left, float right) {
+    if (label.text().empty() || right <= left) return;
+    pf::Rect t = label.textBounds();
+    if (t.width <= 0) return; // no font to measure with
+    if (t.width > right - left) {
+        label.setFontSize(label.fontSize() * (right - left) / t.width);
+        t = label.textBounds();
+    }
+    const float at = label.x() + t.x;
+    if (at < left) label.setX(label.x() + (left - at));
+    else if (at + t.width > right) label.setX(label.x() - (at + t.width - right));
+}
+
 } // namespace
+
+void HUD::addBand(pf::Sprite* panel, float x, float y, float width, float height) {
+    auto band = std::make_unique<pf::Quad>(width, height, 0x10101a);
+    band->setAlpha(0.55f);
+    band->setPosition(x, y);
+    band->setTouchable(false);
+    sidePanel(panel)->addChild(std::move(band));
+}
 
 HUD::HUD() {
     setName("hud");
@@ -124,7 +149,7 @@ void HUD::buildWidescreen() {
         const char* text;
         float labelSize, y, valueSize;
     };
-    const std::string funds = Strings::upperCase(Strings::get("funds")) + ":";
+    const std::string funds = Strings::fullUpperCase(Strings::get("funds")) + ":";
     const Row rows[] = {
         {&_hiscore, &hiscore, "HUDhiscore", staticFontSize, 0, dynamicFontSize},
         {&_score, &score, "HUDscore", staticFontSize, betweenTextGap, dynamicFontSize},
@@ -134,19 +159,31 @@ void HUD::buildWidescreen() {
         {&_wave, &wave, "HUDwave", staticFontSize, 287, 26},
         {&_time, &time, "HUDtime", staticFontSize, 345, 26},
     };
+    // Texts are centred in their 50 px high fields.
+    const float mid = FIELD_HEIGHT / 2;
+    for (const Row& r : rows) {
+        const float gap = r.valueSize == 26 ? 25 : underTextGap;
+        addBand(leftSide, 14, r.y + mid - r.labelSize * 0.75f, 132, gap + (r.labelSize + r.valueSize) * 0.75f);
+    }
+    addBand(leftSide, 14, 420 + mid - staticFontSize * 0.75f, 132, staticFontSize * 1.5f);
     for (const Row& r : rows) {
         const std::string text = r.text ? Strings::get(r.text) : funds;
         *r.label = &makeField(leftSide, text, labelFont_, r.labelSize, 160, 0, r.y);
+        fitLabel(**r.label, 14, 146);
     }
     for (const Row& r : rows) {
         const float gap = r.valueSize == 26 ? 25 : underTextGap;
         *r.value = &makeField(leftSide, "0", value, r.valueSize, 160, 0, r.y + gap);
     }
-    makeField(leftSide, Strings::get("HUDdiamonds"), labelFont_, staticFontSize, 160, 0, 420);
+    fitLabel(makeField(leftSide, Strings::get("HUDdiamonds"), labelFont_, staticFontSize, 160, 0, 420), 14, 146);
 
     // Right panel.
     const int players = std::clamp(Options::players, 1, 4);
     const float B = players <= 2 ? 390.0f : (players == 3 ? 410.0f : 435.0f);
+    addBand(rightSide, 4, -32 + mid - staticFontSize * 0.75f, 132, 20 + (staticFontSize + dynamicFontSize) * 0.75f);
+    addBand(rightSide, 4, 13 + mid - staticFontSize * 0.75f, 132, 28 + (staticFontSize + 27) * 0.75f);
+    if (players == 1) addBand(rightSide, 4, B + mid - staticFontSize * 0.75f, 132, staticFontSize * 1.5f);
+    addBand(rightSide, 4, B + 70 + mid - staticFontSize * 0.75f, 132, staticFontSize * 1.5f);
     _fps = &makeField(rightSide, Strings::get(ChineseText::FPS), labelFont_, staticFontSize, 150, -10, -32);
     fps = &makeField(rightSide, "0", value, dynamicFontSize, 100, 20, -12);
     _rank = &makeField(rightSide, Strings::get("HUDrank"), labelFont_, staticFontSize, 150, -10, 13);
@@ -189,9 +226,15 @@ void HUD::buildSmall() {
         {&_rank, &rank, "HUDrank", -18, 11, 74, 100},
         {&_wave, &wave, "HUDwave", -18, 32, 74, 100},
     };
+    // One band behind the counters' three rows. Labels keep off the stage's left edge, the column
+    // before them and their values (centred in their boxes: a ten-digit score fills 90 % of its box,
+    // the other values 60 %).
+    addBand(topSide, -398, 4, 558, 72);
     for (const Cell& c : cells) {
         const std::string text = c.text ? Strings::get(c.text) : Strings::get(ChineseText::FPS);
         *c.label = &makeField(topSide, text, labelFont_, staticFontSize, 150, c.x, c.y);
+        const float left = c.x < -400 ? -396.0f : c.x < -100 ? -150.0f : 10.0f;
+        fitLabel(**c.label, left, c.x + c.offset + c.width * (c.width >= 160 ? 0.05f : 0.2f) - 6);
     }
     for (const Cell& c : cells)
         *c.value = &makeField(topSide, "0", value, dynamicFontSize, c.width, c.x + c.offset, c.y);

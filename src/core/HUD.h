@@ -87,6 +87,9 @@ private:
                              float width, float x, float y);
     pf::Image& makeIcon(pf::Sprite* panel, const char* name, float x, float y, float shownScale);
     void addPlayerIcon(int slot);
+    // A dark band on `panel` (side panels follow left-handed controls) so labels read over the field
+    // and the border's stars; added before the texts it lies behind.
+    void addBand(pf::Sprite* panel, float x, float y, float width, float height);
     pf::Sprite* sidePanel(pf::Sprite* panel) const;
     // Grows an icon in to its shown scale, or shrinks it away, on the game clock.
     void animateIcon(std::vector<pf::Image*>& row, int index, float shownScale, bool gain);

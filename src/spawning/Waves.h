@@ -5,13 +5,20 @@
 // spawners take their delay and crossing time in real seconds (they scale them by the enemy speed).
 //
 // The spawners here place their foes by hand (manual formation point) and move them with tweens of
-// their own; they leave the formation in manual mode at their last point.
+// their own; they leave the formation in manual mode at their last point. The formation spawners come
+// in families, each a file pair of its own: rows and walls (WaveRows), figures and streams
+// (WaveFigures), mini-bosses and rings (WaveMinibosses); Waves is all of them under one name.
 #include <vector>
 
 #include "combat/FoeKinds.h"
+#include "spawning/WaveFigures.h"
+#include "spawning/WaveMinibosses.h"
+#include "spawning/WaveRows.h"
 
-class Waves {
+class Waves : public WaveRows, public WaveFigures, public WaveMinibosses {
 public:
+    using Sway = std::optional<Formations::Sway>;
+
     // While false every foe built never starts firing.
     static inline bool shooting = true;
 

@@ -215,6 +215,20 @@ std::string Strings::upperCase(std::string_view text) {
     return out;
 }
 
+std::string Strings::fullUpperCase(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        char32_t cp = 0;
+        size_t len = 1;
+        if (!decode(text, i, cp, len)) out += text[i];
+        else if (cp == U'\u00DF') out += "SS";
+        else encode(toUpper(cp), out);
+        i += len;
+    }
+    return out;
+}
+
 std::string_view Strings::costumePerk(int character, int costume) {
     // The costume table lives with the players, who apply the perks.
     return PlayerRules::costume(character, costume).perk;

@@ -38,6 +38,9 @@ public:
     // First character in upper case, the rest in lower case, by Unicode rules rather than the device's
     // locale (Latin, Greek and Cyrillic letters; anything else is kept).
     static std::string upperCase(std::string_view text);
+    // Every letter in upper case by Unicode rules (accented letters too; German "ß" becomes "SS"), as
+    // labels among upper-case labels show it.
+    static std::string fullUpperCase(std::string_view text);
 
     // Appends to every costume description its perk's text, column by column. Start-up calls it once; a
     // second call changes nothing, so no description ever carries its perk twice.

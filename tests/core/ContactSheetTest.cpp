@@ -16,7 +16,23 @@ namespace {
 struct Sheet {
     pf::ArmatureFactory* factory;
     std::vector<std::string> names;
+    int costume = 0; // characters: the costume (1-4) they wear
 };
+
+// Puts costume k's parts on a character, as a player slot does (the winged characters share one
+// picture for both wings and both feathers).
+void wearCostume(const pf::ArmatureFactory& f, pf::Armature& a, int k) {
+    const std::string& path = a.data().skinPath;
+    for (const std::string& b : a.data().skinParts) {
+        std::string part = b;
+        if (b == "RightWing" || b == "LeftWing") part = "Wing";
+        if (b == "RightFeather" || b == "LeftFeather") part = "Feather";
+        pf::BonePicture pic = f.getPartPicture(path + part + std::to_string(k));
+        if (!pic.texture) pic = f.getPartPicture(path + b + std::to_string(k));
+        EXPECT_TRUE(pic.texture) << a.data().name << " costume " << k << " part " << b;
+        if (pic.texture) a.setBonePicture(b, std::move(pic));
+    }
+}
 
 // Lays the armatures out in a grid, each fitted to its cell, and writes the picture to the build
 // folder for a look.
@@ -30,6 +46,7 @@ pf::Bitmap contactSheet(const std::vector<Sheet>& sheets, int cell, int columns,
         for (const std::string& name : s.names) {
             pf::Armature& a = stage.root().addChild(s.factory->buildArmature(name));
             EXPECT_FALSE(a.isPlaceholder()) << name;
+            if (s.costume > 0) wearCostume(*s.factory, a, s.costume);
             a.play(a.hasAnimation("idle") ? "idle" : a.data().animations.front().name);
             a.advanceTime(a.currentAnimation() == "start" ? 1.0 : 0.05); // captions: past their fade-in
             pf::Rect b = a.boundsIn(pf::Matrix{});
@@ -67,6 +84,17 @@ TEST(ContactSheet, FoesBossesAndCaptions) {
         bosses.push_back({f, namesOf(*f)});
     contactSheet(bosses, 180, 8, "contact-bosses.png");
     contactSheet({{&Bones::text, namesOf(Bones::text)}}, 480, 3, "contact-captions.png");
+}
+
+// The eight characters in their four costumes, one costume a row.
+TEST(ContactSheet, CharactersInTheirCostumes) {
+    Bones::init();
+    const std::vector<std::string> characters = {
+        "!Players/PlayerBrodin", "!Players/PlayerZelv",    "!Players/PlayerKestor",      "!Players/PlayerImri",
+        "!Players/PlayerTumbix", "!Players/PlayerDryTumbix", "!Players/PlayerZerivEraza", "!Players/PlayerSelvine"};
+    std::vector<Sheet> rows;
+    for (int k = 1; k <= 4; ++k) rows.push_back({&Bones::players, characters, k});
+    contactSheet(rows, 120, 8, "contact-characters.png");
 }
 
 // A figure's colour follows the colour words of its name, whatever the family.

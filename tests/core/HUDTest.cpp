@@ -305,6 +305,17 @@ TEST_F(HUDFixture, MoneyInWidescreenAndDiamondsOtherwise) {
     EXPECT_EQ(small.coins->text(), "7");
 }
 
+// The money label is in upper case like the labels around it, in every language.
+TEST_F(HUDFixture, MoneyLabelInFullUpperCase) {
+    const char* const expected[] = {"金币:", "CASH:", "DINERO:", "DINHEIRO:", "GELD:", "ARGENT:"};
+    const int saved = Options::language;
+    for (int lang = 0; lang < 6; ++lang) {
+        Options::language = lang;
+        EXPECT_EQ(build()._coins->text(), expected[lang]) << "language " << lang;
+    }
+    Options::language = saved;
+}
+
 TEST_F(HUDFixture, RankTableFromTheTotal) {
     struct Case {
         int diamonds, graze, time, coins, coinsMax;
@@ -488,4 +499,32 @@ TEST_F(HUDFixture, EveryCounterIsDrawnInsideItsStage) {
             }
         }
     }
+}
+
+// In every language the small layout's labels stay on the stage and clear of their values, with the
+// longest usual values shown (German "HIGHSCORE:", Spanish "OLEADA:", French "VAGUE :").
+TEST_F(HUDFixture, SmallLayoutLabelsFitInEveryLanguage) {
+    ASSERT_TRUE(pf::BitmapFont::registerGameFonts());
+    Options::widescreenMode = false;
+    const int saved = Options::language;
+    for (int lang = 0; lang < 6; ++lang) {
+        Options::language = lang;
+        HUD& h = build();
+        h.hiscore->setText("1,234,567,890");
+        h.score->setText("1,234,567,890");
+        h.time->setText("100");
+        h.kills->setText("9999");
+        h.graze->setText("9999");
+        h.coins->setText("99");
+        h.fps->setText("60.0");
+        h.rank->setText("S+");
+        h.wave->setText("---");
+        const std::vector<pf::Rect> areas = textAreas(h); // label, value, label, value, ...
+        for (size_t i = 0; i + 1 < areas.size(); i += 2) {
+            const pf::Rect &label = areas[i], &value = areas[i + 1];
+            EXPECT_GE(label.x, 2) << "language " << lang << " label " << i / 2;
+            EXPECT_GE(value.x - (label.x + label.width), 3) << "language " << lang << " label " << i / 2;
+        }
+    }
+    Options::language = saved;
 }

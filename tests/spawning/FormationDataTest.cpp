@@ -170,3 +170,68 @@ TEST_F(FormationDataTest, SheetShowsEverySelectedFrame) {
     cairo_surface_destroy(surface);
     EXPECT_GT(std::filesystem::file_size(path), 10000u);
 }
+
+// Every spawner at the largest counts the level scripts and survival use: no foe is refused.
+TEST_F(FormationDataTest, EverySpawnerPlacesAllItsFoes) {
+    constexpr FoeKind K = kindOf<Dummy>;
+    struct Case {
+        const char* name;
+        void (*spawn)();
+        int foes;
+    };
+    const Case cases[] = {
+        {"TWO_ROWS", [] { Waves::TWO_ROWS(K, K); }, 14},
+        {"THREE_ROWS", [] { Waves::THREE_ROWS(K, K, K); }, 21},
+        {"TWO_SPLIT_ROWS", [] { Waves::TWO_SPLIT_ROWS(K, K); }, 12},
+        {"TWO_SPLIT_ROWS_PLUS", [] { Waves::TWO_SPLIT_ROWS_PLUS(K, K, K); }, 13},
+        {"BENT_WALL", [] { Waves::BENT_WALL(K, K); }, 14},
+        {"BENT_WALL alt", [] { Waves::BENT_WALL(K, K, 0, 0, 0, true); }, 14},
+        {"SHORT_COLUMNS_PLUS", [] { Waves::SHORT_COLUMNS_PLUS(K, K, K); }, 9},
+        {"STRONG_WALL", [] { Waves::STRONG_WALL(K, K, K); }, 9},
+        {"MIX_OF_FOES", [] { Waves::MIX_OF_FOES(K, K, K, K, K); }, 12},
+        {"TWO_COLUMNS 0", [] { Waves::TWO_COLUMNS(K, K, 0); }, 8},
+        {"TWO_COLUMNS 1", [] { Waves::TWO_COLUMNS(K, K, 1); }, 8},
+        {"TWO_COLUMNS 2", [] { Waves::TWO_COLUMNS(K, K, 2); }, 8},
+        {"TWO_COLUMNS 3", [] { Waves::TWO_COLUMNS(K, K, 3); }, 8},
+        {"SKEWED_COLUMNS", [] { Waves::SKEWED_COLUMNS(K, K); }, 10},
+        {"SKEWED_COLUMNS alt", [] { Waves::SKEWED_COLUMNS(K, K, true); }, 10},
+        {"SKEWED_COLUMNS_DOUBLE", [] { Waves::SKEWED_COLUMNS_DOUBLE(K, K, K, K); }, 20},
+        {"SKEWED_COLUMNS_DOUBLE alt", [] { Waves::SKEWED_COLUMNS_DOUBLE(K, K, K, K, true); }, 20},
+        {"SPACE_INVADERS", [] { Waves::SPACE_INVADERS(K, K, K, K); }, 20},
+        {"SPACE_INVADERS alt", [] { Waves::SPACE_INVADERS(K, K, K, K, K, 0, 0, {}, {}, true); }, 20},
+        {"WINGS_PLUS", [] { Waves::WINGS_PLUS(K, K, K); }, 12},
+        {"WINGS_PLUS alt", [] { Waves::WINGS_PLUS(K, K, K, 0, 0, 0, true); }, 12},
+        {"BOSS_WITH_WINGS", [] { Waves::BOSS_WITH_WINGS(K, K, 0, 0); }, 9},
+        {"SPLIT_DIAMOND", [] { Waves::SPLIT_DIAMOND(K, K); }, 12},
+        {"SPLIT_DIAMOND alt", [] { Waves::SPLIT_DIAMOND(K, K, true); }, 12},
+        {"DIAMOND", [] { Waves::DIAMOND(K, K, K); }, 9},
+        {"DIAMOND loose", [] { Waves::DIAMOND(K, K, K, true); }, 9},
+        {"PLUS_SIGN", [] { Waves::PLUS_SIGN(K, K); }, 12},
+        {"HEART", [] { Waves::HEART(K, K); }, 14},
+        {"SPIKEBALL", [] { Waves::SPIKEBALL(K, K, K); }, 15},
+        {"DIAGONAL", [] { Waves::DIAGONAL(K, K, 6); }, 24},
+        {"DIAGONAL alt", [] { Waves::DIAGONAL(K, K, 6, true); }, 24},
+        {"DIAGONAL_DOUBLE", [] { Waves::DIAGONAL_DOUBLE(K, K, 8); }, 32},
+        {"TWIN_WAVES_FROM_MIDDLE", [] { Waves::TWIN_WAVES_FROM_MIDDLE(K, 18); }, 18},
+        {"GROUPED_WAVES_FROM_MIDDLE", [] { Waves::GROUPED_WAVES_FROM_MIDDLE(K, 6, 0.8, 3); }, 18},
+        {"SHOOTING_GALLERY", [] { Waves::SHOOTING_GALLERY(K, K, 10); }, 20},
+        {"SHOOTING_GALLERY_BIG", [] { Waves::SHOOTING_GALLERY_BIG(K, K, K, K, 5, 5); }, 20},
+        {"MINIBOSS", [] { Waves::MINIBOSS(K); }, 1},
+        {"MINIBOSS low", [] { Waves::MINIBOSS(K, true); }, 1},
+        {"MINIBOSS_DOUBLE", [] { Waves::MINIBOSS_DOUBLE(K, K); }, 2},
+        {"MINIBOSS_DOUBLE x2", [] { Waves::MINIBOSS_DOUBLE(K, K, true); }, 2},
+        {"MINIBOSS_DOUBLE x2b", [] { Waves::MINIBOSS_DOUBLE(K, K, false, true); }, 2},
+        {"MINIBOSS_DOUBLE x2d", [] { Waves::MINIBOSS_DOUBLE(K, K, false, false, {}, {}, {}, true); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spawn();
+        int n = 0;
+        for (Foe* f : lv().foes)
+            if (f) {
+                ++n;
+                f->kill();
+            }
+        EXPECT_EQ(n, c.foes);
+    }
+}

@@ -165,6 +165,18 @@ TEST_F(StringsTest, UpperCase) {
     EXPECT_EQ(Strings::upperCase(Strings::get(Strings::highscore())), "Récord");
 }
 
+TEST_F(StringsTest, FullUpperCaseTurnsEveryLetter) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } const cases[] = {
+        {"Argent", "ARGENT"},   {"crédito", "CRÉDITO"}, {"ação", "AÇÃO"},   {"Größe", "GRÖSSE"},
+        {"élève", "ÉLÈVE"},     {"año", "AÑO"},         {"金币", "金币"},   {"x1.5 ÿ", "X1.5 Ÿ"},
+        {"\xFF" "ab", "\xFF" "AB"}, // a stray byte is kept as it stands
+    };
+    for (const Case& c : cases) EXPECT_EQ(Strings::fullUpperCase(c.in), c.out) << c.in;
+}
+
 TEST_F(StringsTest, CostumeDescriptionsTakeTheirPerkTextOnce) {
     std::vector<std::string> before;
     for (size_t p = 0; p < Strings::CHARACTER_IDS.size(); ++p)

@@ -221,10 +221,10 @@ SpriteSpec describePlatformSprite(std::string_view n) {
         {"Shield", SpriteSpec{"Shield", Shape::Shield, {0.4, 0.8, 1}, 240, 240}},
         {"SwordGlow", SpriteSpec{"SwordGlow", Shape::SwordGlow, {1, 0.55, 0.3}, 200, 200}},
         {"Halo", SpriteSpec{"Halo", Shape::Halo, {1, 0.9, 0.35}, 110, 40}},
-        {"HitDot1", SpriteSpec{"HitDot1", Shape::Dot, {1, 0.3, 0.3}, 22, 22}},
-        {"HitDot2", SpriteSpec{"HitDot2", Shape::Dot, {0.3, 0.6, 1}, 22, 22}},
-        {"HitDot3", SpriteSpec{"HitDot3", Shape::Dot, {0.35, 1, 0.35}, 22, 22}},
-        {"HitDot4", SpriteSpec{"HitDot4", Shape::Dot, {1, 0.9, 0.25}, 22, 22}},
+        {"HitDot1", SpriteSpec{"HitDot1", Shape::HitDot, {1, 0.3, 0.3}, 22, 22}},
+        {"HitDot2", SpriteSpec{"HitDot2", Shape::HitDot, {0.3, 0.6, 1}, 22, 22}},
+        {"HitDot3", SpriteSpec{"HitDot3", Shape::HitDot, {0.35, 1, 0.35}, 22, 22}},
+        {"HitDot4", SpriteSpec{"HitDot4", Shape::HitDot, {1, 0.9, 0.25}, 22, 22}},
         {"ShadowPlatform", SpriteSpec{"ShadowPlatform", Shape::ShadowPlatform, {0, 0, 0}, 200, 80}},
     };
     if (auto it = special.find(n); it != special.end()) return it->second;

@@ -328,6 +328,24 @@ void drawShape(cairo_t* cr, Shape s, Rgb c, double w, double h, uint32_t seed, b
         cairo_arc(cr, 0, 0, rx, 0, 2 * PI);
         cairo_fill(cr);
         break;
+    case Shape::HitDot: {
+        // The player's hit point over its own figure: a dark ring and a white rim around the slot's
+        // colour, so it reads on any costume and any background.
+        const double r = std::min(rx, ry);
+        source(cr, Rgb{0.05, 0.05, 0.08});
+        cairo_arc(cr, 0, 0, r, 0, 2 * PI);
+        cairo_fill(cr);
+        source(cr, Rgb{1, 1, 1});
+        cairo_arc(cr, 0, 0, r * 0.8, 0, 2 * PI);
+        cairo_fill(cr);
+        source(cr, c);
+        cairo_arc(cr, 0, 0, r * 0.56, 0, 2 * PI);
+        cairo_fill(cr);
+        source(cr, Rgb{1, 1, 1});
+        cairo_arc(cr, -r * 0.16, -r * 0.16, r * 0.18, 0, 2 * PI);
+        cairo_fill(cr);
+        break;
+    }
     case Shape::Pointer:
         polygon(cr, 3, rx, ry);
         source(cr, c);

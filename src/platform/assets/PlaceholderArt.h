@@ -18,7 +18,7 @@ enum class Shape {
     Rhombus, Heart, Orbit, Web, Cluster, Snowflake, Icicle, Flower, Sword, Knife, Arrow, Laser, Flame, Note, Carrot,
     Feather, Bolt, Drop, Gem, Coral, Pad, Clover, Wind, RainbowBall, Aim, Spark,
     // effects
-    WaveRing, SoftGlow, RainbowGlow, PureDot, Pointer,
+    WaveRing, SoftGlow, RainbowGlow, PureDot, Pointer, HitDot,
     // items
     Coin, Rupee, Diamond, BombItem, SwordItem, ShieldItem, StarItem, HeartItem,
     // bars, frames and field furniture

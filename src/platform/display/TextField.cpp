@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/display/LineBreakRules.h"
 #include "platform/render/BatchBuilder.h"
 
 namespace pf {
@@ -70,6 +71,20 @@ float TextField::effectiveFontSize() const {
     return usedSize_;
 }
 
+std::vector<std::u32string> TextField::lines() const {
+    layout();
+    // Code points again from the text, as layout takes them (the game fonts show "?" for unknown ones).
+    std::u32string all;
+    for (size_t i = 0; i < text_.size();) {
+        char32_t c = decodeUtf8(text_, i);
+        if (c != '\r' && c != '\n') all += c;
+    }
+    std::vector<std::u32string> out;
+    for (const Line& l : lines_)
+        out.push_back(l.first < all.size() ? all.substr(l.first, l.last - l.first) : std::u32string());
+    return out;
+}
+
 bool TextField::layoutAt(BitmapFont& font, float size) const {
     chars_.clear();
     const float scale = size / font.size();
@@ -80,6 +95,10 @@ bool TextField::layoutAt(BitmapFont& font, float size) const {
     // Reused: values such as the score change text every frame.
     auto& lines = lines_;
     lines.clear();
+    // The code points laid out so far, for the line-breaking rules (reused like the lines).
+    static std::vector<char32_t> cps;
+    cps.clear();
+    size_t spaceBreak = 0; // a break after the last space, taken once the next letter allows it
     size_t lineStart = 0;
     float penX = 0;
     // Where the current line may break: the char index after the last space, and the pen there.
@@ -97,6 +116,7 @@ bool TextField::layoutAt(BitmapFont& font, float size) const {
             lineStart = chars_.size();
             penX = 0;
             breakAt = lineStart;
+            spaceBreak = 0;
             continue;
         }
         const BitmapFont::Glyph* g = font.glyph(c);
@@ -104,11 +124,22 @@ bool TextField::layoutAt(BitmapFont& font, float size) const {
         if (!g) continue;
         float adv = g->advance * scale;
         bool space = c == ' ' || c == 0x3000;
+        if (spaceBreak) {
+            if (!space && LineBreakRules::breaksAtSpace(cps[spaceBreak - 2 < cps.size() ? spaceBreak - 2 : 0], c) &&
+                spaceBreak > lineStart) {
+                breakAt = spaceBreak;
+                breakPen = chars_[spaceBreak - 1].pen;
+            }
+            if (!space) spaceBreak = 0;
+        }
         if (wrap && !space && penX + adv > maxW && chars_.size() > lineStart) {
-            // Break after the last space, or right here when the line has none (a long word, Chinese).
+            // Break after the last space, or right here when the line has none (a long word, Chinese),
+            // moved back so that no line starts with closing punctuation.
             bool atSpace = breakAt > lineStart;
-            size_t cut = atSpace ? breakAt : chars_.size();
-            endLine(cut, atSpace ? breakPen : penX);
+            cps.push_back(c);
+            size_t cut = atSpace ? breakAt : LineBreakRules::cutBefore(cps, lineStart, chars_.size());
+            cps.pop_back();
+            endLine(cut, atSpace ? breakPen : (cut < chars_.size() ? chars_[cut].pen : penX));
             float carry = cut < chars_.size() ? chars_[cut].pen : penX;
             for (size_t k = cut; k < chars_.size(); ++k) {
                 chars_[k].x -= carry;
@@ -136,8 +167,11 @@ bool TextField::layoutAt(BitmapFont& font, float size) const {
             ch.v1 = (g->rect.y + g->rect.height) / ps;
         }
         chars_.push_back(ch);
+        cps.push_back(c);
         penX += adv;
-        if (space) {
+        if (space && c == ' ') {
+            spaceBreak = chars_.size();
+        } else if (space) {
             breakAt = chars_.size();
             breakPen = penX - adv;
         }

@@ -46,6 +46,8 @@ public:
     void setHeight(float h) override;
     // The text's own area in local coordinates (empty when there is no text).
     Rect textBounds() const;
+    // The text of each laid-out line (wrapped or broken at "\n").
+    std::vector<std::u32string> lines() const;
     // Font size used after auto-scaling.
     float effectiveFontSize() const;
 

@@ -148,3 +148,36 @@ TEST_F(TextFieldTest, TextDrawnBeforeAPageChangeInTheSameFrameStaysIntact) {
     EXPECT_GT(inside, int(tb.width * tb.height * 0.2f));
     EXPECT_LT(inside, int(tb.width * tb.height * 0.9f)); // letters, not solid blocks
 }
+
+// Wrapped at every width from a few letters up, no line starts with closing punctuation or a French
+// "! ? : ; »" cut off its word, and no line ends with opening punctuation.
+TEST_F(TextFieldTest, LineBreaksKeepPunctuationWithItsWords) {
+    const char* const texts[] = {
+        "敌人越来越多，小心！击败首领：获得奖励。",
+        "连续完美波次（不被击中）会带来额外的奖励波次，别错过！",
+        "“星星”会一直飞向锁定的敌人；蓄力射击散射三道。",
+        "Bravo, tu as gagné ! Continue : encore une vague ; prêt ? « Oui » dit-il.",
+        "Attention ! Les boss arrivent ! Es-tu prêt ? Alors vas-y !",
+    };
+    for (const char* text : texts) {
+        for (float width = 40; width <= 400; width += 7) {
+            TextField f(width, 400, text, "font3", 16);
+            const std::vector<std::u32string> lines = f.lines();
+            ASSERT_FALSE(lines.empty());
+            for (size_t i = 0; i < lines.size(); ++i) {
+                std::u32string l = lines[i];
+                while (!l.empty() && l.front() == U' ') l.erase(0, 1);
+                while (!l.empty() && l.back() == U' ') l.pop_back();
+                if (l.empty()) continue;
+                if (i > 0 && l.size() > 1) {
+                    EXPECT_FALSE(std::u32string(U"，。、！？；：）》”!?:;»").find(l.front()) != std::u32string::npos)
+                        << text << " width " << width << " line " << i;
+                }
+                if (i + 1 < lines.size() && l.size() > 1) {
+                    EXPECT_FALSE(l.back() == U'（' || l.back() == U'“' || l.back() == U'«')
+                        << text << " width " << width << " line " << i;
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Where a line of text may not break: no line starts with closing punctuation or ends with opening
+// punctuation (Chinese "，" "！" "》", Latin "!" ")"), and a space before French "! ? : ; »" or after
+// "«" holds its neighbours together.
+#include <cstddef>
+#include <vector>
+
+namespace pf {
+
+class LineBreakRules {
+public:
+    LineBreakRules() = delete;
+
+    static bool closing(char32_t c);
+    static bool opening(char32_t c);
+    // Whether a space between `before` and `after` is a place to break.
+    static bool breaksAtSpace(char32_t before, char32_t after);
+    // A break before `text[cut]` (a line running from `lineStart`) moved back until the rules hold;
+    // stays at `cut` when no earlier place inside the line does.
+    static size_t cutBefore(const std::vector<char32_t>& text, size_t lineStart, size_t cut);
+};
+
+} // namespace pf

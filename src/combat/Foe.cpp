@@ -320,8 +320,7 @@ void Foe::putInside(Foe* containerFoe, bool freeze) {
 }
 
 void Foe::setParentEntity(Entity* owner) {
-    parentEntity = owner;
-    parentWatch_.watch();
+    parentEntity = owner; // weak: reads as none once the owner is torn down
 }
 
 Entity* Foe::liveParent() {

@@ -125,8 +125,8 @@ public:
     Foe& sendToBack();
     Foe& setSpecialFunction(SpecialFunction function, std::vector<double> list = {});
     void putInside(Foe* containerFoe, bool freeze);
-    // Makes `owner` the foe's parentEntity and watches it at once, so that it reads as null from the
-    // moment it is torn down (even before the foe's next frame).
+    // Makes `owner` the foe's parentEntity (a weak handle: it reads as null from the moment the owner is
+    // torn down).
     void setParentEntity(Entity* owner);
     // The record init completed (the kind may read it afterwards).
     const SpawnParams& spawnParams() const { return params_; }

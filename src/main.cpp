@@ -7,7 +7,9 @@
 #include "core/Main.h"
 #include "core/Options.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/input/Input.h"
+#include "platform/input/SystemPointer.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GpuScene.h"
 #include "platform/system/StageRate.h"
@@ -18,6 +20,20 @@ SDL_Window* window = nullptr;
 
 bool setFullscreen(bool on) {
     return window && SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+// The system pointer as the game wants it: hidden or shown, the hand over buttons.
+void applySystemPointer() {
+    static SDL_Cursor* arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    static SDL_Cursor* hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    static int shown = -1;
+    static int handShown = -1;
+    const int wantShown = pf::SystemPointer::hidden() ? 0 : 1;
+    if (wantShown != shown) SDL_ShowCursor(wantShown ? SDL_ENABLE : SDL_DISABLE);
+    shown = wantShown;
+    const int wantHand = pf::SystemPointer::hand() ? 1 : 0;
+    if (wantHand != handShown && arrow && hand) SDL_SetCursor(wantHand ? hand : arrow);
+    handShown = wantHand;
 }
 
 } // namespace
@@ -41,6 +57,7 @@ int main(int, char**) {
             result = 1;
         } else {
             Main::setWindowFullscreen = &setFullscreen;
+            pf::TextField::openLink = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
             Main::windowWidth = width;
             Main::windowHeight = 600;
             pf::Renderer renderer(sdl);
@@ -63,6 +80,7 @@ int main(int, char**) {
                 const bool frames = pf::StageRate::get() > 0;
                 if (frames) {
                     app.nativeFrame();
+                    applySystemPointer();
                     renderer.drawStage(Main::renderer ? Main::renderer->stage() : launcherStage);
                     SDL_RenderPresent(sdl);
                 }
@@ -75,6 +93,7 @@ int main(int, char**) {
                     next = now;
             }
             Main::setWindowFullscreen = nullptr;
+            pf::TextField::openLink = nullptr;
         }
         Game::reset();
         Main::reset();

@@ -427,7 +427,7 @@ COLOUR_WORDS = {
     "white": "#f2f2f2", "pale": "#efe3c0", "snow": "#e6f0ff", "ice": "#9fdcff", "fire": "#ff7a1a",
     "mud": "#7a5a3a", "copper": "#c97a40", "steel": "#9aa6b4", "orange": "#ff9a2a", "grass": "#6ad04a",
     "emerald": "#2fbf71", "ruby": "#d81e4a", "carrot": "#ff8c1a", "thunder": "#ffe640", "lightning": "#fff070",
-    "dark": "#4a2a6a", "cosmic": "#6a4ad0", "wooden": "#a0703c", "wood": "#a0703c", "skull": "#e8e0d0",
+    "dark": "#4a2a6a", "cosmic": "#6a4ad0", "wooden": "#a0703c", "wood": "#a0703c", "skull": "#e8e0d0", "skeleton": "#ede4d0",
     "pichu": "#ffe04a", "pikachu": "#ffd020", "water": "#4aa0ff", "wind": "#b0f0dc", "plasma": "#ff5ae0",
     "spark": "#fff27a", "burn": "#ff5020", "fluffy": "#d8c8e8", "gull": "#f4f4f4", "honey": "#f0b030",
     "topaz": "#ffc830", "silver": "#c8d0dc", "grey": "#8a8a96", "gray": "#8a8a96", "cyan": "#40e0e0",

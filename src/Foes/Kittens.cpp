@@ -4,6 +4,7 @@
 
 TORVASSE2_FOE_KIND(Kitten);
 TORVASSE2_FOE_KIND(KittenIgloo);
+TORVASSE2_FOE_KIND(KittenFort);
 
 Kitten::Kitten(SpawnParams params) {
     if (!params.skin || *params.skin == 0) params.skin = 1 + int(kit::random(0, 6));
@@ -125,6 +126,63 @@ void KittenIgloo::onDeath() {
     if (isHard()) kit::ring(Bullets::orangeWave, 24, a + 7.5, 15, 3.2);
     if (isHell()) kit::ring(Bullets::orangeWave, 24, a, 15, 3.6);
     Kitten::release(*this, 5);
+    deathWave("FireWave", 1.1, 0.6);
+    deathWave("YellowWave", 1.3, 0.8);
+    Bullet::setOrigin(x(), y());
+    bulletWave("OrangeDot", 8);
+    Effects::screenShake(5);
+}
+
+KittenFort::KittenFort(SpawnParams params) {
+    graphic = "!Armatures/KittenTank";
+    radius = 36;
+    HP = 80;
+    score = 500;
+    item = &Item::COPPER_COIN;
+    items = 5;
+    particle = {.texture = "Fire", .max = 250, .size = 1, .alpha = 1, .color = &Effects::FIERY};
+    plat = Platform{.size = 1.4, .y = 50, .fly = false};
+    dieSound = 23;
+    dieSound2 = 28 + int(kit::random(0, 5));
+    hitSound = 25;
+    init(params);
+}
+
+void KittenFort::pattern() {
+    Bullet::setOrigin(x(), y() + 30);
+    switch (p % 120) {
+    case 70:
+        startCharging(0.5, &Effects::FIERY, 0, 30);
+        break;
+    case 92:
+        stopCharging();
+        break;
+    case 100: {
+        makeSound(255);
+        bulletWave("OrangeDot", 4);
+        // The ball sinks to its low point in 0.45 s and bursts once its age passes 60: the ring is fixed,
+        // so its density is the difficulty's only say.
+        const double step = kit::byDifficulty(40.0, 20.0, 10.0);
+        Bullet& ball = kit::fire(Bullets::orangeBall, 0, 0, &Bullets::explode,
+                                 {60.0, Bullets::orangeDiamond, step, 2.5});
+        pf::TweenProps lob{{"y", float(y() + 180)}};
+        lob.transition = pf::Transitions::EASE_OUT;
+        Tweens::bulletTween(ball, 0.45, std::move(lob));
+        bounceAnimation(1.1, 0.2);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void KittenFort::onDeath() {
+    if (armatureSprite) armatureSprite->setVisible(false);
+    Bullet::setOrigin(x(), y());
+    const double a = getAngleToPlayer();
+    if (isHard()) kit::ring(Bullets::orangeDot, 36, a + 5, 10, 2);
+    if (isHell()) kit::ring(Bullets::orangeDiamond, 36, a, 10, 4);
+    Kitten::release(*this, 6);
     deathWave("FireWave", 1.1, 0.6);
     deathWave("YellowWave", 1.3, 0.8);
     Bullet::setOrigin(x(), y());

@@ -1,6 +1,7 @@
 #pragma once
 // The kitten, the weakest scored foe of the forest, beach and glacier, in one of six skins; and the
-// igloo, which lobs a spinning ice ball and lets a kitten out when it breaks.
+// igloo, which lobs a spinning ice ball and lets a kitten out when it breaks; and the fort, the igloo's
+// fiery sister, whose fire ball bursts into a ring of diamonds.
 #include "combat/FoeKit.h"
 
 class Kitten : public Foe {
@@ -25,6 +26,15 @@ public:
     // Second behaviour of the ice ball: fixes its aim at tick 30, then throws pairs of icicles turning
     // apart around it every 5 ticks until it fades.
     static void spincicle(Bullet& ball, BehaviorParams& params);
+
+protected:
+    void pattern() override;
+    void onDeath() override;
+};
+
+class KittenFort : public Foe {
+public:
+    explicit KittenFort(SpawnParams params = {});
 
 protected:
     void pattern() override;

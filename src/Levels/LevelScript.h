@@ -1,6 +1,6 @@
 #pragma once
-// The base of the campaign scripts (Part 3.105): a world's script is one file with one function per
-// slot, and a slot's function is its wave table, one line per row, in the order of the world Part:
+// The base of the campaign scripts: a world's script is one file with one function per
+// slot, and a slot's function is its wave table, one line per row, in the order of the world's table:
 //
 //     // Level 1-1 (base 0.75)
 //     void slot1(LevelScript& s) {
@@ -13,7 +13,7 @@
 //     const LevelScript::Slots SLOTS{&slot1, &slot2, &slot3, &slot4, &slot5, &slot6};
 //     Level1::Level1() : LevelScript(1, SLOTS) {}
 //
-// Columns as the Part's tables: Wave, Speed (blank `{}`: the base stays), Time (blank: no setTime), the
+// Columns of the wave tables: Wave, Speed (blank `{}`: the base stays), Time (blank: no setTime), the
 // spawns. The constructor takes the world's music from LevelScripts::WORLDS and the slot's background
 // from the background table; the wave operation runs the function of the running slot (none: nothing).
 // Scripts include this header (it brings the content kit) and nothing from core/.
@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "combat/FoeKit.h"
+#include "core/BGM.h"
 #include "core/Level.h"
 
 class LevelScript : public Level {
@@ -51,7 +52,23 @@ public:
         std::forward<F>(spawns)();
     }
 
+    // Foes built by `spawns` never fire (hedges that only have to be cleared); the switch is back on after.
+    template <class F> static void harmless(F&& spawns) {
+        Waves::shooting = false;
+        std::forward<F>(spawns)();
+        Waves::shooting = true;
+    }
+
+    // The boss waves of slots 5 and 6: the "BossIncoming" banner (shown only in a run started at the
+    // first wave), the boss track, then the boss's entry. The boss holds its fire while it enters.
+    // Descending: built at (400, top) and eased down to `home` over `seconds` of game time.
+    Foe* bossDescends(FoeKind boss, const std::string& track, double top, double home, double seconds);
+    // Walking in: built at (x, y) left of the field; it walks in by itself, in 5 s of real time.
+    Foe* bossWalksIn(FoeKind boss, const std::string& track, double x, double y);
+
 private:
+    Foe* announceBoss(FoeKind boss, const std::string& track, double x, double y, double seconds);
+
     int world_;
     const Slots& slots_;
 };

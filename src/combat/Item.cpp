@@ -214,10 +214,14 @@ void Item::kill() {
     Entity::kill();
     if (Game::gameJuggler && glow) Game::gameJuggler->removeTweens(*glow);
     if (parent()) {
-        // An item its layer owns stays there hidden and goes with the level: callers may still hold it.
-        if (ownedByParent())
-            setVisible(false);
-        else
+        // Off the display at once; an item its layer owns is deleted by the level at its next frame, as
+        // callers up the stack may still hold it.
+        Level* level = Level::instance;
+        if (!ownedByParent())
             removeFromParent();
+        else if (level)
+            level->retireItem(releaseFromParent());
+        else
+            setVisible(false);
     }
 }

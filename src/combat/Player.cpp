@@ -461,16 +461,20 @@ void Player::initBomb(std::function<void(const pf::ArmatureEvent&)> frameEvent,
 
 void Player::launchBomb(pf::ArmatureFactory& factory, float scale, double x, double y,
                         std::function<void(const pf::ArmatureEvent&)> frameEvent,
-                        std::function<void()> endEvent, int startSound) {
+                        std::function<void()> endEvent, int startSound, bool soundFirst) {
     const RosterRow& row = Roster::row(character);
     PlayerField::clearBullets(row.bombClearSteps);
     bomb = factory.buildArmature(bombGraphic);
     Level::useBomb(row.bombArmorSteps);
     bomb->setScale(scale);
     bomb->setPosition(float(x), float(y));
+    auto announce = [&] {
+        if (startSound != 0) sound(startSound, 0);
+        PlayerField::screenShake(3);
+    };
+    if (soundFirst) announce();
     initBomb(std::move(frameEvent), std::move(endEvent));
-    if (startSound != 0) sound(startSound, 0);
-    PlayerField::screenShake(3);
+    if (!soundFirst) announce();
 }
 
 void Player::endSub() {
@@ -480,9 +484,9 @@ void Player::endSub() {
 }
 
 void Player::consumeSub() {
+    // The touch sub-weapon toggle is left as it is: while it stays on the sub-weapon is wanted again, which
+    // is how a touch player holds a sub-weapon.
     Keys::consumeKey(controls, gamepadNo, "sub");
-    // The touch toggle reads as held until cleared: consuming the press must clear it too.
-    if (VerifyTool::MobileMode) MainMenu::specialBullet = false;
 }
 
 // ---------------------------------------------------------------- per frame

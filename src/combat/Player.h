@@ -143,15 +143,16 @@ public:
     void kill() override;
     static void clearRed();
 
-    // Consumes the sub-weapon input for this player's controls; on touch it also clears the toggle, so a
-    // weapon that summons or dismisses acts once per press.
+    // Consumes the sub-weapon input for this player's controls (keys, double click, controller press); the
+    // touch toggle stays on, so the sub-weapon is wanted again once its cooldown ends.
     void consumeSub();
     // A character's bomb, in the shared order: bullets cleared for the roster's bullet-free steps, the
     // animation built from `factory`, the roster's invulnerability for every living player, placed at
-    // (x, y) at `scale`, started through initBomb, then its start sound (0: none) and a shake of 3.
+    // (x, y) at `scale`, started through initBomb, then its start sound (0: none) and a shake of 3;
+    // with `soundFirst` the sound and the shake come before the start.
     void launchBomb(pf::ArmatureFactory& factory, float scale, double x, double y,
                     std::function<void(const pf::ArmatureEvent&)> frameEvent,
-                    std::function<void()> endEvent = nullptr, int startSound = 0);
+                    std::function<void()> endEvent = nullptr, int startSound = 0, bool soundFirst = false);
     // Takes `sub` off the player (safe inside its own events).
     void endSub();
     // Builds an armature of the players' factory (a stand-in when the name is unknown).

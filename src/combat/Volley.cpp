@@ -37,4 +37,13 @@ void spread(const ProjectileType& type, int count, double base, double range) {
     }
 }
 
+void scatter(const ProjectileType& type, int count, double angle, double angleRange, double speed,
+             double speedRange, BulletBehavior behavior, const BehaviorParams& params) {
+    for (int k = 0; k < count; ++k) {
+        const double a = angle + pf::Random::next() * angleRange;
+        const double v = speed + pf::Random::next() * speedRange;
+        fire(type, a, v, behavior, params);
+    }
+}
+
 } // namespace kit

@@ -6,6 +6,7 @@
 //
 // Angles in degrees (0 to the right, 90 downward), speeds in px per step.
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <type_traits>
 
@@ -80,6 +81,29 @@ inline Bullet& orbiter(Bullet& carrier, const ProjectileType& type, double angle
     if (!b.inert()) b.parentEntity = &carrier;
     return b;
 }
+
+// A fan swept from `first` by `step` while the angle stays short of `limit` (below it for a positive
+// step, above it for a negative one): 90, 78, ..., 42 for first 90, step -12, limit 30.
+inline void sweep(const ProjectileType& type, double first, double step, double limit, double speed,
+                  BulletBehavior behavior = nullptr, const BehaviorParams& params = {}) {
+    if (step == 0) return;
+    for (double a = first; step > 0 ? a < limit : a > limit; a += step)
+        fire(type, a, speed, behavior, params);
+}
+
+// A cluster round `centre`: one bullet per (offset, speed) pair, in the order given.
+struct Ray {
+    double offset, speed;
+};
+inline void cluster(const ProjectileType& type, double centre, std::initializer_list<Ray> shots) {
+    for (const Ray& s : shots)
+        fire(type, centre + s.offset, s.speed);
+}
+
+// `count` bullets at `angle` + 0..`angleRange` and `speed` + 0..`speedRange`, drawn angle first then
+// speed for each bullet (a loose spray; a negative start with a doubled range centres it).
+void scatter(const ProjectileType& type, int count, double angle, double angleRange, double speed,
+             double speedRange, BulletBehavior behavior = nullptr, const BehaviorParams& params = {});
 
 // A ring in whole degrees from 0 below 360: a fractional step is cut at every addition, and a step that
 // cuts to no advance fires once (the explode behaviour's ring).

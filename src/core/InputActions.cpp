@@ -9,9 +9,10 @@ namespace {
 // Scripted presses go through key codes no keyboard sends, one per action, bound on first use.
 constexpr int FIRST_SCRIPT_KEY = 1 << 20;
 
+std::unordered_map<std::string, int> keys;
+pf::ActionBinder* boundOn = nullptr;
+
 int scriptKey(const std::string& action) {
-    static std::unordered_map<std::string, int> keys;
-    static pf::ActionBinder* boundOn = nullptr;
     if (boundOn != Keys::binder.get()) {
         keys.clear();
         boundOn = Keys::binder.get();
@@ -40,6 +41,12 @@ void press(const std::string& action) {
 
 void release(const std::string& action) {
     if (Keys::binder) Keys::binder->keyUp(scriptKey(action));
+}
+
+void reset() {
+    // A new binder may take the old one's address: its script keys are bound afresh.
+    keys.clear();
+    boundOn = nullptr;
 }
 
 } // namespace InputActions

@@ -10,5 +10,7 @@ void consume(const std::string& action);
 // Holds the action as if one of its inputs were pressed, until release.
 void press(const std::string& action);
 void release(const std::string& action);
+// Forgets the script keys (Keys::reset calls it when the binder goes).
+void reset();
 
 } // namespace InputActions

@@ -1,5 +1,6 @@
 #include "core/Keys.h"
 
+#include "core/InputActions.h"
 #include "core/Options.h"
 #include "menus/MainMenu.h"
 #include "mobile/VerifyTool.h"
@@ -133,6 +134,7 @@ void Keys::mouseDown() {
 
 void Keys::reset() {
     if (pf::Input::binder() == binder.get()) pf::Input::setBinder(nullptr);
+    InputActions::reset();
     binder.reset();
     keyIsDown.clear();
     leftMouseIsDown = rightMouseIsDown = doubleClickDown = false;

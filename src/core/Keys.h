@@ -75,8 +75,10 @@ public:
 
     static void reset();
 
-private:
+    // The keys act for this kind: keyboard players, or whoever plays alone.
     static bool keyboardApplies(const std::string& kind);
+
+private:
     static bool active(const std::string& action, int slot);
     static inline double previousPressTime = 0;
 };

@@ -390,9 +390,11 @@ void Level::tickBulletPatterns() {
 
 void Level::update() {
     if (killed) return;
+    retiredItems_.clear();
 
-    const double now = pf::Clock::nowMs() / 1000.0;
-    actualPassedTime = passedTime = now - previousStamp_;
+    // In whole clock ticks, so a fixed step comes out as exactly one step every frame.
+    const std::int64_t now = pf::Clock::nowTicks();
+    actualPassedTime = passedTime = pf::Clock::seconds(now - previousStamp_);
     previousStamp_ = now;
     passedTime = std::min(passedTime, MAX_FRAME);
 

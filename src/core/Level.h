@@ -125,6 +125,9 @@ public:
     void removeShot(Shot& shot);
     void addItem(Item& item);
     void removeItem(Item& item);
+    // Takes a collected or fallen item off the display; it is deleted at the start of the next frame, so
+    // whoever is still on the stack with it finishes first.
+    void retireItem(std::unique_ptr<pf::DisplayObject> item) { retiredItems_.push_back(std::move(item)); }
 
     // Owned players, in the order built.
     const std::vector<std::unique_ptr<Player>>& ownedPlayers() const { return ownedPlayers_; }
@@ -142,6 +145,7 @@ protected:
     void patternTick();
 
 private:
+    std::vector<std::unique_ptr<pf::DisplayObject>> retiredItems_;
     Player* makePlayer(int slot);
     void applyCheats();
     void startNextWave();
@@ -152,7 +156,7 @@ private:
     std::vector<std::unique_ptr<Player>> ownedPlayers_;
     double timeToWave_ = 180;
     double patternTime_ = 0;
-    double previousStamp_ = 0;
+    std::int64_t previousStamp_ = 0; // clock ticks
     int clearState_ = 0;
     std::size_t clearIndex_ = 0;
     int clearBatch_ = 0;

@@ -20,8 +20,11 @@
 #include "progression/AchievementBox.h"
 #include "progression/Links.h"
 #include "platform/audio/Audio.h"
+#include "platform/display/Clip.h"
 #include "platform/display/Quad.h"
+#include "platform/display/TextField.h"
 #include "platform/input/Input.h"
+#include "platform/input/SystemPointer.h"
 #include "platform/scene/GpuScene.h"
 #include "platform/system/Clock.h"
 #include "platform/tween/Juggler.h"
@@ -48,7 +51,9 @@ Main::~Main() {
         case 1: pf::Input::keyUp.remove(id); break;
         case 2: pf::Input::pointerDown.remove(id); break;
         case 3: pf::Input::pointerUp.remove(id); break;
-        default: pf::Input::pointerMove.remove(id); break;
+        case 4: pf::Input::pointerMove.remove(id); break;
+        case 5: pf::Input::touch.remove(id); break;
+        default: pf::Input::textInput.remove(id); break;
         }
     }
     if (instance == this) instance = nullptr;
@@ -64,7 +69,10 @@ void Main::init() {
     launcher->setScale(LAUNCHER_SCALE);
     launchMenu = &document_.addChild(std::move(launcher));
     // Uncaught errors go to the log, which does nothing; the application carries on.
-    listenerIds_.push_back({0, pf::Input::keyDown.add([](const pf::KeyEvent& e) { Keys::keyDownGet(e); })});
+    listenerIds_.push_back({0, pf::Input::keyDown.add([](const pf::KeyEvent& e) {
+        Keys::keyDownGet(e);
+        if (e.keyCode == Keys::backspaceKey) pf::TextField::backspaceInFocus();
+    })});
     listenerIds_.push_back({1, pf::Input::keyUp.add([](const pf::KeyEvent& e) { Keys::keyUpGet(e); })});
     listenerIds_.push_back({2, pf::Input::pointerDown.add([](const pf::PointerInput& e) {
         if (e.button == 3) {
@@ -89,7 +97,25 @@ void Main::init() {
         enterFunction(p.x, p.y);
         if (renderer) renderer->stage().pointerMove(p.x, p.y);
     })});
+    // Touch points arrive in window fractions; the stage takes them in its own coordinates.
+    listenerIds_.push_back({5, pf::Input::touch.add([](const pf::TouchEvent& e) {
+        if (!renderer) return;
+        const pf::Point p = toStagePoint(e.x * windowWidth, e.y * windowHeight);
+        const int id = int(e.finger);
+        pf::Stage& stage = renderer->stage();
+        switch (e.phase) {
+        case pf::TouchEvent::Phase::Begin: stage.touchBegin(id, p.x, p.y); break;
+        case pf::TouchEvent::Phase::Move: stage.touchMove(id, p.x, p.y); break;
+        case pf::TouchEvent::Phase::End: stage.touchEnd(id, p.x, p.y); break;
+        }
+    })});
+    listenerIds_.push_back({6, pf::Input::textInput.add([](const pf::TextInputEvent& e) {
+        pf::TextField::typeIntoFocus(e.text);
+    })});
     instance = this;
+    // The menus' overlay tweens run from the launcher on (the launcher's cursor), in real time.
+    if (!menuJuggler) menuJuggler = std::make_unique<pf::Juggler>();
+    menuClockMs_ = -1;
     Options::setFPS(30);
     Keys::init();
     SaveData::init();
@@ -157,8 +183,9 @@ void Main::init2() {
         centerOffsetX = 0;
     }
     centerOffsetY = 0;
-    renderer = std::make_unique<pf::GpuScene>(wwidth, STAGE_HEIGHT, [] { return std::make_unique<Game>(); });
+    // The scale first: making the scene builds the game root, whose skeleton factories read it once.
     Graphics::scaleConstant = Options::constrainedGPUmode ? 0.75 : 1.5;
+    renderer = std::make_unique<pf::GpuScene>(wwidth, STAGE_HEIGHT, [] { return std::make_unique<Game>(); });
     renderer->setStageSize(wwidth, STAGE_HEIGHT);
     startupStage_ = 2;
 }
@@ -200,7 +227,7 @@ void Main::init3() {
     mainMenu->setX(mainMenu->x() + float(centerOffsetX));
     achievementBox->setX(achievementBox->x() + float(centerOffsetX));
     mainBackground->setX(mainBackground->x() + float(centerOffsetX));
-    menuJuggler = std::make_unique<pf::Juggler>();
+    if (!menuJuggler) menuJuggler = std::make_unique<pf::Juggler>();
     Formations::formations = std::make_unique<Formations>();
     if (!rendererFailed) Effects::init();
     pf::SoundBank::setVolume(Options::sound);
@@ -220,7 +247,10 @@ void Main::advanceLoadingClip() {
 }
 
 void Main::nativeFrame() {
+    // The editor clips' timelines and enter-frame handlers, whether or not the GPU scene runs.
+    pf::Clip::tickAll();
     if (renderer && renderer->isRunning()) renderer->advanceFrame();
+    advanceMenuClock();
     if (startupStage_ >= 3) onFrame();
     advanceLoadingClip();
     // Until the launcher has its buttons, it starts at its first frame.
@@ -234,12 +264,18 @@ void Main::onFrame() {
     BGM::loop();
     const double now = pf::Clock::nowMs();
     SaveData::totalTime += (now - lastFrameMs_) / 1000.0;
-    if (menuJuggler) menuJuggler->advanceTime((now - lastFrameMs_) / 1000.0);
     lastFrameMs_ = now;
     Game::processInputs();
     if (mainMenu) mainMenu->handleInputs();
-    // The medal toast plays on the display list, so it goes on while the GPU scene is paused.
-    if (achievementBox) achievementBox->tick();
+    // The medal toast plays on the display list like every clip: Clip::tickAll at the start of the native
+    // frame moves it on, also while the GPU scene is paused.
+}
+
+void Main::advanceMenuClock() {
+    const double now = pf::Clock::nowMs();
+    if (menuJuggler && menuClockMs_ >= 0) menuJuggler->advanceTime((now - menuClockMs_) / 1000.0);
+    menuClockMs_ = now;
+    if (renderer) pf::SystemPointer::setHand(renderer->stage().wantsHandCursor());
 }
 
 void Main::startGame() {
@@ -304,6 +340,7 @@ void Main::enterFunction(double x, double y) {
         Game::mouseY = startY_ + speed * (y - centerOffsetY - offsetY_ - startY_);
     }
     mouseOnScreen = true;
+    pf::SystemPointer::show();
 }
 
 void Main::leaveFunction() { mouseOnScreen = false; }
@@ -338,4 +375,7 @@ void Main::reset() {
     quitRequested = false;
     inFullscreenNow = false;
     startX_ = startY_ = offsetX_ = offsetY_ = 0;
+    menuClockMs_ = -1;
+    pf::SystemPointer::reset();
+    pf::TextField::clearFocus();
 }

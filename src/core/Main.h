@@ -31,7 +31,8 @@ public:
 
     static inline Main* instance = nullptr;
     static inline std::unique_ptr<pf::GpuScene> renderer;
-    // The menus' overlay tweens: advanced by every native frame in real time, also while paused.
+    // The menus' overlay tweens: advanced by every native frame in real time, also while paused (made by
+    // init, so the launcher has it too).
     static inline std::unique_ptr<pf::Juggler> menuJuggler;
     static inline bool rendererFailed = false;
     static inline bool noGPU = false;
@@ -136,6 +137,8 @@ public:
 private:
     void onFrame();
     void advanceLoadingClip();
+    // Moves the menus' tween clock on by the wall-clock time since the last native frame.
+    void advanceMenuClock();
 
     pf::Sprite document_;
     std::vector<std::pair<int, int>> listenerIds_; // input listener kind and id
@@ -150,4 +153,5 @@ private:
 
     static inline std::optional<std::vector<int>> soundV_;
     static inline double startX_ = 0, startY_ = 0, offsetX_ = 0, offsetY_ = 0;
+    static inline double menuClockMs_ = -1; // wall clock of the last menu-clock step; -1 before the first
 };

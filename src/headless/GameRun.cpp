@@ -1,9 +1,12 @@
 #include "headless/GameRun.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <unistd.h>
 #include <fstream>
+#include <stdlib.h>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -14,13 +17,13 @@
 #include "combat/Player.h"
 #include "combat/Shot.h"
 #include "core/Game.h"
-#include "core/InputActions.h"
 #include "core/Keys.h"
 #include "core/Level.h"
 #include "core/Main.h"
 #include "core/Options.h"
 #include "menus/MainMenu.h"
 #include "headless/Screenshot.h"
+#include "headless/ScriptedInput.h"
 #include "platform/display/Stage.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/scene/GpuScene.h"
@@ -83,7 +86,7 @@ nlohmann::json report(long frames) {
     if (level)
         for (const Player* p : level->players)
             players.push_back({{"slot", p->slot}, {"character", p->character}, {"hearts", p->HP},
-                               {"bombs", Game::bombs}, {"dead", p->dead}});
+                               {"bombs", Game::bombs}, {"dead", p->dead}, {"x", p->px()}, {"y", p->py()}});
     r["players"] = players;
     r["foes"] = level ? live(level->foes) : 0;
     r["bullets"] = level ? live(level->bullets) : 0;
@@ -114,54 +117,143 @@ bool parseInputScript(const std::string& text, std::vector<InputEvent>& out, std
             return false;
         }
         e.down = state == "down";
+        e.line = number;
         out.push_back(std::move(e));
     }
     std::stable_sort(out.begin(), out.end(), [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
     return true;
 }
 
+namespace {
+
+// Scripts are a few lines; anything this large is not one (a device such as /dev/zero never ends).
+constexpr std::streamsize MAX_SCRIPT_BYTES = 16 << 20;
+
+bool readScript(const std::string& path, std::string& text, std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        error = "cannot read the input file " + path + ": it does not exist";
+        return false;
+    }
+    if (std::filesystem::is_directory(status)) {
+        error = "the input file " + path + " is a folder";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the input file " + path;
+        return false;
+    }
+    std::string buffer(std::size_t(MAX_SCRIPT_BYTES) + 1, '\0');
+    in.read(buffer.data(), MAX_SCRIPT_BYTES + 1);
+    if (in.bad()) {
+        error = "cannot read the input file " + path;
+        return false;
+    }
+    if (in.gcount() > MAX_SCRIPT_BYTES) {
+        error = "the input file " + path + " is larger than 16 MiB";
+        return false;
+    }
+    buffer.resize(std::size_t(in.gcount()));
+    text = std::move(buffer);
+    return true;
+}
+
+// The run's own store folder, made fresh with a name nobody can guess, under TMPDIR (or /tmp).
+bool makeStoreDir(std::filesystem::path& dir, std::string& error) {
+    const char* env = std::getenv("TMPDIR");
+    const std::string base = env && *env ? env : "/tmp";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(base, ec)) {
+        error = "cannot keep the run's saves: TMPDIR " + base + " is not a folder";
+        return false;
+    }
+    std::string pattern = (std::filesystem::path(base) / "torvasse2-headless-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        error = "cannot make a folder for the run's saves in " + base + ": " + std::strerror(errno);
+        return false;
+    }
+    dir = pattern;
+    return true;
+}
+
+// Undoes what a run sets up, whichever way the run ends.
+struct RunTeardown {
+    std::unique_ptr<Main>& main;
+    std::filesystem::path storeDir;
+    ~RunTeardown() {
+        Game::reset();
+        main.reset();
+        Main::reset();
+        pf::Clock::reset();
+        pf::LocalStore::closeAll();
+        std::error_code ignored;
+        std::filesystem::remove_all(storeDir, ignored);
+    }
+};
+
+bool writeReport(const std::string& path, const nlohmann::json& r, std::string& error) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out) out << r.dump(2) << "\n";
+    // A full disk shows only once the buffer reaches the file.
+    if (out) out.flush();
+    if (out) out.close();
+    if (!out) {
+        error = "cannot write the report " + path;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int runGame(const RunnerOptions& o, std::string& error) {
     std::vector<InputEvent> input;
     if (!o.inputFile.empty()) {
-        std::ifstream in(o.inputFile);
-        if (!in) {
-            error = "cannot read the input file " + o.inputFile;
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!parseInputScript(text.str(), input, error)) return 2;
+        std::string text;
+        if (!readScript(o.inputFile, text, error)) return 2;
+        if (!parseInputScript(text, input, error)) return 2;
     }
     const bool straightIn = o.world != 0;
     if (straightIn && !applyRunChoices(o, error)) return 2;
 
     // A run never touches the player's saves: it keeps its stores in a folder of its own, removed at the end.
-    const auto storeDir = std::filesystem::temp_directory_path() /
-                          ("torvasse2-headless-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(storeDir);
+    std::filesystem::path storeDir;
+    if (!makeStoreDir(storeDir, error)) return 1;
     pf::LocalStore::setBaseDir(storeDir);
 
     pf::Clock::useManual(0);
     pf::Random::seed(o.seed);
     Level::captionsShown.clear();
-    auto main = std::make_unique<Main>();
+    std::unique_ptr<Main> main;
+    RunTeardown teardown{main, storeDir};
+    main = std::make_unique<Main>();
     // Input comes from the script only.
     Main::windowWidth = Options::widescreenMode ? 1080 : 800;
     Main::windowHeight = 600;
     main->init();
 
-    const double frameMs = o.dt * 1000.0;
+    // Every name must be one the binder knows or a player's own action.
+    for (const InputEvent& e : input)
+        if (!ScriptedInput::isPlayerAction(e.action) && !(Keys::binder && Keys::binder->isBound(e.action))) {
+            error = "input line " + std::to_string(e.line) + ": unknown action \"" + e.action + "\"";
+            return 2;
+        }
+
+    ScriptedInput scripted;
     std::size_t next = 0;
     bool started = false;
     long frame = 0;
     for (; frame < o.frames; ++frame) {
         for (; next < input.size() && input[next].frame <= frame; ++next) {
             if (input[next].down)
-                InputActions::press(input[next].action);
+                scripted.press(input[next].action);
             else
-                InputActions::release(input[next].action);
+                scripted.release(input[next].action);
         }
-        pf::Clock::advance(frameMs);
+        scripted.everyFrame();
+        pf::Clock::advanceSeconds(o.dt);
         main->nativeFrame();
         if (straightIn && !started && main->startupStage() >= 3 && Main::mainMenu) {
             Main::mainMenu->startGame();
@@ -172,14 +264,7 @@ int runGame(const RunnerOptions& o, std::string& error) {
     }
 
     int code = 0;
-    if (!o.reportFile.empty()) {
-        std::ofstream out(o.reportFile);
-        out << report(frame).dump(2) << "\n";
-        if (!out) {
-            error = "cannot write the report " + o.reportFile;
-            code = 1;
-        }
-    }
+    if (!o.reportFile.empty() && !writeReport(o.reportFile, report(frame), error)) code = 1;
     if (!o.screenshot.empty()) {
         pf::Stage blank(Options::widescreenMode ? 1080 : 800, 600, 0x000000);
         std::string why;
@@ -188,13 +273,6 @@ int runGame(const RunnerOptions& o, std::string& error) {
             code = 1;
         }
     }
-    Game::reset();
-    main.reset();
-    Main::reset();
-    pf::Clock::reset();
-    pf::LocalStore::closeAll();
-    std::error_code ignored;
-    std::filesystem::remove_all(storeDir, ignored);
     return code;
 }
 

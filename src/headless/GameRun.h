@@ -12,6 +12,7 @@ struct InputEvent {
     int frame = 0;
     std::string action;
     bool down = true;
+    int line = 0; // in the script, for messages
 };
 
 // Reads "FRAME ACTION down/up" lines (blank lines and lines starting with # are skipped).

@@ -1,6 +1,7 @@
 #include "headless/RunnerOptions.h"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -36,10 +37,20 @@ std::vector<std::string> splitList(const std::string& s) {
     return parts;
 }
 
+bool isPngName(const std::string& name) {
+    const auto dot = name.rfind('.');
+    const auto slash = name.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return false;
+    std::string ext = name.substr(dot + 1);
+    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return ext == "png";
+}
+
 } // namespace
 
 ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
     RunnerOptions o;
+    std::vector<std::string> needWorld; // run choices given, which mean nothing without a level to start
     auto fail = [](std::string msg) { return ParseResult{std::nullopt, std::move(msg)}; };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -50,6 +61,8 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
         };
         std::string v;
         long long n = 0;
+        if (a == "--wave" || a == "--difficulty" || a == "--players" || a == "--characters" || a == "--cheats")
+            needWorld.push_back(a);
         if (a == "--frames") {
             if (!value(v) || !parseInt(v, 0, 100'000'000, n)) return fail("--frames needs a whole number >= 0");
             o.frames = static_cast<int>(n);
@@ -61,6 +74,7 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
             o.seed = static_cast<unsigned long long>(n);
         } else if (a == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
+            if (!isPngName(o.screenshot)) return fail("--screenshot writes PNG: name the file .png");
         } else if (a == "--atlas-sheet") {
             if (!value(o.atlasSheetDir) || o.atlasSheetDir.empty()) return fail("--atlas-sheet needs a folder");
         } else if (a == "--world") {
@@ -70,7 +84,8 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
             if (!value(v) || !parseInt(v, 1, 7, n)) return fail("--slot needs a level slot from 1 to 7");
             o.slot = static_cast<int>(n);
         } else if (a == "--wave") {
-            if (!value(v) || !parseInt(v, 1, 1000, n)) return fail("--wave needs a wave number from 1");
+            // Ten waves and three bonus waves: a level never asks for a later one.
+            if (!value(v) || !parseInt(v, 1, 13, n)) return fail("--wave needs a wave number from 1 to 13");
             o.wave = static_cast<int>(n);
         } else if (a == "--difficulty") {
             if (!value(v) || (v != "Normal" && v != "Hard" && v != "Heavenly"))
@@ -82,6 +97,7 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
         } else if (a == "--characters") {
             if (!value(v) || splitList(v).empty()) return fail("--characters needs a comma-separated list");
             o.characters = splitList(v);
+            if (o.characters.size() > 4) return fail("--characters names at most four characters, one per player");
         } else if (a == "--cheats") {
             if (!value(v)) return fail("--cheats needs a comma-separated list");
             o.cheats = splitList(v);
@@ -94,6 +110,7 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
         }
     }
     if ((o.world == 0) != (o.slot == 0)) return fail("--world and --slot go together");
+    if (o.world == 0 && !needWorld.empty()) return fail(needWorld.front() + " needs --world and --slot");
     return ParseResult{o, {}};
 }
 

@@ -9,12 +9,16 @@
 #include "core/Options.h"
 #include "menus/BaseMenu.h"
 
-MainMenu::MainMenu() { setName("mainMenu"); }
+MainMenu::MainMenu() {
+    setName("mainMenu");
+    createSelector();
+}
 
-void MainMenu::transitionTo(int screen, bool, bool) {
+void MainMenu::transitionTo(int screen, bool sideways, bool reverse) {
     if (screen == BaseMenu::HUB) playedSinceHub_.clear();
     currentScreen = screen;
     screenLog.push_back(screen);
+    BaseMenu::transitionTo(screen, sideways, reverse);
 }
 
 void MainMenu::showDialogue(const std::string& scene, std::function<void()> callback, int slot) {
@@ -81,4 +85,5 @@ void MainMenu::handleInputs() {
         InputActions::consume("skip");
         closeDialogue();
     }
+    BaseMenu::handleInputs();
 }

@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "platform/display/Sprite.h"
+#include "menus/BaseMenu.h"
 
-class MainMenu : public pf::Sprite {
+class MainMenu : public BaseMenu {
 public:
     MainMenu();
 
@@ -24,11 +24,13 @@ public:
     // Screens shown, in order (for the shell's own checks).
     std::vector<int> screenLog;
 
-    void transitionTo(int screen, bool sideways = false, bool reverse = false);
+    void transitionTo(int screen, bool sideways = false, bool reverse = false) override;
     // slot 0: opening dialogue, 1: closing dialogue.
     void showDialogue(const std::string& scene, std::function<void()> callback, int slot);
     // The last line was passed: the callback runs, then the dialogue closes.
     void closeDialogue();
+    // The dialogue screen's end (the skip action of the menu input).
+    void endDialogue() { closeDialogue(); }
     const std::string& dialogueScene() const { return scene_; }
     void clearBG();
     // The hub's start (also the restart).
@@ -36,8 +38,8 @@ public:
     // The pause screen's resume: a countdown at 60 frames per second, then the game goes on.
     void resumeFromPause();
     bool countingDown() const { return countdown_ >= 0; }
-    // Once per native frame.
-    void handleInputs();
+    // Once per native frame: the shell's countdown and pause checks, then the menu input.
+    void handleInputs() override;
 
 private:
     std::function<void()> dialogueCallback_;

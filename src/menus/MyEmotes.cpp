@@ -119,7 +119,8 @@ MyEmotes::MyEmotes() : pf::Clip(PORTRAITS) {
     auto face = std::make_unique<pf::Image>(faceTexture(1));
     face->setPosition(5, 5);
     face_ = &addChild(std::move(face));
-    auto select = std::make_unique<pf::Quad>(WIDTH, 4, 0xFFFFFF);
+    // The area the menu cursor frames: the whole portrait.
+    auto select = std::make_unique<pf::Quad>(WIDTH, HEIGHT, 0xFFFFFF);
     select->setName("select");
     select->setVisible(false);
     addChild(std::move(select));

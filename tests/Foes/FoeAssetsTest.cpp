@@ -20,6 +20,7 @@ struct KindAssets {
     std::vector<int> sounds;              // die, die 2 (every pick), hit, and every volley sound
     std::vector<const char*> flashes;     // muzzle flashes and death waves
     std::vector<const char*> idleLabels;  // frame labels the kind fires on in its "idle"
+    std::vector<const char*> shootLabels = {}; // labels of a "shoot" animation the kind plays itself
 };
 
 const std::vector<KindAssets>& kinds() {
@@ -40,6 +41,34 @@ const std::vector<KindAssets>& kinds() {
         {"SlimeSnow", "SnowflakeWhite", {159, 160, 249}, {"WhiteDot", "Wave"}, {}},
         {"SlimeSnowBig", "SnowflakeWhite", {161, 162, 248, 249}, {"WhiteDot", "Wave"}, {}},
         {"SlimeSkull", "PaleCoralBig", {76, 75, 246, 250}, {"RedDot", "PaleDot", "Wave"}, {}},
+        // idols
+        {"WoodenIdol", "Bark", {174, 17, 18, 19, 252}, {"OrangeDot", "Wave"}, {}},
+        {"IdolBlue", "CrystalSmall", {147, 148, 246}, {"BlueDot", "Wave"}, {"shoot"}},
+        {"IdolRed", "RubySmall", {147, 148, 249}, {"RubySmall", "Wave"}, {"shoot"}},
+        {"IdolIceBig", "CrystalBig", {92, 89, 249}, {"CrystalBig", "Wave"}, {}},
+        {"IdolIce", "CrystalBig", {96, 89, 249}, {"CrystalBig", "Wave"}, {}},
+        // butterflies, bats and thunder bird
+        {"PurpleYellow", "TopazSmall", {21, 20, 249}, {"OrangeDot", "YellowDot", "Wave"}, {}},
+        {"RedButterfly", "RedHeart", {21, 210, 20, 248}, {"RedDot", "Wave"}, {}},
+        {"PurpleButterfly", "FlowerSmall", {21, 211, 20, 249}, {"WhiteDot", "PinkDot", "Wave"}, {}},
+        {"BirdThunder", "Feather", {111, 113, 49, 20, 246}, {"YellowDot", "Wave"}, {"shoot1"}},
+        {"BatBlack", "Feather", {118, 193, 194, 195, 116, 252}, {"RedDot", "Wave"}, {}},
+        {"BatFluffy", "Feather", {118, 193, 194, 195, 116, 249}, {"PinkDot", "Wave"}, {}},
+        // spike balls and jelly
+        {"GrassSpikeBall", "Leaf", {7, 6, 246}, {"GreenDot", "GreenWave"}, {}, {"shoot"}},
+        {"SpikeBallIce", "CrystalBig", {95, 89, 246}, {"BlueDot", "Wave"}, {"shoot"}},
+        {"GreenJelly", "Pad", {82, 236, 4, 252}, {"PinkDot", "GreenDot", "Wave"}, {}},
+        // monoliths and crystal
+        {"EmeraldMonolith", "WhiteDot", {23, 25, 249}, {"GreenDot", "Wave"}, {}},
+        {"RubyMonolith", "RubySmall", {23, 25, 249}, {"OrangeDot", "RubyBig", "FireWave"}, {}},
+        {"MonolithIce", "CrystalSmall", {92, 89, 249, 252}, {"BlueDot", "CrystalBig", "Wave"}, {}},
+        {"CrystalBlue", "CrystalSmall", {92, 89, 252, 138, 87}, {"BlueDot", "CrystalBig", "Wave"}, {}},
+        // bunnies and bone kitten (the kitten's second death sound is id 1 half the time, which the bank
+        // does not hold: that death then plays one sound)
+        {"GrassBunny", "Leaf", {7, 214, 215, 216, 6, 248}, {"GreenDot", "Wave"}, {"shoot"}},
+        {"BrownBunny", "Carrot", {118, 214, 215, 216, 116, 248}, {"OrangeDot", "GreenWave"}, {"shoot"}},
+        {"IceBunny", "SnowflakeWhite", {117, 214, 215, 216, 116, 252}, {"BlueDot", "Wave"}, {}},
+        {"KittenSkeleton", "PaleCoralBig", {77, 28, 29, 30, 31, 32, 75, 249}, {"RedDot", "PaleDot", "Wave"}, {}},
         // the kitten the big green bush releases, in its six skins
         {"Kitten1", "OrangeDiamond", {}, {}, {}},
         {"Kitten2", "OrangeDiamond", {}, {}, {}},
@@ -74,6 +103,15 @@ TEST(FoeAssets, EveryNameTheKindsUseExists) {
             EXPECT_TRUE(std::any_of(idle->events.begin(), idle->events.end(),
                                     [&](const pf::FrameEventData& e) { return e.label == label; }))
                 << label;
+        if (!k.shootLabels.empty()) {
+            const pf::AnimationData* shoot = found->second.findAnimation("shoot");
+            ASSERT_TRUE(shoot);
+            EXPECT_FALSE(shoot->loop);
+            for (const char* label : k.shootLabels)
+                EXPECT_TRUE(std::any_of(shoot->events.begin(), shoot->events.end(),
+                                        [&](const pf::FrameEventData& e) { return e.label == label; }))
+                    << label;
+        }
         EXPECT_TRUE(listed(particles, std::string(k.particle) + "0000")) << k.particle;
         for (const char* flash : k.flashes)
             EXPECT_TRUE(listed(effects, flash)) << flash;

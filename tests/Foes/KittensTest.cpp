@@ -87,3 +87,73 @@ TEST_F(FoeKindTest, IglooReleasesAKittenThatSlidesIntoTheField) {
         kitten->kill();
     }
 }
+
+TEST_F(FoeKindTest, FortFireBallSinksThenBurstsIntoARingByDifficulty) {
+    struct Case {
+        const std::string* difficulty;
+        std::size_t diamonds;
+    };
+    for (const Case& c : {Case{&Options::NORMAL, 9}, Case{&Options::HARD, 18}, Case{&Options::HELL, 36}}) {
+        SCOPED_TRACE(*c.difficulty);
+        Options::difficulty = *c.difficulty;
+        KittenFort* fort = Foe::spawn<KittenFort>();
+        ASSERT_TRUE(fort);
+        fort->setPosition(400, 100);
+        fort->p = 100;
+        fort->timePattern();
+        std::vector<Bullet*> balls = bulletsOf(Bullets::orangeBall);
+        ASSERT_EQ(balls.size(), 1u);
+        Bullet* ball = balls[0];
+        EXPECT_NEAR(ball->y(), 130, 1e-9); // from 30 px below the fort
+        runFor(0.75);                       // 48 frame units: at its low point, not burst yet
+        EXPECT_NEAR(ball->y(), 280, 0.01);
+        EXPECT_TRUE(bulletsOf(Bullets::orangeDiamond).empty());
+        runFor(0.3);
+        const std::vector<Bullet*> diamonds = bulletsOf(Bullets::orangeDiamond);
+        ASSERT_EQ(diamonds.size(), c.diamonds);
+        for (std::size_t k = 0; k < diamonds.size(); ++k) {
+            EXPECT_NEAR(diamonds[k]->angle, 360.0 / double(c.diamonds) * double(k), 1e-9);
+            EXPECT_NEAR(diamonds[k]->speed, 2.5, 1e-9);
+        }
+        EXPECT_TRUE(bulletsOf(Bullets::orangeBall).empty() || bulletsOf(Bullets::orangeBall)[0]->dead);
+        fort->kill();
+        lv().clearBullets(0, false, true);
+        runFor(0.5);
+    }
+}
+
+// The death ring is aimed on Hard and doubled on Heavenly; on every difficulty the kitten (skin 6) comes
+// out, and one let out above the field's margin slides down to it.
+TEST_F(FoeKindTest, FortDiesIntoAKittenWithOrWithoutARing) {
+    struct Case {
+        const std::string* difficulty;
+        std::size_t dots, diamonds;
+    };
+    player().setPosition(300, 500); // straight below: the aim is 90 degrees
+    for (const Case& c : {Case{&Options::NORMAL, 0, 0}, Case{&Options::HARD, 36, 0}, Case{&Options::HELL, 36, 36}}) {
+        SCOPED_TRACE(*c.difficulty);
+        Options::difficulty = *c.difficulty;
+        KittenFort* fort = Foe::spawn<KittenFort>();
+        fort->setPosition(300, 20);
+        const int counted = lv().foeCount;
+        const std::size_t dotsBefore = bulletsOf(Bullets::orangeDot).size();
+        const std::size_t diamondsBefore = bulletsOf(Bullets::orangeDiamond).size();
+        fort->hit(1000);
+        const std::vector<Bullet*> dots = bulletsOf(Bullets::orangeDot);
+        EXPECT_EQ(dots.size() - dotsBefore, c.dots);
+        if (c.dots) {
+            EXPECT_NEAR(turn(dots[dotsBefore]->angle, 95), 0, 1e-6);
+        }
+        EXPECT_EQ(bulletsOf(Bullets::orangeDiamond).size() - diamondsBefore, c.diamonds);
+        EXPECT_EQ(lv().foeCount, counted);
+        Kitten* kitten = nullptr;
+        for (Foe* f : lv().foes)
+            if (auto* k = dynamic_cast<Kitten*>(f); k && !k->dead) kitten = k;
+        ASSERT_TRUE(kitten);
+        EXPECT_EQ(kitten->skin(), 6);
+        runFor(0.6);
+        EXPECT_NEAR(kitten->x(), 300, 0.01);
+        EXPECT_NEAR(kitten->y(), 50, 0.01);
+        kitten->kill();
+    }
+}

@@ -205,6 +205,26 @@ TEST_F(PlayerLevel, GlowPulsesUnderPowerUps) {
     EXPECT_EQ(drop(100, 100, Item::GOLD_COIN).glow, nullptr);
 }
 
+// Collected and fallen items leave the display, so a long run does not pile up hidden children.
+TEST_F(PlayerLevel, CollectedAndFallenItemsLeaveTheItemLayer) {
+    start(1);
+    const Player& p = slot(0);
+    for (int i = 0; i < 1000; ++i) {
+        drop(p.px(), p.py(), Item::GOLD_COIN).update();
+        drop(50, 698, Item::COPPER_COIN, 0, 1.5).update();
+        drop(50, 698, Item::COPPER_COIN, 0, 1.5).update();
+        for (Item* it : level->items)
+            if (it) it->update(); // the fallen ones go below the edge
+    }
+    EXPECT_EQ(Game::coinsCollected, 1000);
+    EXPECT_EQ(level->itemLayer->numChildren(), 0u);
+    // A held item keeps living until the level's next frame frees it.
+    Item& last = drop(p.px(), p.py(), Item::GOLD_COIN);
+    last.update();
+    EXPECT_TRUE(last.killed);
+    EXPECT_EQ(last.parent(), nullptr);
+}
+
 // Reflections count toward the shield medal whichever player's shield takes them; a shield pickup by
 // anyone starts the count again.
 TEST_F(PlayerLevel, HundredReflectionsSharedByTwoShieldsEarnTheShieldMedal) {

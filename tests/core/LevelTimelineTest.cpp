@@ -94,6 +94,30 @@ TEST_F(WorldTest, FirstWaveComes180StepsAfterTheDialogueAndLaterOnes45AfterAClos
     EXPECT_EQ(l.spawned.size(), 4u);
 }
 
+// At a fixed frame time the clock adds up without drift: the 45-step wait between waves takes the same
+// whole number of frames every time, over the whole level.
+class FixedFrameTime : public WorldTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(FixedFrameTime, EveryWaveWaitTakesTheSameFrames) {
+    const double dt = GetParam();
+    const int stepsPerFrame = int(dt * 60 + 0.5);
+    TestLevel& l = start();
+    passDialogue();
+    std::vector<long> spawnFrames;
+    long n = 0;
+    while (Game::level && n < 20000 && !Game::gameover) {
+        const std::size_t before = l.spawned.size();
+        frame(dt);
+        ++n;
+        if (Game::level && l.spawned.size() > before) spawnFrames.push_back(n);
+    }
+    ASSERT_GE(spawnFrames.size(), 10u);
+    for (std::size_t i = 1; i < spawnFrames.size(); ++i)
+        EXPECT_EQ(spawnFrames[i] - spawnFrames[i - 1], (45 + stepsPerFrame - 1) / stepsPerFrame) << "wave " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, FixedFrameTime, ::testing::Values(1.0 / 60, 1.0 / 30));
+
 namespace {
 struct BonusCase {
     std::set<int> perfectWaves;

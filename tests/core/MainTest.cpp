@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include "core/Bones.h"
 #include "core/Effects.h"
+#include "core/Graphics.h"
 #include "core/Game.h"
 #include "core/Keys.h"
 #include "core/Main.h"
@@ -115,6 +117,26 @@ TEST_F(StartUp, LoadingClipRunsTheSecondStepOnFrameThreeAndTheThirdOnFrameFive) 
     EXPECT_NE(Main::textures4, nullptr);
     nativeFrames(50);
     EXPECT_TRUE(Strings::costumesDescsDone()); // the second step ran once
+}
+
+// The game root builds the skeleton factories while the scene is made: they take the scale of the
+// renderer's profile, whichever it is.
+TEST_F(StartUp, SkeletonFactoriesTakeTheScaleOfTheRenderersProfile) {
+    const bool was = Options::constrainedGPUmode;
+    for (const bool constrained : {true, false}) {
+        Options::constrainedGPUmode = constrained;
+        bootToMenus();
+        const float expected = constrained ? 0.75f : 1.5f;
+        EXPECT_EQ(Graphics::scaleConstant, expected);
+        for (const auto& [name, factory] : Bones::factories())
+            EXPECT_EQ(factory->textureScale(), expected) << name << (constrained ? " constrained" : "");
+        Game::reset();
+        app.reset();
+        Main::reset();
+        Keys::reset();
+        Bones::reset();
+    }
+    Options::constrainedGPUmode = was;
 }
 
 TEST_F(StartUp, WidescreenGivesTheWideStageWithTheFieldAndMenusShifted) {

@@ -86,3 +86,132 @@ TEST(InputScript, LinesAreFrameActionAndState) {
         EXPECT_NE(error.find("input line 1"), std::string::npos);
     }
 }
+
+namespace {
+struct ScriptedRun {
+    const char* name;
+    std::string args;
+    std::string script;
+};
+nlohmann::json runScript(const ScriptedRun& c) {
+    const auto input = scratch(std::string(c.name) + ".txt"), report = scratch(std::string(c.name) + ".json");
+    std::ofstream(input) << c.script;
+    const int code = run(c.args + " --input " + input.string() + " --report " + report.string());
+    nlohmann::json r = code == 0 ? readJson(report) : nlohmann::json{{"exit", code}};
+    fs::remove(input);
+    fs::remove(report);
+    return r;
+}
+const nlohmann::json& playerInSlot(const nlohmann::json& r, int slot) {
+    for (const auto& p : r["players"])
+        if (p["slot"] == slot) return p;
+    static const nlohmann::json none;
+    return none;
+}
+} // namespace
+
+// Scripted actions reach the player whatever its control kind: the lone player plays on the keys, a second
+// player by default on controller 0.
+TEST(GameRun, ScriptedBombsAndMovesActOnThePlayers) {
+    const std::string level = "--world 1 --slot 1 --frames 300";
+    const auto still = runScript({"still", level, ""});
+    ASSERT_EQ(still["players"].size(), 1u);
+    const double x0 = playerInSlot(still, 0)["x"], y0 = playerInSlot(still, 0)["y"];
+    EXPECT_EQ(playerInSlot(still, 0)["bombs"], 3);
+
+    const auto bomb = runScript({"bomb", level, "200 bomb0 down\n202 bomb0 up\n"});
+    EXPECT_EQ(playerInSlot(bomb, 0)["bombs"], 2);
+
+    const auto moved = runScript({"move", level, "200 left0 down\n230 left0 up\n220 up0 down\n240 up0 up\n"});
+    EXPECT_LT(playerInSlot(moved, 0)["x"].get<double>(), x0);
+    EXPECT_LT(playerInSlot(moved, 0)["y"].get<double>(), y0);
+    EXPECT_EQ(playerInSlot(moved, 0)["bombs"], 3);
+
+    const std::string two = level + " --players 2";
+    const auto twoStill = runScript({"two-still", two, ""});
+    const auto padMove = runScript({"pad-move", two, "200 right1 down\n230 right1 up\n"});
+    EXPECT_GT(playerInSlot(padMove, 1)["x"].get<double>(), playerInSlot(twoStill, 1)["x"].get<double>());
+    EXPECT_EQ(playerInSlot(padMove, 0)["x"], playerInSlot(twoStill, 0)["x"]);
+    const auto padBomb = runScript({"pad-bomb", two, "200 bomb1 down\n202 bomb1 up\n"});
+    EXPECT_EQ(playerInSlot(padBomb, 1)["bombs"], 2);
+}
+
+// Main fire on this edition is the touch fire toggle: main0 held stands in for it.
+TEST(GameRun, ScriptedMainFireHoldsTheFireToggle) {
+    const std::string level = "--world 1 --slot 1 --frames 260";
+    EXPECT_EQ(runScript({"quiet", level, ""})["shots"], 0);
+    EXPECT_GT(runScript({"firing", level, "200 main0 down\n"})["shots"].get<int>(), 0);
+    EXPECT_EQ(runScript({"released", level, "200 main0 down\n210 main0 up\n"})["shots"], 0);
+}
+
+// What the runner cannot do is said and refused, never reported as success.
+TEST(GameRun, RefusesWhatItCannotDoWithAClearExitCode) {
+    const auto folder = scratch("folder");
+    fs::create_directories(folder);
+    const auto script = scratch("unknown.txt");
+    std::ofstream(script) << "10 pause down\n20 jump0 down\n";
+    const auto jpg = scratch("shot.jpg");
+    const auto missingTmp = scratch("no-such-tmp");
+    const auto fileTmp = scratch("tmp-file");
+    std::ofstream(fileTmp) << "x";
+    const auto fullPng = scratch("full.png"); // a full disk under a PNG name
+    fs::create_symlink("/dev/full", fullPng);
+    const struct {
+        std::string args;
+        int code;
+    } cases[] = {
+        {"--report /dev/full", 1},
+        {"--report /proc/version", 1},
+        {"--screenshot " + fullPng.string(), 1},
+        {"--atlas-sheet /dev/full", 1},
+        {"--input " + folder.string(), 2},
+        {"--input /dev/zero", 2},
+        {"--input " + script.string(), 2},
+        {"--characters kestor", 2},
+        {"--cheats nope", 2},
+        {"--cheats invincibility", 2},
+        {"--players 2", 2},
+        {"--world 1 --slot 1 --characters brodin,zelvia,kestor,imri,tumbix", 2},
+        {"--screenshot " + jpg.string(), 2},
+        {"--frames 1", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(run("--frames 1 " + c.args + " 2>/dev/null"), c.code) << c.args;
+    EXPECT_FALSE(fs::exists(jpg));
+    // A TMPDIR that is missing or no folder: the run's saves have nowhere to go.
+    for (const auto& tmp : {missingTmp, fileTmp})
+        EXPECT_EQ(WEXITSTATUS(std::system(("TMPDIR=" + tmp.string() + " " + TORVASSE2_HEADLESS_BIN +
+                                           " --frames 1 2>/dev/null").c_str())),
+                  1)
+            << tmp;
+    fs::remove_all(folder);
+    fs::remove(script);
+    fs::remove(fileTmp);
+    fs::remove(fullPng);
+}
+
+// The run's save folder is fresh and private, and gone afterwards.
+TEST(GameRun, KeepsItsSavesInAFreshFolderOfItsOwn) {
+    const auto tmp = scratch("tmpdir");
+    fs::create_directories(tmp);
+    ASSERT_EQ(WEXITSTATUS(std::system(("TMPDIR=" + tmp.string() + " " + TORVASSE2_HEADLESS_BIN + " --frames 3").c_str())), 0);
+    EXPECT_TRUE(fs::is_empty(tmp));
+    fs::remove_all(tmp);
+}
+
+// World 1 from the command line: a wave level played to its end with main fire held, the kitten lines of
+// 1-1's second bonus wave, and a wave no level reaches.
+TEST(GameRun, WorldOnePlaysFromTheCommandLine) {
+    const auto report = scratch("world1.json");
+    const auto fire = scratch("fire.txt");
+    std::ofstream(fire) << "0 main0 down\n";
+    ASSERT_EQ(run("--world 1 --slot 1 --cheats invincibility --input " + fire.string() +
+                  " --frames 30000 --report " + report.string()),
+              0);
+    auto r = readJson(report);
+    EXPECT_EQ(r["captions"].back(), "LevelComplete");
+    EXPECT_GT(r["score"]["foes"].get<int>(), 0);
+    ASSERT_EQ(run("--world 1 --slot 1 --wave 11 --frames 400 --report " + report.string()), 0);
+    r = readJson(report);
+    EXPECT_EQ(r["foes"], 36);
+    EXPECT_EQ(run("--world 1 --slot 1 --wave 14 --frames 400 2>/dev/null"), 2);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "headless/RunnerOptions.h"
 
 using headless::parseRunnerOptions;
@@ -17,11 +19,22 @@ TEST(RunnerOptions, ReadsValues) {
     EXPECT_EQ(r.options->cheats.at(0), "invincibility");
 }
 
+TEST(RunnerOptions, TakesEveryWaveALevelCanReach) {
+    for (const char* wave : {"1", "13"}) {
+        auto r = parseRunnerOptions({"--world", "1", "--slot", "1", "--wave", wave});
+        ASSERT_TRUE(r.options) << wave;
+        EXPECT_EQ(r.options->wave, std::stoi(wave));
+    }
+    EXPECT_EQ(parseRunnerOptions({"--world", "1", "--slot", "1", "--wave", "14"}).error,
+              "--wave needs a wave number from 1 to 13");
+}
+
 TEST(RunnerOptions, RejectsBadCommandLines) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},          {"--frames"},         {"--frames", "-1"}, {"--frames", "1x"},
         {"--dt", "0"},        {"--dt", "nan"},      {"--world", "11", "--slot", "1"},
         {"--world", "2"},     {"--difficulty", "Easy"}, {"--players", "5"},
+        {"--world", "1", "--slot", "1", "--wave", "14"}, {"--world", "1", "--slot", "1", "--wave", "0"},
     };
     for (const auto& args : bad) {
         auto r = parseRunnerOptions(args);

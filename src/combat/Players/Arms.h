@@ -69,6 +69,7 @@ struct BombStart {
     double x = 400, y = 300;
     int startSound = 0;
     bool chained = false;
+    bool soundFirst = false; // start sound and shake before the animation starts
 };
 
 namespace arms {

@@ -118,7 +118,7 @@ public:
         if constexpr (requires { Rules::moreBomb(*me); }) {
             if (b.chained) end = [me] { Rules::moreBomb(*me); };
         }
-        me->launchBomb(*factory, float(b.scale), b.x, b.y, frame, std::move(end), b.startSound);
+        me->launchBomb(*factory, float(b.scale), b.x, b.y, frame, std::move(end), b.startSound, b.soundFirst);
     }
     bool hasBomb() const { return self().bomb != nullptr; }
     void moveBomb(double x, double y) {
@@ -147,7 +147,8 @@ public:
         if (!level) return;
         for (std::size_t i = 0; i < level->foes.size(); ++i) {
             Foe* foe = level->foes[i];
-            if (!foe || !PlayerField::foeInPlay(*foe)) continue;
+            // Every foe on screen, carried by a container or not: the beam is no shot.
+            if (!foe || foe->dead || foe->killed || !foe->onScreen) continue;
             if (arms::squareOverlapsRect(foe->x(), foe->y(), PlayerField::foeRadius(*foe), left, top, w, h))
                 PlayerField::hitFoe(*foe, damage);
         }

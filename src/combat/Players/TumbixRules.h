@@ -58,9 +58,10 @@ struct TumbixRules {
                                   .course = CLUSTER,
                                   .params = {10, 6},
                                   .dontHit = true});
+                // The 0.1 s wait before the climb runs from the firing, so the climb follows the glide out
+                // with no pause.
                 p.glide(s, {.time = 0.1, .ease = pf::Transitions::EASE_OUT, .x = x + 30 * side, .y = y - 50},
-                        {.delay = 0.1,
-                         .time = 0.8,
+                        {.time = 0.8,
                          .ease = pf::Transitions::EASE_IN_2,
                          .moveX = false,
                          .y = y - 650});
@@ -86,8 +87,7 @@ struct TumbixRules {
                 p.glide(
                     s,
                     {.time = 0.2, .ease = pf::Transitions::EASE_OUT, .x = x + out[k][0], .y = y + out[k][1]},
-                    {.delay = 0.2,
-                     .time = 0.83,
+                    {.time = 0.83, // after the 0.2 s from the firing that the glide out takes
                      .ease = pf::Transitions::EASE_IN_2,
                      .x = x + up[k],
                      .y = y - 650});

@@ -126,7 +126,8 @@ struct ZerivErazaRules {
                         .x = 400,
                         .y = 300,
                         .startSound = 279,
-                        .chained = false});
+                        .chained = false,
+                        .soundFirst = true});
     }
 
     template <class P> static void bombFrameEvent(P& p, std::string_view label) {

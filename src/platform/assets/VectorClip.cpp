@@ -11,24 +11,6 @@ RectD RectD::united(const RectD& o) const {
     return RectD{l, t, r - l, b - t};
 }
 
-bool ColorTransform::isIdentity() const {
-    return redMultiplier == 1 && greenMultiplier == 1 && blueMultiplier == 1 && alphaMultiplier == 1 &&
-           redOffset == 0 && greenOffset == 0 && blueOffset == 0 && alphaOffset == 0;
-}
-
-void ColorTransform::apply(Bitmap& bitmap) const {
-    if (isIdentity()) return;
-    auto channel = [](uint32_t v, int shift, double mul, double off) {
-        double c = double((v >> shift) & 0xFF) * mul + off;
-        return uint32_t(std::clamp(std::lround(c), 0L, 255L)) << shift;
-    };
-    for (uint32_t& p : bitmap.pixels) {
-        if ((p >> 24) == 0 && alphaOffset <= 0) continue; // nothing drawn here stays nothing
-        p = channel(p, 24, alphaMultiplier, alphaOffset) | channel(p, 16, redMultiplier, redOffset) |
-            channel(p, 8, greenMultiplier, greenOffset) | channel(p, 0, blueMultiplier, blueOffset);
-    }
-}
-
 RectD ClipFilter::outputRect(const RectD& input) const {
     double ex = blurX / 2, ey = blurY / 2;
     double a = angleDegrees * M_PI / 180.0;

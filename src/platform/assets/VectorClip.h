@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/ColorTransform.h"
 
 namespace pf {
 
@@ -19,15 +20,6 @@ struct RectD {
     double bottom() const { return y + height; }
     RectD united(const RectD& o) const;
     bool operator==(const RectD&) const = default;
-};
-
-// Colour transform as the editor has it: channel' = channel * multiplier + offset (offsets 0..255).
-struct ColorTransform {
-    double redMultiplier = 1, greenMultiplier = 1, blueMultiplier = 1, alphaMultiplier = 1;
-    double redOffset = 0, greenOffset = 0, blueOffset = 0, alphaOffset = 0;
-    bool isIdentity() const;
-    // Applies the transform to every pixel of a straight-alpha picture.
-    void apply(Bitmap& bitmap) const;
 };
 
 // A blur-like filter (blur, glow, drop shadow): only its extent matters to picture bounds.

@@ -10,6 +10,11 @@
 #include <stb/stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
 namespace pf {
 
 std::optional<Bitmap> Bitmap::loadPng(const std::string& path, std::string* error) {
@@ -41,8 +46,28 @@ bool Bitmap::savePng(const std::string& path, std::string* error) const {
         rgba[i * 4 + 2] = v & 0xFF;
         rgba[i * 4 + 3] = (v >> 24) & 0xFF;
     }
-    if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
-        if (error) *error = "cannot write image '" + path + "'";
+    // Encoded in memory and written here, so a short write or a failed close is seen (the library's own
+    // file writer reports success whatever the disk says).
+    std::vector<unsigned char> png;
+    auto collect = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<unsigned char>*>(context);
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        out->insert(out->end(), bytes, bytes + size);
+    };
+    if (!stbi_write_png_to_func(collect, &png, width, height, 4, rgba.data(), width * 4)) {
+        if (error) *error = "cannot encode image '" + path + "'";
+        return false;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        if (error) *error = "cannot write image '" + path + "': " + std::strerror(errno);
+        return false;
+    }
+    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size() && std::fflush(file) == 0;
+    const int savedErrno = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        if (error) *error = "cannot write image '" + path + "': " + std::strerror(written ? errno : savedErrno);
         return false;
     }
     return true;

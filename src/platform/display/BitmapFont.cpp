@@ -215,6 +215,10 @@ bool BitmapFont::registerGameFonts(std::string* error) {
         if (!f) return false;
         registerFont(d.name, std::move(f));
     }
+    // The bold face of the system font: text fields draw their bold characters with it.
+    auto bold = fromFile(TORVASSE2_FONT_FILE, 0, 32, Style{true, 0, 0}, error);
+    if (!bold) return false;
+    registerFont(SystemFontBoldName, std::move(bold));
     return true;
 }
 

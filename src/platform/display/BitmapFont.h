@@ -55,10 +55,14 @@ public:
     static std::shared_ptr<BitmapFont> get(std::string_view name);
     // The font text falls back to when its own is missing: the system font once registered.
     static std::shared_ptr<BitmapFont> fallback();
-    // Registers the game's fonts "Score", "Score2", "font3" and the system font "微软雅黑" from
+    // Registers the game's fonts "Score", "Score2", "font3" and the system font "微软雅黑" (and its bold
+    // face) from
     // TORVASSE2_FONT_FILE. False with `error` set when the file cannot be read.
     static bool registerGameFonts(std::string* error = nullptr);
     static constexpr const char* SystemFontName = "微软雅黑";
+    // Its bold face (also registered by registerGameFonts); a text field's bold text of font F is drawn
+    // with the font named F + " Bold" when there is one.
+    static constexpr const char* SystemFontBoldName = "微软雅黑 Bold";
     static void reset();
 
 private:

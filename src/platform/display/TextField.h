@@ -2,8 +2,21 @@
 // Text in a box, drawn with a registered bitmap font (see BitmapFont). Lines break at "\n" and wrap at
 // spaces to the box width (anywhere in a run without spaces, as Chinese text needs). The box is the
 // object's bounds; setting width/height resizes the box, not the scale.
+//
+// Beyond plain text, as the editor's text fields have it:
+//  - formats: colour, bold and underline for the whole text or a range of it (setTextFormat); bold draws
+//    with the font registered under the font's name + " Bold" when there is one;
+//  - HTML (setHtmlText): <b>, <u>, <i> (drawn upright), <font color size face>, <a href>, <br>, <p>, and
+//    the entities &lt; &gt; &amp; &quot; &apos; &nbsp;. A press and release on a link's text sends a link
+//    event: "event:NAME" links call the link handler with NAME; other addresses go to openLink;
+//  - the line count after wrapping (numLines);
+//  - input fields: a press gives the field the focus; typed text (typeText) keeps to `restrict` (the
+//    editor's character pattern: ranges "0-9", "^" to exclude, "\\" to escape) and `maxChars`.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/BitmapFont.h"
@@ -14,6 +27,16 @@ namespace pf {
 enum class HAlign : uint8_t { Left, Center, Right };
 enum class VAlign : uint8_t { Top, Center, Bottom };
 enum class TextAutoSize : uint8_t { None, Horizontal, Vertical, Both };
+
+// What a format sets; unset fields keep what the text has.
+struct TextFormat {
+    std::optional<std::string> font;
+    std::optional<float> size;
+    std::optional<uint32_t> color;
+    std::optional<bool> bold;
+    std::optional<bool> underline;
+    std::optional<HAlign> align;
+};
 
 class TextField : public DisplayObject {
 public:
@@ -27,7 +50,10 @@ public:
     float fontSize() const { return fontSize_; }
     void setFontSize(float s);
     uint32_t color() const { return color_; }
-    void setColor(uint32_t rgb) { color_ = rgb & 0xFFFFFFu; }
+    void setColor(uint32_t rgb) {
+        color_ = rgb & 0xFFFFFFu;
+        if (!runs_.empty()) dirty_ = true; // formatted characters keep their colours from the layout
+    }
     HAlign hAlign() const { return hAlign_; }
     void setHAlign(HAlign a);
     VAlign vAlign() const { return vAlign_; }
@@ -53,6 +79,56 @@ public:
 
     void emitQuads(BatchBuilder& b, const Matrix& world, float alpha, BlendMode blend) const override;
 
+    // ---- formats ----
+    // The whole text (begin < 0) or the characters begin..end-1 (code points; end < 0: to the end). Font,
+    // size and alignment always apply to the whole field.
+    void setTextFormat(const TextFormat& format, int begin = -1, int end = -1);
+    bool bold() const { return bold_; }
+    bool underline() const { return underline_; }
+    // Colour, boldness and link of the character at a code-point index (the field's own when unformatted).
+    uint32_t colorAt(int index) const;
+    bool boldAt(int index) const;
+    std::string linkAt(int index) const;
+
+    // ---- HTML ----
+    // Sets the text from HTML; text() then holds the plain text. setText drops the formats again.
+    void setHtmlText(std::string_view html);
+    const std::string& htmlText() const { return html_; }
+    // Link events of "event:" links get the text after "event:".
+    void setLinkHandler(std::function<void(const std::string&)> handler);
+    // Where links with a web address go (the program opens the system browser); nothing when unset.
+    static inline std::function<void(const std::string&)> openLink;
+    // The link under a point in local coordinates, empty when none.
+    std::string linkAtPoint(Point local) const;
+    // Follows the link under a point as a press and release there would (tests, scripted input).
+    bool followLinkAt(Point local);
+
+    // ---- lines ----
+    // Lines after wrapping; 1 for an empty text.
+    int numLines() const;
+
+    // ---- input ----
+    bool isInput() const { return input_; }
+    void setInput(bool on);
+    // Characters a typed text may hold; none: any.
+    const std::optional<std::string>& restrict() const { return restrict_; }
+    void setRestrict(std::optional<std::string> pattern) { restrict_ = std::move(pattern); }
+    // Most characters a typed text reaches; 0: no limit.
+    int maxChars() const { return maxChars_; }
+    void setMaxChars(int n) { maxChars_ = n < 0 ? 0 : n; }
+    bool accepts(char32_t c) const;
+    // Appends typed text as far as restrict and maxChars allow; returns the characters taken.
+    int typeText(std::string_view utf8);
+    // Removes the last character (a typed backspace).
+    void typeBackspace();
+    // The input field that takes typed text, or null.
+    static TextField* focus();
+    void setFocus();
+    static void clearFocus();
+    // Typed text and backspace for the field in focus (the program's key and text events).
+    static void typeIntoFocus(std::string_view utf8);
+    static void backspaceInFocus();
+
 protected:
     Rect localRect() const override;
 
@@ -62,7 +138,22 @@ private:
         float x, y, w, h;
         float u0, v0, u1, v1;
         float pen; // pen position on its line before alignment
+        float adv = 0;
+        uint32_t byte = 0; // where the character starts in text_
+        uint32_t color = 0;
+        bool boldFace = false;
+        bool underline = false;
+        float penShown = 0, lineTop = 0; // after alignment
     };
+    struct Run {
+        size_t begin, end; // byte range of text_
+        std::optional<uint32_t> color;
+        std::optional<bool> bold, underline;
+        std::string url;
+    };
+    const Run* runAt(size_t byte) const;
+    size_t byteOfIndex(int index) const;
+    void ensureClickListener();
     void layout() const;
     // Lays out at one size; false when it does not fit a bounded box.
     bool layoutAt(BitmapFont& font, float size) const;
@@ -76,6 +167,16 @@ private:
     bool autoScale_ = false;
     TextAutoSize autoSize_ = TextAutoSize::None;
     bool batchable_ = false;
+    bool bold_ = false;
+    bool underline_ = false;
+    bool input_ = false;
+    bool clickListens_ = false;
+    int maxChars_ = 0;
+    std::optional<std::string> restrict_;
+    std::vector<Run> runs_; // later runs win where they overlap
+    std::string html_;
+    std::function<void(const std::string&)> linkHandler_;
+    mutable std::shared_ptr<BitmapFont> boldFont_;
 
     mutable bool dirty_ = true;
     mutable std::shared_ptr<BitmapFont> font_;

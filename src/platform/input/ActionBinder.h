@@ -31,6 +31,8 @@ public:
     void bindControl(const std::string& action, Control control, int slot = -1);
 
     bool isActivated(const std::string& action) const;
+    // True once some key or control has been bound to the action.
+    bool isBound(const std::string& action) const { return actions_.count(action) != 0; }
     void consume(const std::string& action);
     // Last value a bound control reported; else 1 or 0 by activation; 0 for an action never bound.
     double getValue(const std::string& action) const;

@@ -15,6 +15,7 @@ Listeners<PointerInput> Input::pointerDown;
 Listeners<PointerInput> Input::pointerUp;
 Listeners<PointerInput> Input::pointerMove;
 Listeners<TouchEvent> Input::touch;
+Listeners<TextInputEvent> Input::textInput;
 
 void Input::setBinder(ActionBinder* binder) { currentBinder = binder; }
 
@@ -51,6 +52,7 @@ void Input::handleEvent(const SDL_Event& e) {
         touch.fire(t);
         break;
     }
+    case SDL_TEXTINPUT: textInput.fire({std::string(e.text.text)}); break;
     default: break;
     }
 }
@@ -63,6 +65,7 @@ void Input::reset() {
     pointerUp.clear();
     pointerMove.clear();
     touch.clear();
+    textInput.clear();
 }
 
 } // namespace pf

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace pf {
@@ -27,6 +28,11 @@ struct TouchEvent {
     int64_t finger = 0;
     double x = 0, y = 0; // 0 to 1 across the window
     Phase phase = Phase::Begin;
+};
+
+// Text the keyboard typed (after the layout and input method), UTF-8.
+struct TextInputEvent {
+    std::string text;
 };
 
 template <class E>
@@ -63,6 +69,7 @@ public:
     static Listeners<PointerInput> pointerUp;
     static Listeners<PointerInput> pointerMove;
     static Listeners<TouchEvent> touch;
+    static Listeners<TextInputEvent> textInput;
 
     // Starts SDL's game-controller layer, so connected controllers arrive as events.
     static bool initControllers();

@@ -96,21 +96,24 @@ TEST_F(PlayerLevel, BrodinTitanBladeCutsTheColumnAtOnAndOff) {
     EXPECT_EQ(insideHits, 2);
 }
 
-TEST_F(PlayerLevel, BrodinBladeOnTouchActsOncePerPress) {
+TEST_F(PlayerLevel, BrodinBladeOnTheHeldTouchToggleStartsAgainEvery25Steps) {
     Options::playerSub[0] = 1;
     start(1);
     Brodin& b = brodin(slot(0));
     b.subCharge = 100;
     b.subChargeSpeed = 0;
-    MainMenu::specialBullet = true; // the touch toggle
-    frames(1);
-    EXPECT_EQ(b.subCharge, 75);
-    EXPECT_FALSE(MainMenu::specialBullet); // consumed: the toggle is released
-    frames(60);
-    EXPECT_EQ(b.subCharge, 75); // no second blade without a second press
-    MainMenu::specialBullet = true;
-    frames(1);
-    EXPECT_EQ(b.subCharge, 50);
+    MainMenu::specialBullet = true; // the touch toggle, left on
+    std::vector<int> starts;
+    double charge = b.subCharge;
+    for (int step = 0; step < 120; ++step) {
+        frames(1);
+        if (b.subCharge < charge) starts.push_back(step);
+        charge = b.subCharge;
+    }
+    // The toggle stays on: the blade starts again every 25 steps while 25 charge is left.
+    EXPECT_EQ(starts, (std::vector<int>{0, 25, 50, 75}));
+    EXPECT_EQ(b.subCharge, 0);
+    EXPECT_TRUE(MainMenu::specialBullet);
 }
 
 TEST_F(PlayerLevel, BrodinBladeOnAControllerNeedsAFreshPress) {

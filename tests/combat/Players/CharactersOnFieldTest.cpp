@@ -222,17 +222,16 @@ TEST_F(CharacterLevel, CostumesSetTheirPerks) {
     EXPECT_DOUBLE_EQ(t.maxSpeed, 7.7); // fasterMovement
 }
 
-TEST_F(CharacterLevel, ZelviaOrbsOnTheTouchToggleActOncePerPress) {
+TEST_F(CharacterLevel, ZelviaOrbsRideBesideThePlayerAndFire) {
     Zelvia& z = fly<Zelvia>();
     z.subCharge = 60;
     MainMenu::specialBullet = true;
     frame();
-    EXPECT_FALSE(MainMenu::specialBullet); // consumed: the toggle is released
+    MainMenu::specialBullet = false;
     ASSERT_EQ(live("zelvBall").size(), 2u);
     run(20); // no flicker while nobody presses
     ASSERT_EQ(live("zelvBall").size(), 2u);
     EXPECT_GE(live("zelvOrange").size(), 4u); // each orb fires every 6 steps
-    // They ride beside the player.
     Keys::keyIsDown[Keys::leftKey] = true;
     run(5);
     Keys::keyIsDown[Keys::leftKey] = false;
@@ -243,6 +242,59 @@ TEST_F(CharacterLevel, ZelviaOrbsOnTheTouchToggleActOncePerPress) {
     frame();
     EXPECT_TRUE(live("zelvBall").empty());
     EXPECT_FALSE(z.ball1 || z.ball2);
+}
+
+// Consuming the sub input leaves the touch toggle on: held, it asks for the sub-weapon again as soon as the
+// 3-step cooldown ends. Orbs alternate between summoned and dismissed; shots fire while the charge lasts.
+TEST_F(CharacterLevel, HeldTouchToggleActsAgainEveryThreeSteps) {
+    auto liveEachFrame = [&](std::string_view type, int frames) {
+        std::vector<std::size_t> counts;
+        for (int i = 0; i < frames; ++i) {
+            frame();
+            counts.push_back(live(type).size());
+        }
+        return counts;
+    };
+    using Counts = std::vector<std::size_t>;
+    {
+        Zelvia& z = fly<Zelvia>();
+        z.subCharge = 60;
+        MainMenu::specialBullet = true;
+        EXPECT_EQ(liveEachFrame("zelvBall", 9), (Counts{2, 2, 2, 0, 0, 0, 2, 2, 2}));
+        EXPECT_TRUE(MainMenu::specialBullet);
+        land();
+    }
+    {
+        Imri& p = fly<Imri>();
+        p.subCharge = 60;
+        MainMenu::specialBullet = true;
+        EXPECT_EQ(liveEachFrame("imriLeafBig", 9), (Counts{4, 4, 4, 0, 0, 0, 4, 4, 4}));
+        land();
+    }
+    auto firedEachFrame = [&](std::string_view type, int frames) {
+        std::vector<std::size_t> counts;
+        for (int i = 0; i < frames; ++i) {
+            frame();
+            counts.push_back(firedOf(type));
+        }
+        return counts;
+    };
+    {
+        Tumbix& t = fly<Tumbix>();
+        t.subCharge = 100; // three torpedo pairs, then 1 left
+        MainMenu::specialBullet = true;
+        EXPECT_EQ(firedEachFrame("tumbStarBig", 10), (Counts{2, 2, 2, 4, 4, 4, 6, 6, 6, 6}));
+        EXPECT_DOUBLE_EQ(t.subCharge, 1);
+        land();
+    }
+    {
+        ZerivEraza& b = fly<ZerivEraza>();
+        b.subCharge = 70; // two pairs, then 4 left
+        MainMenu::specialBullet = true;
+        EXPECT_EQ(firedEachFrame("ballBunny", 7), (Counts{2, 2, 2, 4, 4, 4, 4}));
+        EXPECT_DOUBLE_EQ(b.subCharge, 4);
+    }
+    EXPECT_TRUE(MainMenu::specialBullet);
 }
 
 TEST_F(CharacterLevel, ZelviaOrbTouchingAFoeHurtsItOnceAndIsGone) {
@@ -269,12 +321,33 @@ TEST_F(CharacterLevel, TumbixTorpedoGlidesOutAndBurstsAtAFoe) {
     Shot* right = live("tumbStarBig")[0];
     EXPECT_NEAR(right->x(), x0 + 30, 1);
     EXPECT_NEAR(right->y(), y0 - 50, 1);
+    run(6); // the climb follows at once, with no pause at the turn
+    EXPECT_LT(right->y(), y0 - 50 - 3);
+    EXPECT_NEAR(right->x(), x0 + 30, 1);
     // A foe in its path: the star bursts into ten small stars and deals its own 20.
     Target& foe = foeAt(float(x0 + 30), float(y0 - 200), 20);
     for (int i = 0; i < 120 && foe.hits == 0; ++i)
         frame();
     EXPECT_GE(foe.taken, 20);
     EXPECT_EQ(firedOf("tumbStar"), 10u);
+}
+
+TEST_F(CharacterLevel, TumbixStarShowerClimbsAsSoonAsItHasSpreadOut) {
+    Tumbix& t = fly<Tumbix>();
+    t.subType = 1;
+    t.subCharge = 40;
+    const double x0 = t.px(), y0 = t.py();
+    MainMenu::specialBullet = true;
+    frame();
+    MainMenu::specialBullet = false;
+    ASSERT_EQ(live("tumbStarMedium").size(), 4u);
+    Shot* first = live("tumbStarMedium")[0];
+    run(12); // 0.2 s out
+    EXPECT_NEAR(first->x(), x0 + 60, 1);
+    EXPECT_NEAR(first->y(), y0 + 20, 1);
+    run(6);
+    EXPECT_LT(first->y(), y0 + 20 - 3);
+    EXPECT_LT(first->x(), x0 + 60 - 1); // crossing over to the other side
 }
 
 TEST_F(CharacterLevel, TumbixStarsThatTouchNothingLeaveWithoutBursting) {
@@ -330,15 +403,21 @@ TEST_F(CharacterLevel, KestorBeamHurtsTheColumnWhileItIsOn) {
     Kestor& k = fly<Kestor>();
     Target& inColumn = foeAt(float(k.px() + 50), 100, 20);
     Target& aside = foeAt(float(k.px() + 200), 100, 20);
+    // A foe carried inside another is in the beam too: the beam is no shot.
+    Target& carried = foeAt(float(k.px() - 50), 200, 20);
+    Target& shell = foeAt(float(k.px() + 300), 400, 20);
+    carried.putInside(&shell, false);
     bombOut(k);
     // The beam's hits (the rays are shots and may hit anything).
-    double beamIn = 0, beamAside = 0;
+    double beamIn = 0, beamAside = 0, beamCarried = 0;
     for (const auto& [f, d] : foeHits) {
         if (f == &inColumn) beamIn += d;
         if (f == &aside) beamAside += d;
+        if (f == &carried) beamCarried += d;
     }
     EXPECT_GT(beamIn, 0);
     EXPECT_EQ(beamAside, 0);
+    EXPECT_DOUBLE_EQ(beamCarried, beamIn);
     EXPECT_EQ(firedOf("kestorBullet", false), 40u);
 }
 

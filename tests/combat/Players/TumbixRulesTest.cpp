@@ -98,7 +98,7 @@ TEST(Tumbix, TorpedoStarsSwingOutThenRise) {
         EXPECT_DOUBLE_EQ(s.glides[0].x, side[k]);
         EXPECT_DOUBLE_EQ(s.glides[0].y, 350);
         EXPECT_DOUBLE_EQ(s.glides[0].time, 0.1);
-        EXPECT_DOUBLE_EQ(s.glides[1].delay, 0.1);
+        EXPECT_DOUBLE_EQ(s.glides[1].delay, 0); // the climb follows the 0.1 s glide out at once
         EXPECT_DOUBLE_EQ(s.glides[1].time, 0.8);
         EXPECT_FALSE(s.glides[1].moveX);
         EXPECT_DOUBLE_EQ(s.glides[1].y, -250);

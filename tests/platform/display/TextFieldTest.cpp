@@ -181,3 +181,131 @@ TEST_F(TextFieldTest, LineBreaksKeepPunctuationWithItsWords) {
         }
     }
 }
+
+// ---- formats, HTML, lines, input ----
+
+TEST_F(TextFieldTest, HtmlGivesPlainTextWithFormatsAndLinkEvents) {
+    TextField t(400, 200, "", BitmapFont::SystemFontName, 20, 0xFFFFFF);
+    t.setHtmlText("Read the <a href=\"event:用户服务协议\"><font color=\"#0000ff\"><u>用户服务协议</u></font></a>"
+                  " &amp; <b>bold</b><br>next line<p>para</p>");
+    EXPECT_EQ(t.text(), "Read the 用户服务协议 & bold\nnext linepara");
+    EXPECT_EQ(t.colorAt(0), 0xFFFFFFu);
+    EXPECT_EQ(t.colorAt(9), 0x0000FFu); // the first character of the link
+    EXPECT_EQ(t.linkAt(9), "event:用户服务协议");
+    EXPECT_EQ(t.linkAt(0), "");
+    EXPECT_TRUE(t.boldAt(18));
+    EXPECT_FALSE(t.boldAt(8));
+    EXPECT_EQ(t.numLines(), 2);
+
+    std::vector<std::string> links;
+    t.setLinkHandler([&](const std::string& text) { links.push_back(text); });
+    t.setHAlign(HAlign::Left);
+    t.setVAlign(VAlign::Top);
+    // Find a point on the link's text: its characters are the only blue ones.
+    Rect tb = t.textBounds();
+    bool followed = false;
+    for (float x = tb.x; x < tb.x + tb.width && !followed; x += 2)
+        if (!t.linkAtPoint({x, tb.y + 8}).empty()) followed = t.followLinkAt({x, tb.y + 8});
+    EXPECT_TRUE(followed);
+    EXPECT_EQ(links, (std::vector<std::string>{"用户服务协议"}));
+    EXPECT_FALSE(t.followLinkAt({1, 190})); // below the text: no link
+
+    // A press and release over the link on a stage sends the same event.
+    Stage stage(400, 200);
+    auto& onStage = stage.root().addChild(std::make_unique<TextField>(400, 200, "", BitmapFont::SystemFontName, 20));
+    onStage.setHAlign(HAlign::Left);
+    onStage.setVAlign(VAlign::Top);
+    onStage.setHtmlText("<a href='event:go'>GO GO GO GO</a>");
+    std::string got;
+    onStage.setLinkHandler([&](const std::string& s) { got = s; });
+    Rect r = onStage.textBounds();
+    stage.pointerDown(r.x + 5, r.y + 8);
+    stage.pointerUp(r.x + 6, r.y + 8);
+    EXPECT_EQ(got, "go");
+    // Other addresses go to the platform's browser hook.
+    std::string opened;
+    TextField::openLink = [&](const std::string& url) { opened = url; };
+    onStage.setHtmlText("<a href='https://example.org/a3.html'>policy</a>");
+    r = onStage.textBounds();
+    EXPECT_TRUE(onStage.followLinkAt({r.x + 3, r.y + 8}));
+    EXPECT_EQ(opened, "https://example.org/a3.html");
+    TextField::openLink = nullptr;
+}
+
+TEST_F(TextFieldTest, TwoFormatsApplyToTheWholeTextOrARangeAndSetTextDropsThem) {
+    TextField t(300, 60, "regular bold", BitmapFont::SystemFontName, 20, 0x000000);
+    TextFormat regular;
+    regular.font = BitmapFont::SystemFontName;
+    TextFormat boldFormat;
+    boldFormat.font = BitmapFont::SystemFontName;
+    boldFormat.bold = true;
+    boldFormat.color = 0xFF0000;
+    t.setTextFormat(boldFormat, 8, 12);
+    EXPECT_FALSE(t.boldAt(0));
+    EXPECT_TRUE(t.boldAt(8));
+    EXPECT_EQ(t.colorAt(9), 0xFF0000u);
+    t.setTextFormat(boldFormat);
+    EXPECT_TRUE(t.bold());
+    EXPECT_TRUE(t.boldAt(0));
+    regular.bold = false;
+    t.setTextFormat(regular);
+    EXPECT_FALSE(t.boldAt(9));
+    EXPECT_EQ(t.colorAt(9), 0xFF0000u); // the whole-text colour came with the bold format
+    t.setText("plain again");
+    EXPECT_EQ(t.htmlText(), "");
+    EXPECT_FALSE(t.boldAt(0));
+    // Bold characters draw with the bold face, so they come out wider.
+    ASSERT_TRUE(BitmapFont::get(BitmapFont::SystemFontBoldName));
+    TextField a(600, 60, "WWWWWWWW", BitmapFont::SystemFontName, 30), b(600, 60, "WWWWWWWW", BitmapFont::SystemFontName, 30);
+    b.setTextFormat(boldFormat);
+    EXPECT_GT(b.textBounds().width, a.textBounds().width);
+}
+
+TEST_F(TextFieldTest, LineCountFollowsWrapping) {
+    TextField t(120, 300, "", BitmapFont::SystemFontName, 20);
+    EXPECT_EQ(t.numLines(), 1);
+    t.setText("short");
+    EXPECT_EQ(t.numLines(), 1);
+    t.setText("a much longer text that wraps over several lines");
+    EXPECT_GE(t.numLines(), 3);
+    t.setText("一\n二\n三");
+    EXPECT_EQ(t.numLines(), 3);
+}
+
+TEST_F(TextFieldTest, InputFieldsKeepToRestrictAndMaxCharsAndTakeTheFocusOnAPress) {
+    Stage stage(300, 100);
+    auto& field = stage.root().addChild(std::make_unique<TextField>(200, 40, "", BitmapFont::SystemFontName, 20));
+    field.setInput(true);
+    field.setRestrict("0-9");
+    field.setMaxChars(4);
+    EXPECT_EQ(TextField::focus(), nullptr);
+    stage.pointerDown(10, 10);
+    EXPECT_EQ(TextField::focus(), &field);
+    TextField::typeIntoFocus("1a2b3");
+    EXPECT_EQ(field.text(), "123");
+    TextField::typeIntoFocus("456");
+    EXPECT_EQ(field.text(), "1234");
+    TextField::backspaceInFocus();
+    EXPECT_EQ(field.text(), "123");
+    field.setText(""); // reopening the panel: the typed text goes, the rules stay
+    EXPECT_EQ(field.typeText("98765"), 4);
+    EXPECT_EQ(field.text(), "9876");
+
+    struct Case {
+        const char* pattern;
+        char32_t c;
+        bool accepted;
+    };
+    TextField rules(10, 10);
+    for (Case k : {Case{"0-9", U'5', true}, Case{"0-9", U'a', false}, Case{"A-Z^Q", U'Q', false},
+                   Case{"A-Z^Q", U'R', true}, Case{"^0-9", U'x', true}, Case{"^0-9", U'3', false},
+                   Case{"", U'a', false}, Case{"\\-", U'-', true}, Case{"\\^a", U'^', true},
+                   Case{"一-龥", U'中', true}}) {
+        rules.setRestrict(std::string(k.pattern));
+        EXPECT_EQ(rules.accepts(k.c), k.accepted) << k.pattern << " " << uint32_t(k.c);
+    }
+    rules.setRestrict(std::nullopt);
+    EXPECT_TRUE(rules.accepts(U'@'));
+    field.setInput(false);
+    EXPECT_EQ(TextField::focus(), nullptr);
+}

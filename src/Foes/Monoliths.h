@@ -1,0 +1,57 @@
+#pragma once
+// The monoliths and the blue crystal: large stationary minibosses that telegraph their main volley with
+// the charge glow. They play no "dead" animation and only fade. Each presets its age, which also sets
+// where a miniboss orbit picks it up.
+#include "combat/FoeKit.h"
+
+class MonolithEmerald : public Foe {
+public:
+    explicit MonolithEmerald(SpawnParams params = {});
+
+protected:
+    void pattern() override;
+    void onDeath() override;
+
+private:
+    double baseAngle = 0; // the aim of the current cycle
+    double curve = 0.3;   // turn rate of the curling bullets
+    Int32 j = 0;          // arm 0 to 3
+};
+
+class MonolithRuby : public Foe {
+public:
+    explicit MonolithRuby(SpawnParams params = {});
+
+protected:
+    void pattern() override;
+    void onDeath() override;
+
+private:
+    double baseAngle = 0; // re-aimed every tick at the target of phase 30
+    Int32 j = 0;          // arm 0 to 2
+};
+
+class MonolithIce : public Foe {
+public:
+    explicit MonolithIce(SpawnParams params = {});
+
+protected:
+    void pattern() override;
+    void onDeath() override;
+};
+
+class CrystalBlue : public Foe {
+public:
+    explicit CrystalBlue(SpawnParams params = {});
+
+    // Bullet behaviour []: once the ball is outside the field it bursts there into 45 crystals.
+    static void shatter(Bullet& b, BehaviorParams& params);
+
+protected:
+    void pattern() override;
+    void onDeath() override;
+
+private:
+    double a = 0; // running angle of the spiral, reset by every ball
+    Int32 d = 4;  // ticks between spiral shots
+};

@@ -8,6 +8,7 @@
 #include "core/Keys.h"
 #include "core/Main.h"
 #include "core/Options.h"
+#include "menus/EditorClips.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuWidgets.h"
 #include "menus/MySelector.h"
@@ -40,12 +41,11 @@ std::string title::label(const std::string& button) {
 
 // ---- layouts ----
 
-void MainMenu::layoutSplash(pf::Clip& m) {
-    m.place("t0", menuText("", MENU_WIDTH, 40), 0, 540);
-}
+void MainMenu::layoutSplash(pf::Clip& m) { m.place("intro", std::make_unique<Zarnintro12fps_312>()); }
 
 void MainMenu::layoutTitle(pf::Clip& m) {
     const float cx = MENU_WIDTH / 2;
+    m.place("title", std::make_unique<Symbol107_322>());
     m.place("b1", std::make_unique<MenuButton>(title::label("b1"), 300, 60, 30), cx - 150, 300);
     m.place("b2", std::make_unique<MenuButton>(title::label("b2"), 180, 50), cx - 290, 390);
     m.place("b3", std::make_unique<MenuButton>(title::label("b3"), 180, 50), cx - 90, 390);

@@ -12,6 +12,7 @@
 MainMenu::MainMenu() {
     setName("mainMenu");
     createSelector();
+    initPlayerSelectScreens();
 }
 
 void MainMenu::transitionTo(int screen, bool sideways, bool reverse) {

@@ -11,6 +11,7 @@
 #include "core/Main.h"
 #include "core/Options.h"
 #include "menus/MainMenu.h"
+#include "menus/MySelector.h"
 #include "menus/PlayerMenu.h"
 #include "mobile/VerifyTool.h"
 #include "platform/display/BitmapFont.h"

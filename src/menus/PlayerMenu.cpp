@@ -241,6 +241,8 @@ void PlayerMenu::initWeapon() {
 }
 
 void PlayerMenu::initReady() {
+    // Back from the waiting step the player is choosing again and holds up the start.
+    ready = false;
     backButton = "b2";
     buttonArray = {{"b1"}, {"b1"}, {"b2"}};
     if (auto* portrait = elementAs<MenuPicture>("s2")) {

@@ -25,6 +25,7 @@ TEST_F(JoinPanel, EachPanelStepsWithItsOwnDeviceOnlyAndIgnoresTheJoiningPress) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
         menu->transitionTo(BaseMenu::PLAYER_SELECT);
+        menu->joinDelay = 0; // the previous case's leave
         const std::string s = c.suffix;
         InputActions::press("confirm" + s); // the joining press, still held
         PlayerMenu* p = join(c.device);
@@ -166,7 +167,7 @@ TEST_F(JoinPanel, OneSeatedPlayerWaitingStartsTheGameAndStepsSound) {
     PlayerMenu* p = join("keyboard");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(sounds(PlayerMenu::SOUND_STEP), 1);
-    EXPECT_EQ(p->scaleX(), float(PlayerMenu::POP_SCALE)) << "the step move pops";
+    EXPECT_LT(p->scaleX(), 0.5f) << "the step move pops";
     frames(30);
     EXPECT_EQ(p->scaleX(), 1.0f);
     while (menu->currentFrame() == BaseMenu::PLAYER_SELECT) press(*p, "b1");

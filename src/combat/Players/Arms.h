@@ -17,9 +17,9 @@
 class ShotName {
 public:
     constexpr ShotName() = default;
-    consteval ShotName(const char* name) : record_(find(name)) {
-        if (!record_) throw "no shot record of that name"; // a compile error
-    }
+    // The index is checked rather than the pointer: a sanitizer build does not fold a static's address
+    // against null in a constant expression.
+    consteval ShotName(const char* name) : record_(&Bullets::table[checked(indexOf(name))]) {}
     constexpr explicit ShotName(const ProjectileType* record) : record_(record) {}
 
     constexpr const ProjectileType* record() const { return record_; }
@@ -29,10 +29,14 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const ShotName& n) { return out << n.name(); }
 
 private:
-    static constexpr const ProjectileType* find(std::string_view name) {
+    static constexpr std::size_t indexOf(std::string_view name) {
         for (std::size_t k = 0; k < Bullets::SHOT_RECORDS; ++k)
-            if (Bullets::table[k].name == name) return &Bullets::table[k];
-        return nullptr;
+            if (Bullets::table[k].name == name) return k;
+        return Bullets::SHOT_RECORDS;
+    }
+    static consteval std::size_t checked(std::size_t k) {
+        if (k >= Bullets::SHOT_RECORDS) throw "no shot record of that name"; // a compile error
+        return k;
     }
     const ProjectileType* record_ = nullptr;
 };

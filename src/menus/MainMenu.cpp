@@ -8,10 +8,13 @@
 #include "core/Main.h"
 #include "core/Options.h"
 #include "menus/BaseMenu.h"
+#include "platform/tween/Transitions.h"
 
 MainMenu::MainMenu() {
     setName("mainMenu");
     createSelector();
+    addLevelSelectScreen();
+    addHubScreens();
 }
 
 void MainMenu::transitionTo(int screen, bool sideways, bool reverse) {
@@ -54,10 +57,11 @@ void MainMenu::startGame() {
     transitionTo(BaseMenu::GAMEPLAY);
     Main::gameMode = Main::GAME;
     if (Main::instance) Main::instance->startGame();
-    if (Main::mainBackground && Main::mainBackground->visible()) {
+    // The menu backdrop fades out over the level unless it is already gone.
+    if (Main::mainBackground && Main::mainBackground->alpha() > 0) {
         Main::mainBackground->setAlpha(1);
         if (Main::menuJuggler)
-            Main::menuJuggler->tween(*Main::mainBackground, 1).to("alpha", 0);
+            Main::menuJuggler->tween(*Main::mainBackground, 1).to("alpha", 0).transition(pf::Transitions::EASE_OUT);
         else
             Main::mainBackground->setAlpha(0);
     }

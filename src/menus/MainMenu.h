@@ -7,6 +7,8 @@
 
 #include "menus/BaseMenu.h"
 
+class LevelData;
+
 class MainMenu : public BaseMenu {
 public:
     MainMenu();
@@ -40,6 +42,35 @@ public:
     bool countingDown() const { return countdown_ >= 0; }
     // Once per native frame: the shell's countdown and pause checks, then the menu input.
     void handleInputs() override;
+
+    // ---- level select: world, slot, difficulty and starting wave of the next game ----
+    void addLevelSelectScreen();
+    void initLevelMenu();
+    void setWorldRanks();
+    void tweenLevels(int world);
+    void updateLevels();
+    void highlightLevel();
+    void highlightWorld();
+    void selectLevel(int slot);
+    void increaseDifficulty();
+    void decreaseDifficulty();
+    void increaseWave();
+    void decreaseWave();
+    void updateText();
+    std::string getLevelScores(const LevelData& record) const;
+    int getLevelIcon(int slot = 0) const;
+    std::string getWorldName() const;
+    std::string getLevelName() const;
+    void moveSelector2(pf::Clip& clip);
+    void moveSelectorX(pf::Clip& clip, int n, int size = 68, bool atOrigin = false);
+
+    // ---- hub and controls ----
+    // Something new of that kind was bought: the hub's reminder bubbles.
+    static inline bool newPlayerFlag = false, newCostumeFlag = false, newWeaponFlag = false;
+    static inline bool newCheatFlag = false, newHandicapFlag = false;
+    void addHubScreens();
+    void initHubMenu();
+    void initControlMenu();
 
 private:
     std::function<void()> dialogueCallback_;

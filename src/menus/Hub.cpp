@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/BGM.h"
+#include "core/Game.h"
 #include "core/Main.h"
 #include "core/Options.h"
 #include "core/SaveData.h"
@@ -15,7 +16,8 @@
 #include "mobile/VerifyTool.h"
 #include "platform/display/TextField.h"
 #include "platform/system/Random.h"
-#include "progression/Achievements.h"
+#include "platform/tween/Juggler.h"
+#include "platform/tween/Transitions.h"
 #include "progression/LevelData.h"
 #include "progression/Unlockables.h"
 #include "text/Strings.h"
@@ -25,12 +27,6 @@ namespace {
 constexpr double ALTERNATE_CHANCE = 0.95; // a uniform number above this picks an alternate portrait
 
 std::string num(int n) { return std::to_string(n); }
-
-bool handicapsOn() {
-    for (const auto& row : Unlockables::HANDICAPS)
-        if (bool* f = Options::flag(row.id); f && *f) return true;
-    return false;
-}
 
 // Frame of the device icon for a control kind.
 int deviceFrame(const std::string& control) {
@@ -70,12 +66,9 @@ void layOutControls(pf::Clip& m) {
 
 } // namespace
 
-void MainMenu::addHubScreens() {
-    setFrameLayout(HUB, layOutHub);
-    addFrameScript(HUB, [this] { initHubMenu(); });
-    setFrameLayout(CONTROLS, layOutControls);
-    addFrameScript(CONTROLS, [this] { initControlMenu(); });
-}
+void MainMenu::layoutHub(pf::Clip& m) { layOutHub(m); }
+
+void MainMenu::layoutControls(pf::Clip& m) { layOutControls(m); }
 
 void MainMenu::initHubMenu() {
     auto bubble = [this](int i) { return elementAs<MenuBubble>("d" + num(i)); };
@@ -92,7 +85,7 @@ void MainMenu::initHubMenu() {
     setText(5, Strings::get(Strings::cheatBubble()));
     setText(6, Strings::get(Strings::handicapBubble()));
     setText(7, Strings::get(Strings::waveBubble()) + " " + num(Options::startWave));
-    if (Achievements::cheatsOn()) show(1);
+    if (cheatsOn()) show(1);
     if (handicapsOn()) show(2);
     if (newPlayerFlag) show(3);
     if (newCostumeFlag) show(4);
@@ -107,24 +100,23 @@ void MainMenu::initHubMenu() {
     Main::tweens.clear();
     SaveData::saveData();
 
-    if (selectorEnabled && selector) selector->setVisible(true);
-    BGM::play(BGM::MENU);
+    showSelector();
+    BGM::play(mainMenuBGM);
+    // A live menu background would be made here; none is chosen until the gallery has one.
 
     backButton = "b9";
     // The multiplayer select's join check would stop here once that screen exists.
     buttonArray = {{"b6", "b7", "b7", "b8"}, {"b2", "b3", "b4", "b5"}, {"b9", "b1", "b1", "b1"}};
-    selectX = selectXhub;
-    selectY = selectYhub;
-    selectedButton = clipElement(cellName(selectX, selectY));
+    loadSelection("hub");
 
+    dialoguePlaylist.clear();
     playedSinceHub_.clear();
     // The controller check of the player select would run here once that screen exists.
 
     // Every button remembers the cell that left the hub, so a return lands on it again.
     auto leaveTo = [this](std::function<void()> act) {
         return [this, act = std::move(act)](pf::Clip&) {
-            selectXhub = selectX;
-            selectYhub = selectY;
+            saveSelection("hub");
             act();
         };
     };
@@ -196,4 +188,20 @@ void MainMenu::initControlMenu() {
     selectX = 0;
     selectY = 0;
     moveSelector(true);
+}
+
+void MainMenu::startGame() {
+    if (Game::paused) Game::unpause();
+    selectorVisible = false;
+    transitionTo(BaseMenu::GAMEPLAY);
+    Main::gameMode = Main::GAME;
+    if (Main::instance) Main::instance->startGame();
+    // The menu backdrop fades out over the level unless it is already gone.
+    if (Main::mainBackground && Main::mainBackground->alpha() > 0) {
+        Main::mainBackground->setAlpha(1);
+        if (Main::menuJuggler)
+            Main::menuJuggler->tween(*Main::mainBackground, 1).to("alpha", 0).transition(pf::Transitions::EASE_OUT);
+        else
+            Main::mainBackground->setAlpha(0);
+    }
 }

@@ -75,10 +75,7 @@ void layOut(pf::Clip& m) {
 
 } // namespace
 
-void MainMenu::addLevelSelectScreen() {
-    setFrameLayout(LEVEL_SELECT, layOut);
-    addFrameScript(LEVEL_SELECT, [this] { initLevelMenu(); });
-}
+void MainMenu::layoutLevelSelect(pf::Clip& m) { layOut(m); }
 
 void MainMenu::initLevelMenu() {
     backButton = "b1";

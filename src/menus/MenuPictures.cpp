@@ -347,8 +347,7 @@ MenuBubble::MenuBubble(float width, float height) : pf::Clip(1) {
     addChild(std::make_unique<pf::Image>(face)).setPosition(-width / 2, -height / 2);
     auto t = menuText("", width - 14, height - 8, 15, 0x302010);
     t->setName("t");
-    t->setPosition(-(width - 14) / 2, -(height - 8) / 2);
-    text_ = &place("t", std::move(t));
+    text_ = &place("t", std::move(t), -(width - 14) / 2, -(height - 8) / 2);
     setTouchable(false);
 }
 

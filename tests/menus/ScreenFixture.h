@@ -35,12 +35,15 @@ protected:
         Main::gameMode = Main::MENU;
         Main::menuJuggler = std::make_unique<pf::Juggler>();
         Options::frameRate = 60;
-        menu = &stage.overlay().addChild(std::make_unique<MainMenu>());
+        stage = std::make_unique<pf::Stage>(stageWidth(), 600, 0x05060C);
+        menu = &stage->overlay().addChild(std::make_unique<MainMenu>());
+        menu->setX(stageWidth() > 800 ? 140.f : 0.f);
         Main::mainMenu = menu;
     }
     void TearDown() override {
         if (menu) menu->removeFromParent();
         menu = nullptr;
+        stage.reset();
         Game::reset();
         Main::reset();
         Keys::reset();
@@ -82,7 +85,9 @@ protected:
         d.complete = complete;
     }
 
-    pf::Stage stage{1080, 600};
+    virtual int stageWidth() const { return 1080; }
+
+    std::unique_ptr<pf::Stage> stage;
     MainMenu* menu = nullptr;
     std::filesystem::path storeDir;
 };

@@ -97,6 +97,11 @@ nlohmann::json report(long frames) {
     r["gameover"] = Game::gameover;
     r["captions"] = Level::captionsShown;
     r["startupStage"] = Main::instance ? Main::instance->startupStage() : 0;
+    // A run is built from these settings at its start and nothing changes them while it plays.
+    r["world"] = level ? nlohmann::json(Options::startWorld) : nlohmann::json();
+    r["slot"] = level ? nlohmann::json(Options::startLevel) : nlohmann::json();
+    r["difficulty"] = level ? nlohmann::json(Options::difficulty) : nlohmann::json();
+    r["screen"] = Main::mainMenu ? Main::mainMenu->currentScreen : 0;
     return r;
 }
 

@@ -46,14 +46,14 @@ const std::vector<MainMenu::FrameEntry>& MainMenu::frameTable() {
         {TITLE, &MainMenu::layoutTitle, &MainMenu::initMainMenu},
         {MEDALS, nullptr, nullptr},          // medals: initMedalsMenu
         {CREDITS, nullptr, nullptr},         // credits: initCreditsMenu
-        {LEVEL_SELECT, nullptr, nullptr},    // level select: initLevelMenu
+        {LEVEL_SELECT, &MainMenu::layoutLevelSelect, &MainMenu::initLevelMenu},
         {PLAYER_SELECT, nullptr, nullptr},   // player select: initPlayerMenu
         {OPTIONS, nullptr, nullptr},         // options: initOptionsMenu
         {CHEATS, nullptr, nullptr},          // cheats: initCheatsMenu
         {HANDICAPS, nullptr, nullptr},       // handicaps: initHandicapsMenu
         {GALLERY, nullptr, nullptr},         // gallery: initGalleryMenu
         {SHOP, nullptr, nullptr},            // shop: initShopMenu
-        {HUB, nullptr, nullptr},             // hub: initHubMenu
+        {HUB, &MainMenu::layoutHub, &MainMenu::initHubMenu},
         {BUY, nullptr, nullptr},             // buy: initBuyMenu
         {PAUSE, nullptr, nullptr},           // pause: initPauseMenu
         {END, nullptr, nullptr},             // results: initEndMenu
@@ -64,7 +64,7 @@ const std::vector<MainMenu::FrameEntry>& MainMenu::frameTable() {
         {DIALOGUE, nullptr, nullptr},        // dialogue: initDialogue
         {GPU_ERROR, &MainMenu::layoutGPUError, &MainMenu::initGPUError},
         {RENDERER_FAILURE, &MainMenu::layoutRendererFailure, &MainMenu::initRendererFailure},
-        {CONTROLS, nullptr, nullptr},        // controls: initControlMenu
+        {CONTROLS, &MainMenu::layoutControls, &MainMenu::initControlMenu},
         {PLAYER_SELECT_2, nullptr, nullptr}, // second player select: initPlayerMenu2
         {SCREENSHOTS, nullptr, nullptr},
         {EMPTY, nullptr, nullptr},
@@ -216,21 +216,6 @@ void MainMenu::closeDialogue() {
     dialogueCallback_ = nullptr;
     if (callback) callback();
     dialogueOn = false;
-}
-
-void MainMenu::startGame() {
-    if (Game::paused) Game::unpause();
-    selectorVisible = false;
-    transitionTo(BaseMenu::GAMEPLAY);
-    Main::gameMode = Main::GAME;
-    if (Main::instance) Main::instance->startGame();
-    if (Main::mainBackground && Main::mainBackground->visible()) {
-        Main::mainBackground->setAlpha(1);
-        if (Main::menuJuggler)
-            Main::menuJuggler->tween(*Main::mainBackground, 1).to("alpha", 0);
-        else
-            Main::mainBackground->setAlpha(0);
-    }
 }
 
 void MainMenu::resumeFromPause() {

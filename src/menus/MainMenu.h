@@ -11,6 +11,7 @@
 
 #include "menus/BaseMenu.h"
 
+class LevelData;
 struct UnlockRow;
 
 class MainMenu : public BaseMenu {
@@ -127,9 +128,36 @@ public:
     // The countdown clip's last frame.
     void endCountdown();
 
-    // ---- level select and hub (frames 6, 13) ----
-    // Stand-in until the hub lands: the run's start (also the restart).
+    // ---- level select and hub (frames 6, 13, 25) ----
+    // The run's start from the settings (the hub's play, the restart, retry and next level).
     void startGame();
+    // level select: world, slot, difficulty and starting wave of the next game
+    void layoutLevelSelect(pf::Clip& m);
+    void initLevelMenu();
+    void setWorldRanks();
+    void tweenLevels(int world);
+    void updateLevels();
+    void highlightLevel();
+    void highlightWorld();
+    void selectLevel(int slot);
+    void increaseDifficulty();
+    void decreaseDifficulty();
+    void increaseWave();
+    void decreaseWave();
+    void updateText();
+    std::string getLevelScores(const LevelData& record) const;
+    int getLevelIcon(int slot = 0) const;
+    std::string getWorldName() const;
+    std::string getLevelName() const;
+    void moveSelector2(pf::Clip& clip);
+    void moveSelectorX(pf::Clip& clip, int n, int size = 68, bool atOrigin = false);
+
+    // hub and controls (frames 13, 25)
+    void layoutHub(pf::Clip& m);
+    void layoutControls(pf::Clip& m);
+    void initHubMenu();
+    void initControlMenu();
+
 
     // ---- leaderboards (frame 36) ----
     int leaderLevel = 0, leaderWorld = 0, scoreScope = 0, iii = 0;

@@ -107,16 +107,7 @@ void MainMenu::createNewBubble(float x, float y, pf::Clip* target) {
 }
 
 void MainMenu::moveSelectorX(pf::Clip* clip, int n, int size, bool atOrigin) {
-    pf::WeakRef<pf::Clip>* boxes[] = {&selector2, &selector3, &selector4, &selector5};
-    if (n < 2 || n > 5 || !clip) return;
-    pf::Clip* box = boxes[n - 2]->get();
-    if (!box) return;
-    const float half = atOrigin ? 0 : float(size) / 2;
-    box->setPosition(clip->x() + half, clip->y() + half);
-    box->setWidth(float(size + 7));
-    box->setHeight(float(size + 7));
-    box->setTouchable(false);
-    setChildIndex(*box, numChildren() - 1);
+    if (clip) moveSelectorX(*clip, n, size, atOrigin);
 }
 
 // ---- single player ----

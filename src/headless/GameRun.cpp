@@ -94,6 +94,7 @@ nlohmann::json report(long frames) {
     r["items"] = level ? live(level->items) : 0;
     r["gameover"] = Game::gameover;
     r["captions"] = Level::captionsShown;
+    r["screens"] = Main::mainMenu ? Main::mainMenu->screenLog : std::vector<int>{};
     r["startupStage"] = Main::instance ? Main::instance->startupStage() : 0;
     return r;
 }
@@ -259,8 +260,8 @@ int runGame(const RunnerOptions& o, std::string& error) {
             Main::mainMenu->startGame();
             started = true;
         }
-        // The runner has no dialogue screen to click through: it passes every dialogue at once.
-        if (MainMenu::dialogueOn && Main::mainMenu) Main::mainMenu->closeDialogue();
+        // A run straight into a level skips the menus, dialogues included, unless asked to show them.
+        if (straightIn && !o.dialogue && MainMenu::dialogueOn && Main::mainMenu) Main::mainMenu->endDialogue();
     }
 
     int code = 0;

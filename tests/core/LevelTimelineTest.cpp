@@ -330,7 +330,7 @@ TEST_F(WorldTest, PauseStopsTheLevelAndTheCountdownResumesItAfter120Frames) {
     ASSERT_TRUE(Game::paused);
     EXPECT_FALSE(Main::renderer->isRunning());
     EXPECT_EQ(Main::mainMenu->currentScreen, BaseMenu::PAUSE);
-    EXPECT_EQ(Main::gameMode, "");
+    EXPECT_EQ(Main::gameMode, Main::MENU);
     EXPECT_FALSE(InputActions::active("pause")); // consumed
     const double pausedClock = Game::time, pausedPlayed = Game::totalTime;
     EXPECT_LT(pausedClock, clock);
@@ -341,7 +341,7 @@ TEST_F(WorldTest, PauseStopsTheLevelAndTheCountdownResumesItAfter120Frames) {
     EXPECT_FALSE(Main::mainMenu->countingDown()); // the held press was consumed
 
     InputActions::release("pause");
-    InputActions::press("pause"); // resume from the pause screen
+    InputActions::press("cancel"); // resume from the pause screen
     Main::mainMenu->handleInputs();
     EXPECT_EQ(pf::StageRate::get(), 60);
     EXPECT_EQ(Main::mainMenu->currentScreen, BaseMenu::COUNTDOWN);

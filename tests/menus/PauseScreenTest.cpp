@@ -90,7 +90,7 @@ TEST_F(PauseTest, JoystickToggleOffSetsPlayerOneToMouseAndSaves) {
     EXPECT_EQ(nlohmann::json::parse(*stored).at("useJoystick"), false);
     pressElement("d22");
     EXPECT_TRUE(Options::doubleSpeed);
-    EXPECT_EQ(Main::speed, 2);
+    EXPECT_EQ(Options::moveSpeed, 2);
 }
 
 TEST_F(PauseTest, RestartSkipsTheSceneShownAndShowsTheBannerAtOnce) {

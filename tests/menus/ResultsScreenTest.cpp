@@ -50,7 +50,9 @@ TEST_F(ResultsTest, FinalScoreIsTheDoubleProductCutTowardZeroAndNeverBelowZero) 
         EXPECT_EQ(menu().highscore, c.expected > 0);
         EXPECT_EQ(record().highscores[0], c.expected); // 0 never enters a fresh top three
         menu().skipCounting();
-        if (c.expected == 0) EXPECT_EQ(text("t12"), Strings::upperCase(Strings::get(Strings::highscore())) + ": 0");
+        if (c.expected == 0) {
+            EXPECT_EQ(text("t12"), Strings::upperCase(Strings::get(Strings::highscore())) + ": 0");
+        }
     }
 }
 

@@ -147,14 +147,9 @@ void MainMenu::endDialogue() {
     dialogueOn = false;
 }
 
-void MainMenu::addInLevelScreens() {
-    setFrameLayout(DIALOGUE, [](pf::Clip& m) {
-        m.place("r0", std::make_unique<DialoguePortrait>(), 60, 380);
-        m.place("t0", menuText("", 560, 120, 24, menuart::TEXT_COLOUR, pf::HAlign::Left), 240, 400);
-        m.place("b0", std::make_unique<MenuButton>(">>", 90, 50), 740, 550);
-        m.place("b2", std::make_unique<ControlsPicture>(), 250, 80);
-    });
-    addFrameScript(DIALOGUE, [this] { initDialogue(); });
-    addPauseScreens();
-    addEndScreen();
+void MainMenu::layoutDialogue(pf::Clip& m) {
+    m.place("r0", std::make_unique<DialoguePortrait>(), 60, 380);
+    m.place("t0", menuText("", 560, 120, 24, menuart::TEXT_COLOUR, pf::HAlign::Left), 240, 400);
+    m.place("b0", std::make_unique<MenuButton>(">>", 90, 50), 740, 550);
+    m.place("b2", std::make_unique<ControlsPicture>(), 250, 80);
 }

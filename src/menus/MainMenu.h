@@ -1,11 +1,15 @@
 #pragma once
-// The menu clip on the overlay. The screens are the front end's; what is here is what the core calls:
-// screen switches, dialogue hand-offs, the pause countdown and the run's start.
-#include <functional>
+// The one menu clip of the running game: every screen is one of its frames. This file holds the clip
+// itself (fields, the frame-script table, the screen switch, the start-up frames and the title) and one
+// block per screen below for the operations each screen's own file pair defines.
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "menus/BaseMenu.h"
 #include "text/Dialogue.h"
@@ -13,40 +17,112 @@
 class MainMenu : public BaseMenu {
 public:
     MainMenu();
+    ~MainMenu() override;
 
-    static inline bool levelComplete = true;
-    static inline bool dialogueOn = false;
+    // ---- class-level fields ----
+    static inline std::string mainMenuBGM = "MenuTheme";
+    // The live background picked in the gallery (none until the gallery sets one).
     static inline bool mainMenuBG = false;
+    static inline bool initClick = false;
+    static inline bool newPlayerFlag = false, newCostumeFlag = false, newWeaponFlag = false;
+    static inline bool newCheatFlag = false, newHandicapFlag = false;
+    static inline bool levelComplete = true;
     static inline bool fireButtonDown = false;
     static inline bool specialBullet = false;
-    // Frames the resume countdown runs, always at 60 a second.
-    static constexpr int COUNTDOWN_FRAMES = 120;
+    // The dialogue screen is up; the level and the input routine read it.
+    static inline bool dialogueOn = false;
 
+    // ---- the frame-script table ----
+    // Each frame of the clip has a layout (the elements placed on it) and a script (its set-up), both
+    // members of this class; a null entry means the frame has none.
+    using LayoutFn = void (MainMenu::*)(pf::Clip&);
+    using ScriptFn = void (MainMenu::*)();
+    struct FrameEntry {
+        int frame;
+        LayoutFn layout;
+        ScriptFn script;
+    };
+    static const std::vector<FrameEntry>& frameTable();
+
+    // ---- the screen switch ----
+    void transitionTo(int screen, bool horizontal = false, bool reverse = false) override;
+    // The screen last switched to, and every switch in order (the core's tests read them).
     int currentScreen = 0;
-    bool selectorVisible = true;
-    // Screens shown, in order (for the shell's own checks).
     std::vector<int> screenLog;
 
-    void transitionTo(int screen, bool sideways = false, bool reverse = false) override;
-    void clearBG();
-    // The hub's start (also the restart).
-    void startGame();
-    // Once per native frame: the shell's countdown and pause checks, then the menu input.
+    // ---- cursor memory ----
+    void showSelector();
+    void saveSelection(const std::string& key);
+    void loadSelection(const std::string& key);
+    // Kept for the level's start, which hides the cursor through it.
+    bool selectorVisible = true;
+
+    // ---- start-up frames and the title (TitleScreen.cpp) ----
+    static constexpr int GPU_ERROR = 23;
+    static constexpr int RENDERER_FAILURE = 24;
+    void layoutSplash(pf::Clip& m);
+    void layoutTitle(pf::Clip& m);
+    void layoutGPUError(pf::Clip& m);
+    void layoutRendererFailure(pf::Clip& m);
+    void initSplash();
+    void initIntro();
+    void initMainMenu();
+    void initGPUError();
+    void initRendererFailure();
+    void hideBrixelLink();
+    void hideBrixelLink2();
+
+    // ---- class-level helpers ----
+    static bool cheatsOn();
+    static bool handicapsOn();
+    // By character class: isPlayerInGame(typeid(DryTumbix)).
+    static bool isPlayerInGame(const std::type_info& characterClass);
+    static int playerUsed();
+    static std::string convertToHHMMSS(double seconds);
+    static std::string doubleDigitFormat(unsigned value);
+
+    // ---- per-frame input ----
     void handleInputs() override;
 
-    // ---- dialogue, pause, countdown and results (DialogueScreen, PauseScreen, ResultsScreen) ----
+    // ======== screen blocks: each screen declares its members here, defines them in its own file ========
+
+    // ---- shop and buy (frames 12, 14) ----
+    bool loadShopPos = false;
+
+    // ---- deletion (frames 18, 19) ----
+    int deleteType = 0;
+
+    // ---- gallery (frame 11) ----
+    int selectedMusic = 0, selectedBG = 0;
+    int BGworld = 1, BGlevel = 1;
+    int BGdelay = 0;
+    // The live menu background, run every frame.
+    void updateGallery();
+    void clearBG();
+
+    // ---- join panels and player select (frames 7, 26) ----
+    int joinDelay = 0;
+
+    // ---- dialogue (frame 22, DialogueScreen.cpp) ----
     Dialogue::Scene currentDialogue;
     int dialogueLength = 0;
     int dialogueIndex = 0;
     std::function<void()> dialogueCompleteFunction;
     bool showControls = false;
+    // Opening (0) and closing (1) scene shown since the hub or the next-level button last emptied it.
     std::array<bool, 2> dialoguePlaylist{};
     // scene: the key of the level's scene ("level1_1A"); slot 0 before the level, 1 after it.
     void showDialogue(const std::string& scene, std::function<void()> completion, int slot);
+    void layoutDialogue(pf::Clip& m);
     void initDialogue();
     void nextDialogue(bool fade = true);
     void endDialogue();
     const std::string& dialogueScene() const { return dialogueKey_; }
+
+    // ---- pause and countdown (frames 15, 17, PauseScreen.cpp) ----
+    static constexpr int COUNTDOWN_FRAMES = 120;
+    void layoutPause(pf::Clip& m);
+    void layoutCountdown(pf::Clip& m);
     void initPauseMenu();
     void updateSoundOptions() override;
     void togglePauseOption(const std::string& setting);
@@ -56,13 +132,11 @@ public:
     void restartGame();
     void exitGame();
     bool countingDown() const { return currentScreen == COUNTDOWN; }
-    int rank = 1;
-    int gainedMoney = 0;
-    int scoreMultiplier = 1;
-    bool highscore = false;
-    bool newLevelComplete = false;
-    int p = 0;
-    int t = 0;
+
+    // ---- results (frame 16, ResultsScreen.cpp) ----
+    int scoreMultiplier = 0, gainedMoney = 0, rank = 0, p = 0, t = 0;
+    bool highscore = false, newLevelComplete = false;
+    void layoutEnd(pf::Clip& m);
     void initEndMenu();
     void addScore();
     void showScore(double fraction, int line);
@@ -74,13 +148,28 @@ public:
     void nextLevel();
     bool countingUp() const { return addScoreHandler_ != 0; }
 
+    // ---- level select and hub (frames 6, 13) ----
+    // Stand-in until the hub lands: the run's start (also the restart).
+    void startGame();
+
+    // ---- leaderboards (frame 36) ----
+    int leaderLevel = 0, leaderWorld = 0, scoreScope = 0, iii = 0;
+    static inline const std::array<std::string, 4> SCORE_SCOPES = {"getTop", "getUser", "getTopFriends",
+                                                                   "getUserFriends"};
+
+    // ---- gameplay touch overlay (frame 20) ----
+    int fireTouchID = -1, joystickTouchID = -1;
+    float moveHorizontalLimit = 20, moveVerticalLimit = 20, moveSpeedLimit = 50;
+
+    // Class-level state back to the start (tests only).
+    static void reset();
+
 private:
-    void addInLevelScreens();
-    void addPauseScreens();
-    void addEndScreen();
+    void registerFrames();
+    // dialogue, results
     std::string dialogueKey_;
-    int countdownFrames_ = 0;
     int addScoreHandler_ = 0;
     // Where each results line rests, so a second bounce starts from its place.
     std::map<const pf::DisplayObject*, std::optional<float>> endHomes_;
+    int galleryHandler_ = 0;
 };

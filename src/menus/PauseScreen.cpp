@@ -7,6 +7,7 @@
 #include "core/Main.h"
 #include "core/Options.h"
 #include "core/SaveData.h"
+#include "menus/EditorClips.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuWidgets.h"
 #include "menus/MySelector.h"
@@ -15,26 +16,6 @@
 #include "platform/display/TextField.h"
 
 namespace {
-
-// Placeholder countdown: 3, 2, 1 over its 120 frames (the menu's own count ends it).
-class CountdownDigits : public pf::Clip {
-public:
-    CountdownDigits() : pf::Clip(MainMenu::COUNTDOWN_FRAMES) {
-        addChild(std::make_unique<pf::Quad>(160, 160, 0x202840)).setPosition(-80, -80);
-        text_ = &addChild(menuText("3", 160, 120, 96, menuart::GOLD));
-        text_->setPosition(-80, -60);
-        setTouchable(false);
-    }
-
-protected:
-    void onFrameEntered(int frame) override {
-        if (frame >= MainMenu::COUNTDOWN_FRAMES) stop();
-        if (text_) text_->setText(std::to_string(3 - (frame - 1) * 3 / MainMenu::COUNTDOWN_FRAMES));
-    }
-
-private:
-    pf::TextField* text_ = nullptr;
-};
 
 void setTick(pf::Clip* tick, bool on) {
     if (tick) tick->gotoAndStop(on ? MenuTick::ON : MenuTick::OFF);
@@ -108,8 +89,7 @@ void MainMenu::countdown() {
     }
     if (selector) selector->setVisible(false);
     Main::gameMode = "";
-    // Straight to the frame: no screen switch, the countdown plays there.
-    countdownFrames_ = 0;
+    // Straight to the frame: no screen switch, the countdown clip plays there.
     currentScreen = COUNTDOWN;
     screenLog.push_back(COUNTDOWN);
     gotoAndStop(COUNTDOWN);
@@ -138,8 +118,8 @@ void MainMenu::exitGame() {
     if (Game::level) Game::level->finishLevel();
 }
 
-void MainMenu::addPauseScreens() {
-    setFrameLayout(PAUSE, [](pf::Clip& m) {
+void MainMenu::layoutPause(pf::Clip& m) {
+    {
         m.place("t0", menuText("Paused", 800, 60, 40), 0, 40);
         m.place("b1", std::make_unique<MenuButton>("Resume"), 400, 140);
         m.place("b2", std::make_unique<MenuButton>("Restart"), 400, 205);
@@ -162,7 +142,7 @@ void MainMenu::addPauseScreens() {
         m.place("t_left", menuText("Left hand", 140, 30, 18), 40, 580);
         m.place("d30", std::make_unique<MenuButton>("Left", 80, 30, 16), 200, 580);
         m.place("c30", std::make_unique<MenuTick>(), 260, 580);
-    });
-    addFrameScript(PAUSE, [this] { initPauseMenu(); });
-    setFrameLayout(COUNTDOWN, [](pf::Clip& m) { m.place("r0", std::make_unique<CountdownDigits>(), 400, 300).play(); });
+    }
 }
+
+void MainMenu::layoutCountdown(pf::Clip& m) { m.place("countdown", std::make_unique<Symbol112_510>()); }

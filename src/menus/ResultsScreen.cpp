@@ -4,8 +4,17 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "combat/Player.h"
+#include "combat/Players/Brodin.h"
+#include "combat/Players/Zelvia.h"
+#include "combat/Players/Kestor.h"
+#include "combat/Players/Imri.h"
+#include "combat/Players/Tumbix.h"
+#include "combat/Players/DryTumbix.h"
+#include "combat/Players/ZerivEraza.h"
+#include "combat/Players/Selvine.h"
 #include "core/Game.h"
 #include "core/HUD.h"
 #include "core/Level.h"
@@ -32,32 +41,6 @@ constexpr int LAST_LINE = 8;
 constexpr int LINE_FRAMES = 60;
 constexpr float BUTTONS_SHIFT = 170;
 
-// Character numbers in roster order (the level's players carry theirs).
-enum Character { BRODIN, ZELVIA, KESTOR, IMRI, TUMBIX, DRY_TUMBIX, ZERIV_ERAZA, SELVINE };
-
-bool anyPlayerIs(int character) {
-    if (!Level::instance) return false;
-    for (const Player* p : Level::instance->players)
-        if (p && p->character == character) return true;
-    return false;
-}
-
-// Who made the score: 10 to 12 for two to four players, else 2 + the first character present.
-int whoPlayed() {
-    if (Options::players >= 2 && Options::players <= 4) return 8 + Options::players;
-    for (int c = BRODIN; c <= SELVINE; ++c)
-        if (anyPlayerIs(c)) return 2 + c;
-    return 0;
-}
-
-std::string twoDigits(long long n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
-
-std::string minutesAndSeconds(double seconds) {
-    const long long minutes = (long long)std::floor(seconds / 60);
-    const long long rest = (long long)std::fmod(seconds, 60);
-    return twoDigits(minutes) + ":" + twoDigits(rest);
-}
-
 std::int32_t cutTo32(double v) {
     if (!(v == v)) return 0;
     if (v >= double(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
@@ -74,7 +57,7 @@ std::string hundredths(long long h) {
     std::string s = std::to_string(h / 100);
     long long frac = std::llabs(h % 100);
     if (frac == 0) return (h < 0 && h / 100 == 0 ? "-" : "") + s;
-    std::string f = twoDigits(frac);
+    std::string f = frac < 10 ? "0" + std::to_string(frac) : std::to_string(frac);
     if (f.back() == '0') f.pop_back();
     return (h < 0 && h / 100 == 0 ? "-" : "") + s + "." + f;
 }
@@ -147,7 +130,7 @@ void MainMenu::initEndMenu() {
     const double bestBefore = record.highscores.empty() ? 0 : record.highscores[0];
     // Ranks, completion and the top three in one go; the record says whether this is a first completion.
     newLevelComplete =
-        record.recordResult(rank, Game::finalScore, Options::difficulty, levelComplete, whoPlayed());
+        record.recordResult(rank, Game::finalScore, Options::difficulty, levelComplete, playerUsed());
     highscore = Game::finalScore > bestBefore;
 
     moveSelector(true);
@@ -208,32 +191,32 @@ void MainMenu::initEndMenu() {
     }
     grant(Achievements::kill10k, Achievements::totalKills);
     grant(Achievements::coins1m, Achievements::totalCoins);
-    if (anyPlayerIs(BRODIN)) {
+    if (isPlayerInGame(typeid(Brodin))) {
         Achievements::brodinCoins = cutTo32(double(Achievements::brodinCoins) + double(Game::coinsScore) / Options::coinDivideRate);
         grant(Achievements::brodinM, Achievements::brodinCoins);
     }
-    if (anyPlayerIs(ZELVIA)) {
+    if (isPlayerInGame(typeid(Zelvia))) {
         Achievements::zelviaGraze += Game::grazeCount;
         grant(Achievements::zelviaM, Achievements::zelviaGraze);
     }
-    if (anyPlayerIs(KESTOR)) {
+    if (isPlayerInGame(typeid(Kestor))) {
         Achievements::kestorKills += Game::foesKilled;
         grant(Achievements::kestorM, Achievements::kestorKills);
     }
-    if (anyPlayerIs(IMRI)) {
+    if (isPlayerInGame(typeid(Imri))) {
         Achievements::imriDiamonds += Game::diamonds;
         grant(Achievements::imriM, Achievements::imriDiamonds);
     }
-    if (anyPlayerIs(TUMBIX)) {
+    if (isPlayerInGame(typeid(Tumbix))) {
         if (rank == LevelData::TRIPLE_STAR_RANK) ++Achievements::tumbixStars;
         grant(Achievements::tumbixM, Achievements::tumbixStars);
     }
-    if (anyPlayerIs(DRY_TUMBIX) && notNormal) grant(Achievements::drytumbixM, finalScore);
-    if (anyPlayerIs(ZERIV_ERAZA) && notNormal && fromWave1 && levelComplete) {
+    if (isPlayerInGame(typeid(DryTumbix)) && notNormal) grant(Achievements::drytumbixM, finalScore);
+    if (isPlayerInGame(typeid(ZerivEraza)) && notNormal && fromWave1 && levelComplete) {
         ++Achievements::zeriverazaLevels;
         grant(Achievements::zeriverazaM, Achievements::zeriverazaLevels);
     }
-    if (anyPlayerIs(SELVINE) && notNormal && fromWave1 && levelComplete) {
+    if (isPlayerInGame(typeid(Selvine)) && notNormal && fromWave1 && levelComplete) {
         if (bossSlot) ++Achievements::selvineBosses;
         grant(Achievements::selvineM, Achievements::selvineBosses);
     }
@@ -287,7 +270,7 @@ void MainMenu::showScore(double f, int line) {
         }
         break;
     case 2:
-        set("t5", text(Strings::ranktime()) + " " + minutesAndSeconds(Game::totalTime * f));
+        set("t5", text(Strings::ranktime()) + " " + convertToHHMMSS(Game::totalTime * f));
         set("t6", points(Game::timeScore));
         tick = true;
         if (done) {
@@ -445,8 +428,8 @@ void MainMenu::nextLevel() {
         restartGame();
 }
 
-void MainMenu::addEndScreen() {
-    setFrameLayout(END, [](pf::Clip& m) {
+void MainMenu::layoutEnd(pf::Clip& m) {
+    {
         const float left = 120, right = 680, top = 60, step = 46;
         auto line = [&](const char* name, const char* value, int row) {
             m.place(name, menuText("", 420, 40, 24, menuart::TEXT_COLOUR, pf::HAlign::Left), left, top + step * row);
@@ -472,6 +455,5 @@ void MainMenu::addEndScreen() {
         m.place("b2", std::make_unique<MenuButton>("Hub", 170, 50), 370, 545);
         m.place("b3", std::make_unique<MenuButton>("Next level", 200, 50), 600, 545);
         m.place("b6", std::make_unique<MenuButton>("More games", 160, 36, 18), 720, 20);
-    });
-    addFrameScript(END, [this] { initEndMenu(); });
+    }
 }

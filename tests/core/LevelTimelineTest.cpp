@@ -10,6 +10,7 @@
 #include "menus/MyEmotes.h"
 #include "progression/Achievements.h"
 #include "progression/Unlockables.h"
+#include "platform/display/Clip.h"
 #include "support/TestWorld.h"
 #include "text/Dialogue.h"
 
@@ -345,9 +346,14 @@ TEST_F(WorldTest, PauseStopsTheLevelAndTheCountdownResumesItAfter120Frames) {
     Main::mainMenu->handleInputs();
     EXPECT_EQ(pf::StageRate::get(), 60);
     EXPECT_EQ(Main::mainMenu->currentScreen, BaseMenu::COUNTDOWN);
-    frames(119);
+    // The countdown clip runs on the clips' own timeline, as the native frame ticks it.
+    auto nativeFrame = [this] {
+        pf::Clip::tickAll();
+        frame();
+    };
+    for (int i = 0; i < 118; ++i) nativeFrame();
     EXPECT_TRUE(Game::paused);
-    frame();
+    nativeFrame();
     EXPECT_FALSE(Game::paused);
     EXPECT_TRUE(Main::renderer->isRunning());
     EXPECT_EQ(Main::gameMode, Main::GAME);

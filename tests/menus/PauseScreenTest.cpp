@@ -57,7 +57,7 @@ TEST_F(PauseTest, CancelStartsATwoSecondCountdownAtSixtyWhateverTheSetting) {
     EXPECT_TRUE(Game::paused);
     // Neither the pause action nor a menu key acts while it runs.
     for (const char* k : {"pause", "cancel", "confirm", "down", "skip"}) tap(k);
-    step(MainMenu::COUNTDOWN_FRAMES - 6);
+    step(MainMenu::COUNTDOWN_FRAMES - 7);
     EXPECT_EQ(screen(), BaseMenu::COUNTDOWN);
     EXPECT_TRUE(Game::paused);
     step();

@@ -257,6 +257,8 @@ int runGame(const RunnerOptions& o, std::string& error) {
         pf::Clock::advanceSeconds(o.dt);
         main->nativeFrame();
         if (straightIn && !started && main->startupStage() >= 3 && Main::mainMenu) {
+            // The title is skipped too, so menu keys work at once on the in-level screens.
+            Main::introDone = true;
             Main::mainMenu->startGame();
             started = true;
         }

@@ -742,6 +742,7 @@ def figure(fam, s, main, accent, base):
 # base name -> (main colour, accent colour).
 VARIANT_THEMES = {
     "BigBush": ("#e0782a", "#b8342a"),  # the autumn bush: orange leaves, red berries
+    "IceGolem": ("#4f9a3a", "#ff7ab8"),  # the forest golem: mossy green, pink blossoms
 }
 
 
@@ -754,7 +755,23 @@ def family_bones(name, size, boss=False):
         main, accent = VARIANT_THEMES[base]
     elif variant:  # the bonus variant: the same figure in a shifted palette
         main, accent = hue_shift(main, 35), hue_shift(accent, 35)
-    return figure(fam, size, main, accent, base)
+    bones = figure(fam, size, main, accent, base)
+    if base == "IceGolem":
+        bones += golem_dress(size, main, accent, variant)
+    return bones
+
+
+def golem_dress(s, main, accent, leafy):
+    """Ice shards on the ice golem's shoulders and head; a leafy crown with blossoms on the forest one."""
+    if leafy:
+        return [bone("crown", "body", "cloud", s * 0.72, s * 0.3, shade(main, 0.75), y=-s * 0.7),
+                bone("blossom", "crown", "star", s * 0.16, s * 0.16, accent, x=-s * 0.2, y=-s * 0.04),
+                bone("blossom2", "crown", "star", s * 0.14, s * 0.14, accent, x=s * 0.22, y=s * 0.02),
+                bone("vine", "body", "rect", s * 0.08, s * 0.7, shade(main, 0.6), x=s * 0.26, rot=12)]
+    return [bone("shard", "body", "triangle", s * 0.18, s * 0.34, "#eaf8ff", x=-s * 0.14, y=-s * 0.74),
+            bone("shard2", "body", "triangle", s * 0.14, s * 0.26, "#eaf8ff", x=s * 0.12, y=-s * 0.72),
+            bone("leftShard", "leftLimb", "triangle", s * 0.16, s * 0.24, "#d8f2ff", y=-s * 0.3),
+            bone("rightShard", "rightLimb", "triangle", s * 0.16, s * 0.24, "#d8f2ff", y=-s * 0.3)]
 
 
 def caption_words(name):

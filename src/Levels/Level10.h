@@ -1,5 +1,5 @@
 #pragma once
-// World 10's script (Part 3.116): one function per slot in Level10.cpp.
+// World 10's script: one function per slot in Level10.cpp.
 #include "Levels/LevelScript.h"
 
 class Level10 : public LevelScript {

@@ -1,5 +1,5 @@
 #pragma once
-// World 2's script (Part 3.108): one function per slot in Level2.cpp.
+// World 2's script: one function per slot in Level2.cpp.
 #include "Levels/LevelScript.h"
 
 class Level2 : public LevelScript {

@@ -1,7 +1,7 @@
 #include "Levels/Level4.h"
 
 // The waves of this world are written with its foe kinds: each slot's function holds its wave table, one
-// row a line, in the order of Part 3.110 (see Levels/LevelScript.h).
+// row a line, in the table's order (see Levels/LevelScript.h).
 namespace {
 
 // Level 4-1

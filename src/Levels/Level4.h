@@ -1,5 +1,5 @@
 #pragma once
-// World 4's script (Part 3.110): one function per slot in Level4.cpp.
+// World 4's script: one function per slot in Level4.cpp.
 #include "Levels/LevelScript.h"
 
 class Level4 : public LevelScript {

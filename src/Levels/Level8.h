@@ -1,5 +1,5 @@
 #pragma once
-// World 8's script (Part 3.114): one function per slot in Level8.cpp.
+// World 8's script: one function per slot in Level8.cpp.
 #include "Levels/LevelScript.h"
 
 class Level8 : public LevelScript {

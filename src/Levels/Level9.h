@@ -1,5 +1,5 @@
 #pragma once
-// World 9's script (Part 3.115): one function per slot in Level9.cpp.
+// World 9's script: one function per slot in Level9.cpp.
 #include "Levels/LevelScript.h"
 
 class Level9 : public LevelScript {

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <stdlib.h>
@@ -25,6 +26,7 @@
 #include "headless/Screenshot.h"
 #include "headless/ScriptedInput.h"
 #include "platform/display/Stage.h"
+#include "platform/input/Input.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/scene/GpuScene.h"
 #include "platform/system/Clock.h"
@@ -101,6 +103,78 @@ nlohmann::json report(long frames) {
 
 } // namespace
 
+namespace {
+
+enum class LineKind { Other, Pointer, Malformed };
+
+// A pointer or touch line into `e`; Other when the line is of another kind, Malformed (with `error`) when
+// it is one but does not read.
+LineKind parsePointerLine(const std::string& line, int number, InputEvent& e, std::string& error) {
+    std::istringstream words(line);
+    std::string device;
+    if (!(words >> e.frame >> device) || (device != "pointer" && device != "touch")) return LineKind::Other;
+    const bool touch = device == "touch";
+    e.action = device;
+    e.device = touch ? InputEvent::Device::Touch : InputEvent::Device::Pointer;
+    std::string x, y, phase, extra;
+    bool ok = e.frame >= 0;
+    if (touch) ok = ok && (words >> e.touchId) && e.touchId >= 0;
+    ok = ok && (words >> x >> y >> phase) && !(words >> extra);
+    auto number_ = [](const std::string& s, float& out) {
+        try {
+            std::size_t used = 0;
+            const double v = std::stod(s, &used);
+            if (used != s.size() || !std::isfinite(v)) return false;
+            out = float(v);
+            return true;
+        } catch (...) {
+            return false;
+        }
+    };
+    ok = ok && number_(x, e.x) && number_(y, e.y);
+    const char* down = touch ? "begin" : "down";
+    const char* up = touch ? "end" : "up";
+    if (ok && phase == down)
+        e.phase = InputEvent::Phase::Down;
+    else if (ok && phase == "move")
+        e.phase = InputEvent::Phase::Move;
+    else if (ok && phase == up)
+        e.phase = InputEvent::Phase::Up;
+    else
+        ok = false;
+    e.down = e.phase != InputEvent::Phase::Up;
+    if (ok) return LineKind::Pointer;
+    error = "input line " + std::to_string(number) + " is not " +
+            (touch ? "\"FRAME touch ID X Y begin/move/end\"" : "\"FRAME pointer X Y down/move/up\"") + ": " + line;
+    return LineKind::Malformed;
+}
+
+// A pointer or touch line's point goes in as the window would report it: the pointer in window pixels, a
+// finger in fractions of the window.
+void deliverPointer(const InputEvent& e) {
+    pf::Point w{e.x, e.y};
+    if (Main::renderer) w = Main::renderer->viewport().toWindow(w);
+    if (e.device == InputEvent::Device::Pointer) {
+        const pf::PointerInput p{double(w.x), double(w.y), 1, false};
+        switch (e.phase) {
+        case InputEvent::Phase::Down: pf::Input::pointerDown.fire(p); break;
+        case InputEvent::Phase::Move: pf::Input::pointerMove.fire(p); break;
+        case InputEvent::Phase::Up: pf::Input::pointerUp.fire(p); break;
+        }
+        return;
+    }
+    pf::TouchEvent t;
+    t.finger = e.touchId;
+    t.x = double(w.x) / std::max(1, Main::windowWidth);
+    t.y = double(w.y) / std::max(1, Main::windowHeight);
+    t.phase = e.phase == InputEvent::Phase::Down ? pf::TouchEvent::Phase::Begin
+              : e.phase == InputEvent::Phase::Move ? pf::TouchEvent::Phase::Move
+                                                   : pf::TouchEvent::Phase::End;
+    pf::Input::touch.fire(t);
+}
+
+} // namespace
+
 bool parseInputScript(const std::string& text, std::vector<InputEvent>& out, std::string& error) {
     std::istringstream lines(text);
     std::string line;
@@ -109,6 +183,14 @@ bool parseInputScript(const std::string& text, std::vector<InputEvent>& out, std
         ++number;
         const auto first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') continue;
+        InputEvent p;
+        const LineKind kind = parsePointerLine(line, number, p, error);
+        if (kind == LineKind::Malformed) return false;
+        if (kind == LineKind::Pointer) {
+            p.line = number;
+            out.push_back(std::move(p));
+            continue;
+        }
         std::istringstream words(line);
         InputEvent e;
         std::string state, extra;
@@ -209,7 +291,7 @@ bool writeReport(const std::string& path, const nlohmann::json& r, std::string& 
 
 } // namespace
 
-int runGame(const RunnerOptions& o, std::string& error) {
+int runGame(const RunnerOptions& o, std::string& error, const RunHooks& hooks) {
     std::vector<InputEvent> input;
     if (!o.inputFile.empty()) {
         std::string text;
@@ -237,7 +319,7 @@ int runGame(const RunnerOptions& o, std::string& error) {
 
     // Every name must be one the binder knows or a player's own action.
     for (const InputEvent& e : input)
-        if (!ScriptedInput::isPlayerAction(e.action) && !(Keys::binder && Keys::binder->isBound(e.action))) {
+        if (e.device == InputEvent::Device::Action && !ScriptedInput::isPlayerAction(e.action) && !(Keys::binder && Keys::binder->isBound(e.action))) {
             error = "input line " + std::to_string(e.line) + ": unknown action \"" + e.action + "\"";
             return 2;
         }
@@ -245,9 +327,14 @@ int runGame(const RunnerOptions& o, std::string& error) {
     ScriptedInput scripted;
     std::size_t next = 0;
     bool started = false;
+    bool menusUp = false;
     long frame = 0;
     for (; frame < o.frames; ++frame) {
         for (; next < input.size() && input[next].frame <= frame; ++next) {
+            if (input[next].device != InputEvent::Device::Action) {
+                deliverPointer(input[next]);
+                continue;
+            }
             if (input[next].down)
                 scripted.press(input[next].action);
             else
@@ -256,6 +343,10 @@ int runGame(const RunnerOptions& o, std::string& error) {
         scripted.everyFrame();
         pf::Clock::advanceSeconds(o.dt);
         main->nativeFrame();
+        if (!menusUp && main->startupStage() >= 3) {
+            menusUp = true;
+            if (hooks.menusUp) hooks.menusUp();
+        }
         if (straightIn && !started && main->startupStage() >= 3 && Main::mainMenu) {
             // The title is skipped too, so menu keys work at once on the in-level screens.
             Main::introDone = true;

@@ -8,9 +8,11 @@
 namespace pf {
 
 namespace {
+// The registries are never destroyed: clips held in class-level fields (the formation clip) are destroyed
+// at exit after every function-local static, and still unregister themselves.
 std::vector<Clip*>& playingClips() {
-    static std::vector<Clip*> clips;
-    return clips;
+    static auto* clips = new std::vector<Clip*>;
+    return *clips;
 }
 
 struct EnterFrame {
@@ -19,15 +21,15 @@ struct EnterFrame {
     std::function<void()> fn; // empty once removed
 };
 std::vector<EnterFrame>& enterFrames() {
-    static std::vector<EnterFrame> list;
-    return list;
+    static auto* list = new std::vector<EnterFrame>;
+    return *list;
 }
 int nextEnterFrameId = 1;
 
 // Clips listening for a release anywhere.
 std::vector<Clip*>& releaseListeners() {
-    static std::vector<Clip*> list;
-    return list;
+    static auto* list = new std::vector<Clip*>;
+    return *list;
 }
 
 bool bubbles(ClipEvent t) {

@@ -7,8 +7,8 @@
 
 #include "platform/display/LineBreakRules.h"
 #include "platform/display/WhitePixel.h"
-#include "platform/tween/WeakRef.h"
 #include "platform/render/BatchBuilder.h"
+#include "platform/tween/WeakRef.h"
 
 namespace pf {
 

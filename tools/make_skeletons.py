@@ -762,16 +762,13 @@ def family_bones(name, size, boss=False):
 
 
 def golem_dress(s, main, accent, leafy):
-    """Ice shards on the ice golem's shoulders and head; a leafy crown with blossoms on the forest one."""
-    if leafy:
-        return [bone("crown", "body", "cloud", s * 0.72, s * 0.3, shade(main, 0.75), y=-s * 0.7),
-                bone("blossom", "crown", "star", s * 0.16, s * 0.16, accent, x=-s * 0.2, y=-s * 0.04),
-                bone("blossom2", "crown", "star", s * 0.14, s * 0.14, accent, x=s * 0.22, y=s * 0.02),
-                bone("vine", "body", "rect", s * 0.08, s * 0.7, shade(main, 0.6), x=s * 0.26, rot=12)]
-    return [bone("shard", "body", "triangle", s * 0.18, s * 0.34, "#eaf8ff", x=-s * 0.14, y=-s * 0.74),
-            bone("shard2", "body", "triangle", s * 0.14, s * 0.26, "#eaf8ff", x=s * 0.12, y=-s * 0.72),
-            bone("leftShard", "leftLimb", "triangle", s * 0.16, s * 0.24, "#d8f2ff", y=-s * 0.3),
-            bone("rightShard", "rightLimb", "triangle", s * 0.16, s * 0.24, "#d8f2ff", y=-s * 0.3)]
+    """Shards on the ice golem's head and shoulders; the forest golem wears leaves and blossoms in their
+    place (a bonus variant keeps its boss's silhouette, so only the colours differ)."""
+    tip, shoulder = (shade(main, 0.7), accent) if leafy else ("#eaf8ff", "#d8f2ff")
+    return [bone("shard", "body", "triangle", s * 0.18, s * 0.34, tip, x=-s * 0.14, y=-s * 0.74),
+            bone("shard2", "body", "triangle", s * 0.14, s * 0.26, shoulder, x=s * 0.12, y=-s * 0.72),
+            bone("leftShard", "leftLimb", "triangle", s * 0.16, s * 0.24, shoulder, y=-s * 0.3),
+            bone("rightShard", "rightLimb", "triangle", s * 0.16, s * 0.24, tip, y=-s * 0.3)]
 
 
 def caption_words(name):

@@ -14,6 +14,8 @@
 #include "menus/BaseMenu.h"
 #include "text/Dialogue.h"
 
+struct UnlockRow;
+
 class MainMenu : public BaseMenu {
 public:
     MainMenu();
@@ -101,6 +103,7 @@ public:
     void clearBG();
 
     // ---- join panels and player select (frames 7, 26) ----
+    // Frames after a player left during which nobody can join.
     int joinDelay = 0;
 
     // ---- dialogue (frame 22, DialogueScreen.cpp) ----
@@ -164,6 +167,25 @@ public:
     // Class-level state back to the start (tests only).
     static void reset();
 
+    // ---- player select screens (single player 26, multiplayer 7; PlayerSelect.cpp) ----
+    static constexpr int SOUND_JOIN = 296;
+    static constexpr int CHARACTER_CELL = 93, ITEM_CELL = 68;
+    void initPlayerMenu2();
+    void showCustoms(int pno, bool reset = true);
+    // The hub runs this on every entry too: one controller player follows the controller used last.
+    void checkController();
+    void showSelection(const UnlockRow* row = nullptr);
+    void initPlayerMenu();
+    // The multiplayer select's per-frame join check, and its removal (the hub's and the single-player
+    // select's set-ups remove it).
+    void checkInput();
+    void removeJoinCheck();
+    bool joinCheckRunning() const { return joinHandler_ != 0; }
+    void addPlayer();
+    void createNewBubble(float x, float y, pf::Clip* target = nullptr);
+    void moveSelectorX(pf::Clip* clip, int n, int size = ITEM_CELL, bool atOrigin = false);
+    void initPlayerSelectScreens();
+
 private:
     void registerFrames();
     // dialogue, results
@@ -172,4 +194,5 @@ private:
     // Where each results line rests, so a second bounce starts from its place.
     std::map<const pf::DisplayObject*, std::optional<float>> endHomes_;
     int galleryHandler_ = 0;
+    int joinHandler_ = 0; // player select
 };

@@ -164,7 +164,12 @@ void Game::makePlayersVisible() {
 
 void Game::processInputs() {
     if (!level || Main::gameMode != Main::GAME) return;
-    if (InputActions::active("pause")) pause();
+    if (InputActions::active("pause")) {
+        pause();
+        // Escape and a pad's start also mean confirm, cancel and skip: the press that paused must not
+        // go on to act on the pause screen.
+        for (const char* shared : {"confirm", "cancel", "skip"}) InputActions::consume(shared);
+    }
     InputActions::consume("pause");
 }
 

@@ -96,6 +96,7 @@ nlohmann::json report(long frames) {
     r["items"] = level ? live(level->items) : 0;
     r["gameover"] = Game::gameover;
     r["captions"] = Level::captionsShown;
+    r["screens"] = Main::mainMenu ? Main::mainMenu->screenLog : std::vector<int>{};
     r["startupStage"] = Main::instance ? Main::instance->startupStage() : 0;
     // A run is built from these settings at its start and nothing changes them while it plays.
     r["world"] = level ? nlohmann::json(Options::startWorld) : nlohmann::json();
@@ -352,11 +353,13 @@ int runGame(const RunnerOptions& o, std::string& error, const RunHooks& hooks) {
             if (hooks.menusUp) hooks.menusUp();
         }
         if (straightIn && !started && main->startupStage() >= 3 && Main::mainMenu) {
+            // The title is skipped too, so menu keys work at once on the in-level screens.
+            Main::introDone = true;
             Main::mainMenu->startGame();
             started = true;
         }
-        // The runner has no dialogue screen to click through: it passes every dialogue at once.
-        if (MainMenu::dialogueOn && Main::mainMenu) Main::mainMenu->closeDialogue();
+        // A run straight into a level skips the menus, dialogues included, unless asked to show them.
+        if (straightIn && !o.dialogue && MainMenu::dialogueOn && Main::mainMenu) Main::mainMenu->endDialogue();
     }
 
     int code = 0;

@@ -61,7 +61,8 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
         };
         std::string v;
         long long n = 0;
-        if (a == "--wave" || a == "--difficulty" || a == "--players" || a == "--characters" || a == "--cheats")
+        if (a == "--wave" || a == "--difficulty" || a == "--players" || a == "--characters" || a == "--cheats" ||
+            a == "--dialogue")
             needWorld.push_back(a);
         if (a == "--frames") {
             if (!value(v) || !parseInt(v, 0, 100'000'000, n)) return fail("--frames needs a whole number >= 0");
@@ -98,6 +99,8 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
             if (!value(v) || splitList(v).empty()) return fail("--characters needs a comma-separated list");
             o.characters = splitList(v);
             if (o.characters.size() > 4) return fail("--characters names at most four characters, one per player");
+        } else if (a == "--dialogue") {
+            o.dialogue = true;
         } else if (a == "--cheats") {
             if (!value(v)) return fail("--cheats needs a comma-separated list");
             o.cheats = splitList(v);

@@ -20,6 +20,8 @@ struct RunnerOptions {
     int players = 1;
     std::vector<std::string> characters;
     std::vector<std::string> cheats;
+    // Show the level's dialogues instead of passing them at once (needs --world).
+    bool dialogue = false;
     std::string inputFile;
     std::string reportFile;
 };

@@ -105,13 +105,12 @@ void MainMenu::initHubMenu() {
     // A live menu background would be made here; none is chosen until the gallery has one.
 
     backButton = "b9";
-    // The multiplayer select's join check would stop here once that screen exists.
+    removeJoinCheck();
     buttonArray = {{"b6", "b7", "b7", "b8"}, {"b2", "b3", "b4", "b5"}, {"b9", "b1", "b1", "b1"}};
     loadSelection("hub");
 
-    dialoguePlaylist.clear();
-    playedSinceHub_.clear();
-    // The controller check of the player select would run here once that screen exists.
+    dialoguePlaylist = {};
+    checkController();
 
     // Every button remembers the cell that left the hub, so a return lands on it again.
     auto leaveTo = [this](std::function<void()> act) {

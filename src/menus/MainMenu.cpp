@@ -55,13 +55,13 @@ const std::vector<MainMenu::FrameEntry>& MainMenu::frameTable() {
         {SHOP, nullptr, nullptr},            // shop: initShopMenu
         {HUB, &MainMenu::layoutHub, &MainMenu::initHubMenu},
         {BUY, nullptr, nullptr},             // buy: initBuyMenu
-        {PAUSE, nullptr, nullptr},           // pause: initPauseMenu
-        {END, nullptr, nullptr},             // results: initEndMenu
-        {COUNTDOWN, nullptr, nullptr},       // no set-up: the countdown clip ends it
+        {PAUSE, &MainMenu::layoutPause, &MainMenu::initPauseMenu},
+        {END, &MainMenu::layoutEnd, &MainMenu::initEndMenu},
+        {COUNTDOWN, &MainMenu::layoutCountdown, nullptr}, // no set-up: the countdown clip ends it
         {DELETE, nullptr, nullptr},          // delete: initDeleteMenu
         {DELETED, nullptr, nullptr},         // deleted: initDeleteMenu2
         {GAMEPLAY, nullptr, nullptr},        // gameplay overlay: the touch buttons and the joystick
-        {DIALOGUE, nullptr, nullptr},        // dialogue: initDialogue
+        {DIALOGUE, &MainMenu::layoutDialogue, &MainMenu::initDialogue},
         {GPU_ERROR, &MainMenu::layoutGPUError, &MainMenu::initGPUError},
         {RENDERER_FAILURE, &MainMenu::layoutRendererFailure, &MainMenu::initRendererFailure},
         {CONTROLS, &MainMenu::layoutControls, &MainMenu::initControlMenu},
@@ -90,7 +90,7 @@ void MainMenu::registerFrames() {
 }
 
 void MainMenu::transitionTo(int screen, bool horizontal, bool reverse) {
-    if (screen == HUB) playedSinceHub_.clear();
+    if (screen == HUB) dialoguePlaylist = {false, false};
     currentScreen = screen;
     screenLog.push_back(screen);
     if (screen != GAMEPLAY) {
@@ -193,57 +193,7 @@ std::string MainMenu::doubleDigitFormat(unsigned value) {
 void MainMenu::updateGallery() {}
 void MainMenu::clearBG() {}
 
-void MainMenu::showDialogue(const std::string& scene, std::function<void()> callback, int slot) {
-    if (Options::startWave != 1) {
-        if (slot == 1 && callback) callback();
-        return;
-    }
-    if (playedSinceHub_.count(slot)) {
-        if (callback) callback();
-        return;
-    }
-    playedSinceHub_.insert(slot);
-    scene_ = scene;
-    dialogueCallback_ = std::move(callback);
-    Main::gameMode = "";
-    dialogueOn = true;
-    transitionTo(BaseMenu::DIALOGUE);
-}
-
-void MainMenu::closeDialogue() {
-    if (!dialogueOn) return;
-    auto callback = std::move(dialogueCallback_);
-    dialogueCallback_ = nullptr;
-    if (callback) callback();
-    dialogueOn = false;
-}
-
-void MainMenu::resumeFromPause() {
-    transitionTo(BaseMenu::COUNTDOWN);
-    Options::setFPS(60);
-    countdown_ = 0;
-}
-
-void MainMenu::endCountdown() {
-    countdown_ = -1;
-    Options::setFPS();
-    Game::unpause();
-}
-
-void MainMenu::handleInputs() {
-    if (countdown_ >= 0 && ++countdown_ >= COUNTDOWN_FRAMES) endCountdown();
-    // Until the pause screen is in, a fresh pause press there resumes through the countdown.
-    if (currentScreen == BaseMenu::PAUSE && Game::paused && countdown_ < 0 && InputActions::active("pause")) {
-        InputActions::consume("pause");
-        resumeFromPause();
-    }
-    // Until the dialogue screen is in, a skip press passes the whole dialogue.
-    if (dialogueOn && InputActions::active("skip")) {
-        InputActions::consume("skip");
-        closeDialogue();
-    }
-    BaseMenu::handleInputs();
-}
+void MainMenu::handleInputs() { BaseMenu::handleInputs(); }
 
 void MainMenu::reset() {
     mainMenuBGM = BGM::MENU;

@@ -4,12 +4,15 @@
 // block per screen below for the operations each screen's own file pair defines.
 #include <array>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "menus/BaseMenu.h"
+#include "text/Dialogue.h"
 
 class LevelData;
 struct UnlockRow;
@@ -104,29 +107,50 @@ public:
     // Frames after a player left during which nobody can join.
     int joinDelay = 0;
 
-    // ---- results (frame 16) ----
+    // ---- dialogue (frame 22, DialogueScreen.cpp) ----
+    Dialogue::Scene currentDialogue;
+    int dialogueLength = 0;
+    int dialogueIndex = 0;
+    std::function<void()> dialogueCompleteFunction;
+    bool showControls = false;
+    // Opening (0) and closing (1) scene shown since the hub or the next-level button last emptied it.
+    std::array<bool, 2> dialoguePlaylist{};
+    // scene: the key of the level's scene ("level1_1A"); slot 0 before the level, 1 after it.
+    void showDialogue(const std::string& scene, std::function<void()> completion, int slot);
+    void layoutDialogue(pf::Clip& m);
+    void initDialogue();
+    void nextDialogue(bool fade = true);
+    void endDialogue();
+    const std::string& dialogueScene() const { return dialogueKey_; }
+
+    // ---- pause and countdown (frames 15, 17, PauseScreen.cpp) ----
+    static constexpr int COUNTDOWN_FRAMES = 120;
+    void layoutPause(pf::Clip& m);
+    void layoutCountdown(pf::Clip& m);
+    void initPauseMenu();
+    void updateSoundOptions() override;
+    void togglePauseOption(const std::string& setting);
+    void countdown();
+    void endCountdown();
+    void resumeGame();
+    void restartGame();
+    void exitGame();
+    bool countingDown() const { return currentScreen == COUNTDOWN; }
+
+    // ---- results (frame 16, ResultsScreen.cpp) ----
     int scoreMultiplier = 0, gainedMoney = 0, rank = 0, p = 0, t = 0;
     bool highscore = false, newLevelComplete = false;
-
-    // ---- dialogue (frame 22) ----
-    bool showControls = false;
-    std::vector<std::string> dialoguePlaylist;
-    // Stand-ins until the dialogue screen lands. slot 0: opening dialogue, 1: closing dialogue.
-    void showDialogue(const std::string& scene, std::function<void()> callback, int slot);
-    // The last line was passed: the callback runs, then the dialogue closes.
-    void closeDialogue();
-    // The dialogue screen's end (the skip action of the menu input).
-    void endDialogue() { closeDialogue(); }
-    const std::string& dialogueScene() const { return scene_; }
-
-    // ---- pause and countdown (frames 15, 17) ----
-    // Frames the pause countdown runs before the game resumes.
-    static constexpr int COUNTDOWN_FRAMES = 120;
-    // Stand-ins until the pause screen lands: a countdown at 60 frames per second, then the game goes on.
-    void resumeFromPause();
-    bool countingDown() const { return countdown_ >= 0; }
-    // The countdown clip's last frame.
-    void endCountdown();
+    void layoutEnd(pf::Clip& m);
+    void initEndMenu();
+    void addScore();
+    void showScore(double fraction, int line);
+    void skipCounting();
+    void showButtons();
+    void bounceTween(pf::DisplayObject& item, float scale = 0.75f);
+    void incrementLevel();
+    void exitGame2();
+    void nextLevel();
+    bool countingUp() const { return addScoreHandler_ != 0; }
 
     // ---- level select and hub (frames 6, 13, 25) ----
     // The run's start from the settings (the hub's play, the restart, retry and next level).
@@ -192,10 +216,11 @@ public:
 
 private:
     void registerFrames();
-    std::function<void()> dialogueCallback_;
-    std::string scene_;
-    std::set<int> playedSinceHub_;
-    int countdown_ = -1;
+    // dialogue, results
+    std::string dialogueKey_;
+    int addScoreHandler_ = 0;
+    // Where each results line rests, so a second bounce starts from its place.
+    std::map<const pf::DisplayObject*, std::optional<float>> endHomes_;
     int galleryHandler_ = 0;
     int joinHandler_ = 0; // player select
 };

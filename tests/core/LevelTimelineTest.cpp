@@ -10,6 +10,7 @@
 #include "menus/MyEmotes.h"
 #include "progression/Achievements.h"
 #include "progression/Unlockables.h"
+#include "platform/display/Clip.h"
 #include "support/TestWorld.h"
 #include "text/Dialogue.h"
 
@@ -330,7 +331,7 @@ TEST_F(WorldTest, PauseStopsTheLevelAndTheCountdownResumesItAfter120Frames) {
     ASSERT_TRUE(Game::paused);
     EXPECT_FALSE(Main::renderer->isRunning());
     EXPECT_EQ(Main::mainMenu->currentScreen, BaseMenu::PAUSE);
-    EXPECT_EQ(Main::gameMode, "");
+    EXPECT_EQ(Main::gameMode, Main::MENU);
     EXPECT_FALSE(InputActions::active("pause")); // consumed
     const double pausedClock = Game::time, pausedPlayed = Game::totalTime;
     EXPECT_LT(pausedClock, clock);
@@ -341,13 +342,18 @@ TEST_F(WorldTest, PauseStopsTheLevelAndTheCountdownResumesItAfter120Frames) {
     EXPECT_FALSE(Main::mainMenu->countingDown()); // the held press was consumed
 
     InputActions::release("pause");
-    InputActions::press("pause"); // resume from the pause screen
+    InputActions::press("cancel"); // resume from the pause screen
     Main::mainMenu->handleInputs();
     EXPECT_EQ(pf::StageRate::get(), 60);
     EXPECT_EQ(Main::mainMenu->currentScreen, BaseMenu::COUNTDOWN);
-    frames(119);
+    // The countdown clip runs on the clips' own timeline, as the native frame ticks it.
+    auto nativeFrame = [this] {
+        pf::Clip::tickAll();
+        frame();
+    };
+    for (int i = 0; i < 118; ++i) nativeFrame();
     EXPECT_TRUE(Game::paused);
-    frame();
+    nativeFrame();
     EXPECT_FALSE(Game::paused);
     EXPECT_TRUE(Main::renderer->isRunning());
     EXPECT_EQ(Main::gameMode, Main::GAME);

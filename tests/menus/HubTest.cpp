@@ -133,7 +133,7 @@ TEST_F(HubTest, EveryEntrySavesAndForgetsDialoguesAndTweens) {
     int played = 0;
     menu->showDialogue("level1_1A", [&] { ++played; }, 0);
     EXPECT_TRUE(MainMenu::dialogueOn);
-    menu->closeDialogue();
+    menu->endDialogue();
     menu->showDialogue("level1_1A", [&] { ++played; }, 0);
     EXPECT_FALSE(MainMenu::dialogueOn); // already shown: straight to the callback
     menu->initHubMenu();

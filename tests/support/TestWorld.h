@@ -138,7 +138,7 @@ protected:
     void runUntilSpawned(std::size_t count, int limit = 100000) {
         while (level().spawned.size() < count && limit-- > 0 && Game::level) frame();
     }
-    void passDialogue() { Main::mainMenu->closeDialogue(); }
+    void passDialogue() { Main::mainMenu->endDialogue(); }
     Main app;
     static int count(const std::vector<std::string>& v, const std::string& s) {
         return int(std::count(v.begin(), v.end(), s));

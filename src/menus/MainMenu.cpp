@@ -12,6 +12,7 @@
 MainMenu::MainMenu() {
     setName("mainMenu");
     createSelector();
+    initGameplayScreen();
 }
 
 void MainMenu::transitionTo(int screen, bool sideways, bool reverse) {

@@ -6,6 +6,13 @@
 #include <string>
 
 #include "menus/BaseMenu.h"
+#include "platform/tween/WeakRef.h"
+
+class Joystick_Fixed;
+class Joystick_522;
+namespace pf {
+class TextField;
+}
 
 class MainMenu : public BaseMenu {
 public:
@@ -40,6 +47,27 @@ public:
     bool countingDown() const { return countdown_ >= 0; }
     // Once per native frame: the shell's countdown and pause checks, then the menu input.
     void handleInputs() override;
+
+    // ---- gameplay frame: the touch layer (GameplayScreen.cpp) ----
+    pf::WeakRef<pf::Clip> button_pause, button_skill, button_fire, button_bullet;
+    pf::WeakRef<pf::TextField> text_pause, text_skill, text_fire, text_bullet;
+    pf::WeakRef<pf::Clip> tick_fire, tick_bullet;
+    pf::WeakRef<Joystick_Fixed> joystick_fixed;
+    pf::WeakRef<Joystick_522> joystick;
+    double moveHorizontalLimit = 20, moveVerticalLimit = 20; // the joystick's dead zone
+    double moveSpeedLimit = 50;                               // from here an axis is a full push
+    // Registers the frame's layout and set-up.
+    void initGameplayScreen();
+    void initHubButtons();
+    void initJoystick();
+    void clickPause(pf::ClipEventInfo& event);
+    void clickSkill(pf::ClipEventInfo& event);
+    void clickFire(pf::ClipEventInfo& event);
+    void clickBulletToggle(pf::ClipEventInfo& event);
+    void stopFire();
+    void onJoystickUp(const pf::ClipEventInfo* event = nullptr);
+    void playerMove(double dx, double dy);
+    void stopMove();
 
 private:
     std::function<void()> dialogueCallback_;

@@ -82,8 +82,8 @@ std::unique_ptr<pf::Clip> touchButton(uint32_t colour) {
     return b;
 }
 
-void addLayout(MainMenu& menu) {
-    menu.setFrameLayout(BaseMenu::GAMEPLAY, [](pf::Clip& m) {
+void buildLayout(pf::Clip& m) {
+    {
         // The editor's instances; initHubButtons places them for the layout in use.
         m.place("joystick", std::make_unique<Joystick_522>(RIGHT_STICK_CENTRE, JOYSTICK_Y));
         m.place("joystick_fixed", std::make_unique<Joystick_Fixed>(RIGHT_STICK_CENTRE, JOYSTICK_Y));
@@ -96,7 +96,7 @@ void addLayout(MainMenu& menu) {
         }
         m.place("tick_fire", std::make_unique<MenuTick>());
         m.place("tick_bullet", std::make_unique<MenuTick>());
-    });
+    }
 }
 
 } // namespace gameplayscreen
@@ -123,13 +123,11 @@ void wire(pf::Clip* button, bool touch, std::function<void(pf::ClipEventInfo&)> 
 }
 } // namespace
 
-void MainMenu::initGameplayScreen() {
-    addLayout(*this);
-    addFrameScript(GAMEPLAY, [this] {
-        initHubButtons();
-        initJoystick();
-        clearCooldown();
-    });
+void MainMenu::layoutGameplay(pf::Clip& m) { buildLayout(m); }
+
+void MainMenu::initGameplay() {
+    initHubButtons();
+    initJoystick();
 }
 
 void MainMenu::initHubButtons() {

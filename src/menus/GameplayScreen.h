@@ -37,7 +37,7 @@ float placeX(const Place& place, bool leftControl, bool widescreen);
 // A round touch button of the given colour; it answers the pointer for its whole face.
 std::unique_ptr<pf::Clip> touchButton(uint32_t colour);
 
-// Registers frame 20's layout (joysticks below the buttons, so presses on a button stay the button's).
-void addLayout(MainMenu& menu);
+// Places frame 20's elements (joysticks below the buttons, so presses on a button stay the button's).
+void buildLayout(pf::Clip& m);
 
 } // namespace gameplayscreen

@@ -1,26 +1,195 @@
 #include "menus/MainMenu.h"
 
+#include <cmath>
 #include <utility>
 
+#include "core/BGM.h"
 #include "core/Game.h"
 #include "core/InputActions.h"
 #include "core/Keys.h"
+#include "core/Level.h"
 #include "core/Main.h"
 #include "core/Options.h"
-#include "menus/BaseMenu.h"
+#include "menus/MySelector.h"
+#include "combat/Player.h"
+#include "combat/Players/Brodin.h"
+#include "combat/Players/DryTumbix.h"
+#include "combat/Players/Imri.h"
+#include "combat/Players/Kestor.h"
+#include "combat/Players/Selvine.h"
+#include "combat/Players/Tumbix.h"
+#include "combat/Players/Zelvia.h"
+#include "combat/Players/ZerivEraza.h"
+#include "progression/Unlockables.h"
 
 MainMenu::MainMenu() {
     setName("mainMenu");
+    registerFrames();
     createSelector();
-    initGameplayScreen();
+    galleryHandler_ = addEnterFrame([this] { updateGallery(); });
+    // The particle system belongs to the core's effects, started by the third start-up step unless the
+    // renderer failed.
 }
 
-void MainMenu::transitionTo(int screen, bool sideways, bool reverse) {
-    if (screen == BaseMenu::HUB) playedSinceHub_.clear();
+MainMenu::~MainMenu() {
+    if (galleryHandler_) removeEnterFrame(galleryHandler_);
+}
+
+// One line per frame: the frame, what the editor placed on it, its set-up. Screens hook in by filling
+// their line.
+const std::vector<MainMenu::FrameEntry>& MainMenu::frameTable() {
+    static const std::vector<FrameEntry> table = {
+        {SPLASH, &MainMenu::layoutSplash, &MainMenu::initSplash},
+        {INTRO, nullptr, &MainMenu::initIntro},
+        {TITLE, &MainMenu::layoutTitle, &MainMenu::initMainMenu},
+        {MEDALS, nullptr, nullptr},          // medals: initMedalsMenu
+        {CREDITS, nullptr, nullptr},         // credits: initCreditsMenu
+        {LEVEL_SELECT, nullptr, nullptr},    // level select: initLevelMenu
+        {PLAYER_SELECT, nullptr, nullptr},   // player select: initPlayerMenu
+        {OPTIONS, nullptr, nullptr},         // options: initOptionsMenu
+        {CHEATS, nullptr, nullptr},          // cheats: initCheatsMenu
+        {HANDICAPS, nullptr, nullptr},       // handicaps: initHandicapsMenu
+        {GALLERY, nullptr, nullptr},         // gallery: initGalleryMenu
+        {SHOP, nullptr, nullptr},            // shop: initShopMenu
+        {HUB, nullptr, nullptr},             // hub: initHubMenu
+        {BUY, nullptr, nullptr},             // buy: initBuyMenu
+        {PAUSE, nullptr, nullptr},           // pause: initPauseMenu
+        {END, nullptr, nullptr},             // results: initEndMenu
+        {COUNTDOWN, nullptr, nullptr},       // no set-up: the countdown clip ends it
+        {DELETE, nullptr, nullptr},          // delete: initDeleteMenu
+        {DELETED, nullptr, nullptr},         // deleted: initDeleteMenu2
+        {GAMEPLAY, &MainMenu::layoutGameplay, &MainMenu::initGameplay}, // the touch buttons and the joystick
+        {DIALOGUE, nullptr, nullptr},        // dialogue: initDialogue
+        {GPU_ERROR, &MainMenu::layoutGPUError, &MainMenu::initGPUError},
+        {RENDERER_FAILURE, &MainMenu::layoutRendererFailure, &MainMenu::initRendererFailure},
+        {CONTROLS, nullptr, nullptr},        // controls: initControlMenu
+        {PLAYER_SELECT_2, nullptr, nullptr}, // second player select: initPlayerMenu2
+        {SCREENSHOTS, nullptr, nullptr},
+        {EMPTY, nullptr, nullptr},
+        {TRANSFER, nullptr, nullptr},        // save transfer: initTransferMenu
+        {LOAD, nullptr, nullptr},            // load: initLoadMenu
+        {LOADED, nullptr, nullptr},          // loaded: initLoadedMenu
+        {LEADERBOARDS, nullptr, nullptr},    // leaderboards: initLeaderboards
+    };
+    return table;
+}
+
+void MainMenu::registerFrames() {
+    for (const FrameEntry& entry : frameTable()) {
+        if (entry.layout) {
+            const LayoutFn layout = entry.layout;
+            setFrameLayout(entry.frame, [this, layout](pf::Clip& m) { (this->*layout)(m); });
+        }
+        if (entry.script) {
+            const ScriptFn script = entry.script;
+            addFrameScript(entry.frame, [this, script] { (this->*script)(); });
+        }
+    }
+}
+
+void MainMenu::transitionTo(int screen, bool horizontal, bool reverse) {
+    if (screen == HUB) playedSinceHub_.clear();
     currentScreen = screen;
     screenLog.push_back(screen);
-    BaseMenu::transitionTo(screen, sideways, reverse);
+    if (screen != GAMEPLAY) {
+        // Every other screen switches as any menu does.
+        BaseMenu::transitionTo(screen, horizontal, reverse);
+        return;
+    }
+    counting.reset();
+    scrolling.reset();
+    setTouchable(false);
+    confirmCooldown = SWITCH_CONFIRM_COOLDOWN;
+    inputCooldown = SWITCH_COOLDOWN;
+    destination = screen;
+    clearVars();
+    const int shown = currentFrame();
+    if (shown == TITLE || shown == HUB) previousMenu = shown;
+    if (shown == LEVEL_SELECT || shown == MEDALS) previousMenu2 = shown;
+    clearMovieClips();
+    // The gameplay frame's set-up lays out the touch buttons and the joystick.
+    gotoAndStop(GAMEPLAY);
+    clearCooldown();
 }
+
+void MainMenu::showSelector() {
+    if (selectorEnabled && selector) selector->setVisible(true);
+}
+
+void MainMenu::saveSelection(const std::string& key) {
+    if (key == "main") {
+        selectXmain = selectX;
+        selectYmain = selectY;
+    } else if (key == "hub") {
+        selectXhub = selectX;
+        selectYhub = selectY;
+    } else if (key == "shop") {
+        selectXshop = selectX;
+        selectYshop = selectY;
+    }
+}
+
+void MainMenu::loadSelection(const std::string& key) {
+    if (key == "main") {
+        selectX = selectXmain;
+        selectY = selectYmain;
+    } else if (key == "hub") {
+        selectX = selectXhub;
+        selectY = selectYhub;
+    } else if (key == "shop") {
+        selectX = selectXshop;
+        selectY = selectYshop;
+    } else {
+        return;
+    }
+    const std::string name = cellName(selectX, selectY);
+    if (!name.empty()) selectedButton = pf::WeakRef<pf::Clip>(clipElement(name));
+    moveSelector(true);
+}
+
+// ---- class-level helpers ----
+
+namespace {
+bool anyFlagOn(const std::vector<UnlockRow>& rows) {
+    for (const UnlockRow& row : rows)
+        if (const bool* on = Options::flag(row.id); on && *on) return true;
+    return false;
+}
+} // namespace
+
+bool MainMenu::cheatsOn() { return anyFlagOn(Unlockables::CHEATS); }
+bool MainMenu::handicapsOn() { return anyFlagOn(Unlockables::HANDICAPS); }
+
+bool MainMenu::isPlayerInGame(const std::type_info& characterClass) {
+    if (!Level::instance) return false;
+    for (const Player* player : Level::instance->players)
+        if (player && typeid(*player) == characterClass) return true;
+    return false;
+}
+
+int MainMenu::playerUsed() {
+    if (Options::players >= 2 && Options::players <= 4) return 8 + Options::players;
+    const std::type_info* order[] = {&typeid(Brodin), &typeid(Zelvia),    &typeid(Kestor),    &typeid(Imri),
+                                     &typeid(Tumbix), &typeid(DryTumbix), &typeid(ZerivEraza), &typeid(Selvine)};
+    for (int i = 0; i < 8; ++i)
+        if (isPlayerInGame(*order[i])) return i + 2;
+    return 0;
+}
+
+std::string MainMenu::convertToHHMMSS(double seconds) {
+    if (!(seconds > 0)) seconds = 0;
+    const auto whole = static_cast<unsigned long long>(seconds);
+    return doubleDigitFormat(unsigned(whole / 60)) + ":" + doubleDigitFormat(unsigned(whole % 60));
+}
+
+std::string MainMenu::doubleDigitFormat(unsigned value) {
+    return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+}
+
+// ---- stand-ins the later screens replace ----
+
+void MainMenu::updateGallery() {}
+void MainMenu::clearBG() {}
 
 void MainMenu::showDialogue(const std::string& scene, std::function<void()> callback, int slot) {
     if (Options::startWave != 1) {
@@ -47,8 +216,6 @@ void MainMenu::closeDialogue() {
     dialogueOn = false;
 }
 
-void MainMenu::clearBG() {}
-
 void MainMenu::startGame() {
     if (Game::paused) Game::unpause();
     selectorVisible = false;
@@ -70,12 +237,14 @@ void MainMenu::resumeFromPause() {
     countdown_ = 0;
 }
 
+void MainMenu::endCountdown() {
+    countdown_ = -1;
+    Options::setFPS();
+    Game::unpause();
+}
+
 void MainMenu::handleInputs() {
-    if (countdown_ >= 0 && ++countdown_ >= COUNTDOWN_FRAMES) {
-        countdown_ = -1;
-        Options::setFPS();
-        Game::unpause();
-    }
+    if (countdown_ >= 0 && ++countdown_ >= COUNTDOWN_FRAMES) endCountdown();
     // Until the pause screen is in, a fresh pause press there resumes through the countdown.
     if (currentScreen == BaseMenu::PAUSE && Game::paused && countdown_ < 0 && InputActions::active("pause")) {
         InputActions::consume("pause");
@@ -87,4 +256,14 @@ void MainMenu::handleInputs() {
         closeDialogue();
     }
     BaseMenu::handleInputs();
+}
+
+void MainMenu::reset() {
+    mainMenuBGM = BGM::MENU;
+    mainMenuBG = false;
+    initClick = false;
+    newPlayerFlag = newCostumeFlag = newWeaponFlag = newCheatFlag = newHandicapFlag = false;
+    levelComplete = true;
+    fireButtonDown = specialBullet = false;
+    dialogueOn = false;
 }

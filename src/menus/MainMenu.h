@@ -1,9 +1,13 @@
 #pragma once
-// The menu clip on the overlay. The screens are the front end's; what is here is what the core calls:
-// screen switches, dialogue hand-offs, the pause countdown and the run's start.
+// The one menu clip of the running game: every screen is one of its frames. This file holds the clip
+// itself (fields, the frame-script table, the screen switch, the start-up frames and the title) and one
+// block per screen below for the operations each screen's own file pair defines.
+#include <array>
 #include <functional>
 #include <set>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "menus/BaseMenu.h"
 #include "platform/tween/WeakRef.h"
@@ -17,47 +21,137 @@ class TextField;
 class MainMenu : public BaseMenu {
 public:
     MainMenu();
+    ~MainMenu() override;
 
-    static inline bool levelComplete = true;
-    static inline bool dialogueOn = false;
+    // ---- class-level fields ----
+    static inline std::string mainMenuBGM = "MenuTheme";
+    // The live background picked in the gallery (none until the gallery sets one).
     static inline bool mainMenuBG = false;
+    static inline bool initClick = false;
+    static inline bool newPlayerFlag = false, newCostumeFlag = false, newWeaponFlag = false;
+    static inline bool newCheatFlag = false, newHandicapFlag = false;
+    static inline bool levelComplete = true;
     static inline bool fireButtonDown = false;
     static inline bool specialBullet = false;
-    // Frames the pause countdown runs before the game resumes.
-    static constexpr int COUNTDOWN_FRAMES = 120;
+    // The dialogue screen is up; the level and the input routine read it.
+    static inline bool dialogueOn = false;
 
+    // ---- the frame-script table ----
+    // Each frame of the clip has a layout (the elements placed on it) and a script (its set-up), both
+    // members of this class; a null entry means the frame has none.
+    using LayoutFn = void (MainMenu::*)(pf::Clip&);
+    using ScriptFn = void (MainMenu::*)();
+    struct FrameEntry {
+        int frame;
+        LayoutFn layout;
+        ScriptFn script;
+    };
+    static const std::vector<FrameEntry>& frameTable();
+
+    // ---- the screen switch ----
+    void transitionTo(int screen, bool horizontal = false, bool reverse = false) override;
+    // The screen last switched to, and every switch in order (the core's tests read them).
     int currentScreen = 0;
-    bool selectorVisible = true;
-    // Screens shown, in order (for the shell's own checks).
     std::vector<int> screenLog;
 
-    void transitionTo(int screen, bool sideways = false, bool reverse = false) override;
-    // slot 0: opening dialogue, 1: closing dialogue.
+    // ---- cursor memory ----
+    void showSelector();
+    void saveSelection(const std::string& key);
+    void loadSelection(const std::string& key);
+    // Kept for the level's start, which hides the cursor through it.
+    bool selectorVisible = true;
+
+    // ---- start-up frames and the title (TitleScreen.cpp) ----
+    static constexpr int GPU_ERROR = 23;
+    static constexpr int RENDERER_FAILURE = 24;
+    void layoutSplash(pf::Clip& m);
+    void layoutTitle(pf::Clip& m);
+    void layoutGPUError(pf::Clip& m);
+    void layoutRendererFailure(pf::Clip& m);
+    void initSplash();
+    void initIntro();
+    void initMainMenu();
+    void initGPUError();
+    void initRendererFailure();
+    void hideBrixelLink();
+    void hideBrixelLink2();
+
+    // ---- class-level helpers ----
+    static bool cheatsOn();
+    static bool handicapsOn();
+    // By character class: isPlayerInGame(typeid(DryTumbix)).
+    static bool isPlayerInGame(const std::type_info& characterClass);
+    static int playerUsed();
+    static std::string convertToHHMMSS(double seconds);
+    static std::string doubleDigitFormat(unsigned value);
+
+    // ---- per-frame input ----
+    void handleInputs() override;
+
+    // ======== screen blocks: each screen declares its members here, defines them in its own file ========
+
+    // ---- shop and buy (frames 12, 14) ----
+    bool loadShopPos = false;
+
+    // ---- deletion (frames 18, 19) ----
+    int deleteType = 0;
+
+    // ---- gallery (frame 11) ----
+    int selectedMusic = 0, selectedBG = 0;
+    int BGworld = 1, BGlevel = 1;
+    int BGdelay = 0;
+    // The live menu background, run every frame.
+    void updateGallery();
+    void clearBG();
+
+    // ---- join panels and player select (frames 7, 26) ----
+    int joinDelay = 0;
+
+    // ---- results (frame 16) ----
+    int scoreMultiplier = 0, gainedMoney = 0, rank = 0, p = 0, t = 0;
+    bool highscore = false, newLevelComplete = false;
+
+    // ---- dialogue (frame 22) ----
+    bool showControls = false;
+    std::vector<std::string> dialoguePlaylist;
+    // Stand-ins until the dialogue screen lands. slot 0: opening dialogue, 1: closing dialogue.
     void showDialogue(const std::string& scene, std::function<void()> callback, int slot);
     // The last line was passed: the callback runs, then the dialogue closes.
     void closeDialogue();
     // The dialogue screen's end (the skip action of the menu input).
     void endDialogue() { closeDialogue(); }
     const std::string& dialogueScene() const { return scene_; }
-    void clearBG();
-    // The hub's start (also the restart).
-    void startGame();
-    // The pause screen's resume: a countdown at 60 frames per second, then the game goes on.
+
+    // ---- pause and countdown (frames 15, 17) ----
+    // Frames the pause countdown runs before the game resumes.
+    static constexpr int COUNTDOWN_FRAMES = 120;
+    // Stand-ins until the pause screen lands: a countdown at 60 frames per second, then the game goes on.
     void resumeFromPause();
     bool countingDown() const { return countdown_ >= 0; }
-    // Once per native frame: the shell's countdown and pause checks, then the menu input.
-    void handleInputs() override;
+    // The countdown clip's last frame.
+    void endCountdown();
 
-    // ---- gameplay frame: the touch layer (GameplayScreen.cpp) ----
+    // ---- level select and hub (frames 6, 13) ----
+    // Stand-in until the hub lands: the run's start (also the restart).
+    void startGame();
+
+    // ---- leaderboards (frame 36) ----
+    int leaderLevel = 0, leaderWorld = 0, scoreScope = 0, iii = 0;
+    static inline const std::array<std::string, 4> SCORE_SCOPES = {"getTop", "getUser", "getTopFriends",
+                                                                   "getUserFriends"};
+
+    // ---- gameplay touch overlay (frame 20; GameplayScreen.cpp) ----
+    int fireTouchID = -1, joystickTouchID = -1;
+    // The joystick's dead zone on each axis, and the offset from which an axis is a full push.
+    float moveHorizontalLimit = 20, moveVerticalLimit = 20, moveSpeedLimit = 50;
     pf::WeakRef<pf::Clip> button_pause, button_skill, button_fire, button_bullet;
     pf::WeakRef<pf::TextField> text_pause, text_skill, text_fire, text_bullet;
     pf::WeakRef<pf::Clip> tick_fire, tick_bullet;
     pf::WeakRef<Joystick_Fixed> joystick_fixed;
     pf::WeakRef<Joystick_522> joystick;
-    double moveHorizontalLimit = 20, moveVerticalLimit = 20; // the joystick's dead zone
-    double moveSpeedLimit = 50;                               // from here an axis is a full push
-    // Registers the frame's layout and set-up.
-    void initGameplayScreen();
+    void layoutGameplay(pf::Clip& m);
+    // The frame's set-up: the buttons, then the joystick.
+    void initGameplay();
     void initHubButtons();
     void initJoystick();
     void clickPause(pf::ClipEventInfo& event);
@@ -69,9 +163,14 @@ public:
     void playerMove(double dx, double dy);
     void stopMove();
 
+    // Class-level state back to the start (tests only).
+    static void reset();
+
 private:
+    void registerFrames();
     std::function<void()> dialogueCallback_;
     std::string scene_;
     std::set<int> playedSinceHub_;
     int countdown_ = -1;
+    int galleryHandler_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "menus/GameplayScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -123,7 +124,7 @@ void wire(pf::Clip* button, bool touch, std::function<void(pf::ClipEventInfo&)> 
 }
 } // namespace
 
-void MainMenu::layoutGameplay(pf::Clip& m) { buildLayout(m); }
+void MainMenu::layoutGameplay(pf::Clip& m) { gameplayscreen::buildLayout(m); }
 
 void MainMenu::initGameplay() {
     initHubButtons();

@@ -22,7 +22,7 @@ struct Place {
 // left). On the 800-pixel stage these lie off the stage, so each layout moves NARROW_SHIFT in over the
 // field's edge on its own side.
 inline constexpr float LEFT_SHIFT = -945;
-inline constexpr float NARROW_SHIFT = 150;
+inline constexpr float NARROW_SHIFT = 170;
 inline constexpr float BUTTON_SIZE = 64;
 inline constexpr float LABEL_WIDTH = 60, LABEL_HEIGHT = 26;
 inline constexpr float JOYSTICK_Y = 460;

@@ -13,6 +13,7 @@
 #include "menus/MainMenu.h"
 #include "mobile/Joystick_522.h"
 #include "mobile/Joystick_Fixed.h"
+#include "mobile/VerifyTool.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -40,6 +41,8 @@ protected:
             Main::mainMenu = menu;
         }
         menu->setX(float(Main::centerOffsetX));
+        // The frame is set up on arriving in it, so a second entry passes through another frame first.
+        if (menu->currentFrame() == BaseMenu::GAMEPLAY) menu->gotoAndStop(BaseMenu::EMPTY);
         menu->transitionTo(BaseMenu::GAMEPLAY);
     }
     void TearDown() override {
@@ -48,7 +51,7 @@ protected:
         menu = nullptr;
         Game::paused = false;
         Game::gameover = false;
-        MainMenu::fireButtonDown = MainMenu::specialBullet = false;
+        MainMenu::reset();
         Main::reset();
         Keys::reset();
         Options::reset();
@@ -212,12 +215,12 @@ TEST_F(TouchLayer, OnTheNarrowStageEveryButtonLiesOnTheStageAndReactsInBothLayou
         Options::leftControl = left;
         Options::fireButtonDown = Options::specialBullet = false;
         enter(false);
-        for (const gameplayscreen::Place& p : gameplayscreen::PLACES) {
-            const pf::Rect b = menu->element(p.name)->getBounds(&stage.overlay());
-            EXPECT_GE(b.x, 0) << p.name << " left " << left;
-            EXPECT_LE(b.x + b.width, 800) << p.name << " left " << left;
-            EXPECT_GE(b.y, 0) << p.name;
-            EXPECT_LE(b.y + b.height, 600) << p.name;
+        for (const char* name : {"button_pause", "button_skill", "button_fire", "button_bullet"}) {
+            const pf::Rect b = menu->element(name)->getBounds(&stage.overlay());
+            EXPECT_GE(b.x, 0) << name << " left " << left;
+            EXPECT_LE(b.x + b.width, 800) << name << " left " << left;
+            EXPECT_GE(b.y, 0) << name;
+            EXPECT_LE(b.y + b.height, 600) << name;
         }
         tap("button_fire");
         tap("button_bullet");

@@ -157,7 +157,7 @@ TEST(Joystick522, APressPlacesTheCircleInsideThePanelAndTheCircleTrailsTheHandle
     EXPECT_EQ(j.joystick_circle->y(), 500);
     EXPECT_EQ(j.joystick_handle->x(), 30);
     EXPECT_EQ(j.joystick_handle->y(), 570);
-    rig.stage.touchEnd(0, 0, 0);
+    rig.stage.touchEnd(0, Rig<Joystick_522>::OFFSET + 20, 590);
     EXPECT_EQ(j.joystick_circle->x(), j.position_default_x);
 
     rig.stage.touchBegin(1, Rig<Joystick_522>::OFFSET + 300, 300);

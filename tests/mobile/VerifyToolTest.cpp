@@ -51,6 +51,7 @@ TEST_F(TouchKeys, FireAndBombWriteThePointerFlagsUnderMouseControlElseTheCurrent
     VerifyTool::stopFire();
     EXPECT_FALSE(VerifyTool::keyState(66));
     EXPECT_FALSE(VerifyTool::keyState(Keys::mainKey));
+    Keys::bombKey = 67;
 }
 
 TEST_F(TouchKeys, UnwrittenAndOutOfTableCodesReadAsNotHeld) {

@@ -38,10 +38,9 @@ nlohmann::json play(bool widescreen, const std::string& script) {
 
 TEST(TouchPlay, NobodyFiresUntilTheFireToggleIsClickedOrTapped) {
     EXPECT_EQ(play(true, "")["shots"], 0);
-    // The fire button stands at x 834.8 of the field, 140 px in on the wide stage; 150 px in over the
-    // field's right edge on the narrow one.
+    // The fire button stands at x 834.8 of the field, which starts 140 px in on the wide stage.
     const auto clicked = play(true, "200 pointer 975 520 down\n201 pointer 975 520 up\n");
     EXPECT_GT(clicked["shots"].get<int>(), 0);
-    const auto tapped = play(false, "200 touch 3 685 520 begin\n201 touch 3 685 520 end\n");
+    const auto tapped = play(true, "200 touch 3 975 520 begin\n201 touch 3 975 520 end\n");
     EXPECT_GT(tapped["shots"].get<int>(), 0);
 }

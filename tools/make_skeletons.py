@@ -742,6 +742,7 @@ def figure(fam, s, main, accent, base):
 # base name -> (main colour, accent colour).
 VARIANT_THEMES = {
     "BigBush": ("#e0782a", "#b8342a"),  # the autumn bush: orange leaves, red berries
+    "IceGolem": ("#4f9a3a", "#ff7ab8"),  # the forest golem: mossy green, pink blossoms
 }
 
 
@@ -754,7 +755,20 @@ def family_bones(name, size, boss=False):
         main, accent = VARIANT_THEMES[base]
     elif variant:  # the bonus variant: the same figure in a shifted palette
         main, accent = hue_shift(main, 35), hue_shift(accent, 35)
-    return figure(fam, size, main, accent, base)
+    bones = figure(fam, size, main, accent, base)
+    if base == "IceGolem":
+        bones += golem_dress(size, main, accent, variant)
+    return bones
+
+
+def golem_dress(s, main, accent, leafy):
+    """Shards on the ice golem's head and shoulders; the forest golem wears leaves and blossoms in their
+    place (a bonus variant keeps its boss's silhouette, so only the colours differ)."""
+    tip, shoulder = (shade(main, 0.7), accent) if leafy else ("#eaf8ff", "#d8f2ff")
+    return [bone("shard", "body", "triangle", s * 0.18, s * 0.34, tip, x=-s * 0.14, y=-s * 0.74),
+            bone("shard2", "body", "triangle", s * 0.14, s * 0.26, shoulder, x=s * 0.12, y=-s * 0.72),
+            bone("leftShard", "leftLimb", "triangle", s * 0.16, s * 0.24, shoulder, y=-s * 0.3),
+            bone("rightShard", "rightLimb", "triangle", s * 0.16, s * 0.24, tip, y=-s * 0.3)]
 
 
 def caption_words(name):

@@ -25,6 +25,13 @@ void boneDeath(Foe& foe, int count, double flash) {
 TORVASSE2_FOE_KIND(BoneSpine);
 TORVASSE2_FOE_KIND(BoneSpineEnd);
 TORVASSE2_FOE_KIND(Honeycomb);
+TORVASSE2_FOE_KIND(HoneycombB);
+
+namespace {
+
+const Honeycomb::Look* honeycombLook(bool blue);
+
+} // namespace
 
 BoneSpine::BoneSpine(SpawnParams params) {
     graphic = "!Armatures/BoneMiddle";
@@ -48,17 +55,21 @@ BoneSpineEnd::BoneSpineEnd(SpawnParams params) {
 
 void BoneSpineEnd::onDeath() { boneDeath(*this, kit::byDifficulty(8, 13, 23), 5.5); }
 
-Honeycomb::Honeycomb(SpawnParams params) {
-    graphic = "!Armatures/Honeycomb";
-    tileFields(*this, 0, 22);
-    particle = {.texture = "YellowHexagon", .max = 80, .size = 0.7, .alpha = 0.5, .color = &Effects::YELLOW};
-    dieSound = 82;
-    hitSound = 83;
+Honeycomb::Honeycomb(SpawnParams params) : Honeycomb(*honeycombLook(false), std::move(params)) {}
+
+HoneycombB::HoneycombB(SpawnParams params) : Honeycomb(*honeycombLook(true), std::move(params)) {}
+
+Honeycomb::Honeycomb(const Look& look, SpawnParams params) : look_(&look) {
+    graphic = look.graphic;
+    tileFields(*this, 0, look.hp);
+    particle = {.texture = look.hexagonTexture, .max = 80, .size = 0.7, .alpha = 0.5, .color = look.colour};
+    dieSound = look.dieSound;
+    hitSound = look.hitSound;
     init(params);
     if (killed) return;
     // Closed, the tile is only its shadow (still hit by shots that come within its small radius); in
-    // survival it opens straight away.
-    if (kit::survivalMode())
+    // survival the yellow tile opens straight away.
+    if (look.opensInSurvival && kit::survivalMode())
         open();
     else if (armatureSprite)
         armatureSprite->setVisible(false);
@@ -89,7 +100,7 @@ void Honeycomb::onComplete(const pf::ArmatureEvent& event) {
 void Honeycomb::hexagons(int n) {
     for (int i = 0; i < n; ++i) {
         Bullet::setOrigin(x() + kit::random(-20, 20), y() + kit::random(-20, 20));
-        kit::fire(Bullets::yellowHexagon, 90 + kit::random(-3, 3), 2 + kit::random(0, 2));
+        kit::fire(*look_->hexagon, 90 + kit::random(-3, 3), 2 + kit::random(0, 2));
     }
 }
 
@@ -99,5 +110,17 @@ void Honeycomb::onDeath() {
     if (isHard()) hexagons(4);
     if (isHell()) hexagons(6);
     deathWave();
-    bulletWave("YellowHexagon", 3);
+    bulletWave(look_->hexagonTexture, 3);
 }
+
+namespace {
+
+const Honeycomb::Look* honeycombLook(bool blue) {
+    static const Honeycomb::Look yellow{"!Armatures/Honeycomb", 22, 82, 83, "YellowHexagon", &Effects::YELLOW,
+                                        &Bullets::yellowHexagon, true};
+    static const Honeycomb::Look blueLook{"!Armatures/HoneycombB", 28, 181, 182, "BlueHexagon", &Effects::BLUE,
+                                          &Bullets::blueHexagon, false};
+    return blue ? &blueLook : &yellow;
+}
+
+} // namespace

@@ -24,6 +24,17 @@ protected:
 
 class Honeycomb : public Foe {
 public:
+    // What sets one tile apart from another: its look, strength, sounds, the hexagons it drops and
+    // whether it opens at once in survival.
+    struct Look {
+        const char* graphic;
+        double hp;
+        int dieSound, hitSound;
+        const char* hexagonTexture;
+        const EffectColor* colour;
+        const ProjectileType* hexagon;
+        bool opensInSurvival;
+    };
     explicit Honeycomb(SpawnParams params = {});
     // n hexagons falling from around the tile.
     void hexagons(int n);
@@ -32,10 +43,18 @@ public:
     void onComplete(const pf::ArmatureEvent& event) override;
 
 protected:
+    Honeycomb(const Look& look, SpawnParams params);
     void pattern() override;
     void onDeath() override;
 
 private:
     void open();
+    const Look* look_ = nullptr;
     bool out_ = false;
+};
+
+// The blue tile of the honey walls: stronger, blue, and closed until its first tick even in survival.
+class HoneycombB : public Honeycomb {
+public:
+    explicit HoneycombB(SpawnParams params = {});
 };

@@ -173,7 +173,7 @@ void Bullet::clearState() {
     behavior2 = nullptr;
     params2 = {};
     hasPattern2 = false;
-    parentEntity.unlink();
+    parentEntity.reset();
     targetPlayer = nullptr;
     targetFoe = nullptr;
     score = 10;

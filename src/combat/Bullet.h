@@ -48,20 +48,6 @@ private:
     bool reachesAPlayer(double bx, double by, double radius, double shield, double radiusGraze) const;
 };
 
-// A reference to an entity that reads as none once the entity is torn down or destroyed (the link is cut
-// by the target's teardown), so an orbit never follows a reused or freed parent.
-class EntityLink : public pf::TargetLink {
-public:
-    EntityLink() = default;
-    EntityLink& operator=(Entity* e) {
-        link(e);
-        return *this;
-    }
-    Entity* get() const { return static_cast<Entity*>(static_cast<pf::DisplayObject*>(target())); }
-    Entity* operator->() const { return get(); }
-    explicit operator bool() const { return target() != nullptr; }
-};
-
 class Bullet : public Entity {
 public:
     static constexpr std::size_t SLOTS = 40000;
@@ -100,8 +86,7 @@ public:
     const ProjectileType* type = nullptr;
     Int32 tempInt = 0;
     Int32 tempNum = 0, tempNum2 = 0;
-    // The entity an orbit circles, through a link that reads as none once that entity is torn down.
-    EntityLink parentEntity;
+    // (The entity an orbit circles is the entity's parentEntity, just before these fields.)
 
 private:
     // On an aligned pair of lines too: the draw reads its first and its last two.

@@ -116,7 +116,7 @@ void Bullets::orbit(Bullet& b, BehaviorParams& p) {
         return;
     }
     b.behavior = nullptr;
-    b.parentEntity.unlink();
+    b.parentEntity.reset();
     if (!p.flag(3)) {
         b.speedX = b.speedY = 0;
         b.fadeAnimation();

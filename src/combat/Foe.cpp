@@ -320,13 +320,11 @@ void Foe::putInside(Foe* containerFoe, bool freeze) {
 }
 
 void Foe::setParentEntity(Entity* owner) {
-    parentEntity = owner;
-    parentWatch_.watch();
+    parentEntity = owner; // weak: reads as none once the owner is torn down
 }
 
 Entity* Foe::liveParent() {
-    parentWatch_.watch();
-    return parentEntity;
+    return parentEntity.get();
 }
 
 // ---- what kinds build on ----

@@ -34,28 +34,6 @@ class Sprite;
 
 struct ProjectileType;
 
-// Nulls a pointer field of the entity base (which cannot hold a weak reference itself) when the entity
-// it points at is torn down or destroyed. watch() (re)binds it to whatever the field holds now.
-template <class T> class NullOnTeardown : public pf::TargetLink {
-public:
-    explicit NullOnTeardown(T*& field) : field_(field) {}
-    void watch() {
-        if (field_ == watched_ && (target() || !field_)) return;
-        watched_ = field_;
-        link(field_);
-    }
-
-protected:
-    void onTargetGone() override {
-        if (field_ == watched_) field_ = nullptr;
-        watched_ = nullptr;
-    }
-
-private:
-    T*& field_;
-    T* watched_ = nullptr;
-};
-
 class Foe : public Entity {
 public:
     static constexpr double INFINITE_HP = std::numeric_limits<double>::infinity();
@@ -147,8 +125,8 @@ public:
     Foe& sendToBack();
     Foe& setSpecialFunction(SpecialFunction function, std::vector<double> list = {});
     void putInside(Foe* containerFoe, bool freeze);
-    // Makes `owner` the foe's parentEntity and watches it at once, so that it reads as null from the
-    // moment it is torn down (even before the foe's next frame).
+    // Makes `owner` the foe's parentEntity (a weak handle: it reads as null from the moment the owner is
+    // torn down).
     void setParentEntity(Entity* owner);
     // The record init completed (the kind may read it afterwards).
     const SpawnParams& spawnParams() const { return params_; }
@@ -291,7 +269,6 @@ private:
     double chargeDX_ = 0, chargeDY_ = 0;
     bool refused_ = false;
     std::function<void(const FrameEvent&)> shoot_;
-    NullOnTeardown<Entity> parentWatch_{parentEntity};
 };
 
 template <class K> Foe* spawnKind(SpawnParams params) {

@@ -1,5 +1,7 @@
 #include "combat/FoeKinds.h"
 
+#include "combat/Foe.h"
+
 #include <map>
 
 namespace {

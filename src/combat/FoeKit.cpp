@@ -13,6 +13,11 @@ double step() {
     return Level::inbetweenTime;
 }
 
+std::span<Foe* const> foeTable() {
+    if (!Level::instance) return {};
+    return Level::instance->foes;
+}
+
 std::span<Player* const> players() {
     if (!Level::instance) return {};
     return Level::instance->players;

@@ -7,6 +7,7 @@
 //     records (Bullets::whiteDot, ...) and the stock behaviours;
 //   - the volley kit and the difficulty tests (kit::fire, kit::ring, kit::fan, kit::spread,
 //     kit::byDifficulty, ...: combat/Volley.h);
+//   - the level's foe table (kit::foeTable) and the medals a kind may earn (Achievements::unlock);
 //   - the formation service and the wave spawners (Formations, Waves);
 //   - weak handles (pf::WeakRef), the tweens (Tweens) and the clocks (below);
 //   - the players a kind may aim at and the field it plays on (below);
@@ -35,6 +36,7 @@
 #include "platform/tween/Juggler.h"
 #include "platform/tween/Transitions.h"
 #include "platform/tween/WeakRef.h"
+#include "progression/Achievements.h"
 #include "spawning/Formations.h"
 #include "spawning/Waves.h"
 
@@ -51,6 +53,10 @@ double step();
 std::span<Player* const> players();
 // The living player nearest to (x, y), or null.
 Player* nearestLivingPlayer(double x, double y);
+
+// ---- the level's foe table ----
+// The level's foe slots in table order (empty slots are null); empty without a level.
+std::span<Foe* const> foeTable();
 
 // ---- the clocks (null while there is no game) ----
 // Game time, slowed with the enemy speed: foes' tweens and delayed calls.

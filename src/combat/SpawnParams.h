@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/tween/WeakRef.h"
+
 class Foe;
 
 struct SpawnParams {
@@ -22,9 +24,11 @@ struct SpawnParams {
 
     // Read by particular kinds only: the foe a container encloses, the container's offset [dx, dy],
     // the foes a shield depends on, and the number of further segments of a chain.
-    Foe* parent = nullptr;
+    // Weak: a parent or source that dies first reads as none. Both take plain foe pointers:
+    // `.parent = foe`, `.sources = {a, b}` or, from a list of pointers, `.sources = {list.begin(), list.end()}`.
+    pf::WeakRef<Foe> parent = {};
     std::vector<double> params = {};
-    std::vector<Foe*> sources = {};
+    std::vector<pf::WeakRef<Foe>> sources = {};
     std::optional<int> length = std::nullopt;
 
     void fillDefaults() {

@@ -13,6 +13,17 @@ const std::array<std::string, 17> BGM::MUSIC_NAMES{
     "Cinder Peak",      "Iron Works",       "Umbral Depths",  "Cloud Harbour",   "Star Drift",  "Guardian",
     "Warden",           "Tyrant",           "Sovereign",      "Calamity",        "Final Light"};
 
+namespace {
+// Every track the game names: the keys the music channel plays, handed over as the program starts.
+const bool tracksHandedOver = [] {
+    pf::MusicChannel::setTracks({BGM::SILENCE, BGM::MENU, BGM::FOREST, BGM::SEA, BGM::DESERT, BGM::SNOW, BGM::SWAMP,
+                                 BGM::VOLCANO, BGM::FACTORY, BGM::DARKNESS, BGM::SKY, BGM::SPACE, BGM::BOSS_1,
+                                 BGM::BOSS_2, BGM::BOSS_3, BGM::BOSS_4, BGM::BOSS_5, BGM::BOSS_6},
+                                BGM::SILENCE);
+    return true;
+}();
+} // namespace
+
 void BGM::applyVolume() {
     fader = volume * Options::music;
     pf::MusicChannel::setVolume(fader);

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/display/Sprite.h"
+#include "platform/tween/WeakRef.h"
 
 namespace pf {
 class Armature;
@@ -70,7 +71,6 @@ public:
     std::unique_ptr<pf::Armature> armature;
     pf::DisplayObject* armatureSprite = nullptr;
     double age2 = 0;
-    Entity* parentEntity = nullptr;
     double offsetX = 0, offsetY = 0;
 
     // The level whose table holds the entity, and its slot there; null and -1 when in none.
@@ -153,6 +153,12 @@ protected:
     std::string bossFactory;
     // Scratch of the kinds' collision tests.
     double dX = 0, dY = 0, dist2 = 0;
+
+public:
+    // The entity this one circles or belongs to (an orbit's centre, a part's core): none once that entity
+    // is torn down. Last of the entity's fields, so in a bullet it sits just before the bullet's own
+    // fields, where an orbit reads it.
+    pf::WeakRef<Entity> parentEntity;
 
 private:
     void fitStandInArt(const pf::ArmatureFactory& factory);

@@ -232,6 +232,8 @@ void Main::init3() {
     if (!rendererFailed) Effects::init();
     pf::SoundBank::setVolume(Options::sound);
     gameMode = MENU;
+    // The menu starts on its first frame: splash, intro branch, title.
+    mainMenu->refreshFrame();
     lastFrameMs_ = 0; // the first frame adds the time since the application started
     startupStage_ = 3;
 }

@@ -13,50 +13,54 @@ double pick(const double (&table)[N], int index) {
     return table[std::clamp(index, 0, static_cast<int>(N) - 1)];
 }
 
-struct NamedSetting {
-    const char* name;
-    Options::SettingRef ref;
-};
+constexpr bool SAVED = true, UNSAVED = false;
+constexpr int ANY = 2147483647;
+constexpr int FRAME_RATES[] = {30, 60};
+constexpr const std::string* DIFFICULTIES[] = {&Options::NORMAL, &Options::HARD, &Options::HELL};
 
-// Every scalar setting that is stored or restored by name.
-const NamedSetting namedSettings[] = {
-    {"startWave", &Options::startWave},
-    {"startLevel", &Options::startLevel},
-    {"startWorld", &Options::startWorld},
-    {"difficulty", &Options::difficulty},
-    {"music", &Options::music},
-    {"sound", &Options::sound},
-    {"foeSounds", &Options::foeSounds},
-    {"playerSounds", &Options::playerSounds},
-    {"foeHitSounds", &Options::foeHitSounds},
-    {"itemSounds", &Options::itemSounds},
-    {"particleMultiplier", &Options::particleMultiplier},
-    {"backgroundBrightness", &Options::backgroundBrightness},
-    {"backgroundParticles", &Options::backgroundParticles},
-    {"backgroundScrolling", &Options::backgroundScrolling},
-    {"transparentPlayer", &Options::transparentPlayer},
-    {"transparentItems", &Options::transparentItems},
-    {"screenBlendMode", &Options::screenBlendMode},
-    {"language", &Options::language},
-    {"frameRate", &Options::frameRate},
-    {"pureDots", &Options::pureDots},
-    {"doubleSpeed", &Options::doubleSpeed},
-    {"useJoystick", &Options::useJoystick},
-    {"flickering", &Options::flickering},
-    {"showScore", &Options::showScore},
-    {"fireButtonDown", &Options::fireButtonDown},
-    {"specialBullet", &Options::specialBullet},
-    {"leftControl", &Options::leftControl},
-    {"forceWidescreenFormat", &Options::forceWidescreenFormat},
-    {"widescreenMode", &Options::widescreenMode},
-    {"constrainedGPUmode", &Options::constrainedGPUmode},
-    {"selectedBorder", &Options::selectedBorder},
-    {"windowSize", &Options::windowSize},
-    {"inFullscreen", &Options::inFullscreen},
-    {"players", &Options::players},
-    {"autofire", &Options::autofire},
-    {"autofocus", &Options::autofocus},
+// Every scalar setting that is stored or restored by name, one row each; the saved ones first, in the
+// order of the save tree.
+// clang-format off
+constexpr Options::Setting SETTINGS[] = {
+    // name                    field                              saved    lo  hi    only / texts
+    {"startWave",             &Options::startWave,             SAVED,    1, ANY},   // the wave chooser goes up to the wave reached
+    {"startLevel",            &Options::startLevel,            SAVED,    1, 7},
+    {"startWorld",            &Options::startWorld,            SAVED,    1, 10},
+    {"difficulty",            &Options::difficulty,            SAVED,    0, 0,   {}, DIFFICULTIES},
+    {"music",                 &Options::music,                 SAVED,    0, 1},
+    {"sound",                 &Options::sound,                 SAVED,    0, 1},
+    {"foeSounds",             &Options::foeSounds,             SAVED},
+    {"playerSounds",          &Options::playerSounds,          SAVED},
+    {"foeHitSounds",          &Options::foeHitSounds,          SAVED},
+    {"itemSounds",            &Options::itemSounds,            SAVED},
+    {"particleMultiplier",    &Options::particleMultiplier,    SAVED,    0, 1},
+    {"backgroundBrightness",  &Options::backgroundBrightness,  SAVED,    0, 1},
+    {"backgroundParticles",   &Options::backgroundParticles,   SAVED},
+    {"backgroundScrolling",   &Options::backgroundScrolling,   SAVED},
+    {"transparentPlayer",     &Options::transparentPlayer,     SAVED},
+    {"transparentItems",      &Options::transparentItems,      SAVED},
+    {"screenBlendMode",       &Options::screenBlendMode,       SAVED},
+    {"language",              &Options::language,              SAVED,    0, Options::LANGUAGE_COUNT - 1},
+    {"frameRate",             &Options::frameRate,             SAVED,   30, 60,  FRAME_RATES},
+    {"pureDots",              &Options::pureDots,              SAVED},
+    {"doubleSpeed",           &Options::doubleSpeed,           SAVED},
+    {"useJoystick",           &Options::useJoystick,           SAVED},
+    {"flickering",            &Options::flickering,            SAVED},
+    {"showScore",             &Options::showScore,             SAVED},
+    {"fireButtonDown",        &Options::fireButtonDown,        SAVED},
+    {"specialBullet",         &Options::specialBullet,         SAVED},
+    {"leftControl",           &Options::leftControl,           SAVED},
+    {"forceWidescreenFormat", &Options::forceWidescreenFormat, UNSAVED},
+    {"widescreenMode",        &Options::widescreenMode,        UNSAVED},
+    {"constrainedGPUmode",    &Options::constrainedGPUmode,    UNSAVED},
+    {"selectedBorder",        &Options::selectedBorder,        UNSAVED,  0, ANY},
+    {"windowSize",            &Options::windowSize,            UNSAVED,  0, ANY},
+    {"inFullscreen",          &Options::inFullscreen,          UNSAVED},
+    {"players",               &Options::players,               UNSAVED,  0, ANY},
+    {"autofire",              &Options::autofire,              UNSAVED},
+    {"autofocus",             &Options::autofocus,             UNSAVED},
 };
+// clang-format on
 
 } // namespace
 
@@ -126,9 +130,16 @@ void Options::setSoftwareDefaults() {
 
 int Options::translateFrame() { return std::clamp(language, 0, LANGUAGE_COUNT - 1) + 1; }
 
+std::span<const Options::Setting> Options::settings() { return SETTINGS; }
+
+const Options::Setting* Options::settingRow(std::string_view name) {
+    for (const Setting& s : SETTINGS)
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
 std::optional<Options::SettingRef> Options::setting(std::string_view name) {
-    for (const auto& s : namedSettings)
-        if (name == s.name) return s.ref;
+    if (const Setting* s = settingRow(name)) return s->field;
     return std::nullopt;
 }
 

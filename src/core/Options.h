@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -212,6 +213,21 @@ public:
     // Named access for the save store and the runner's cheat list.
     using SettingRef = std::variant<bool*, int*, double*, std::string*>;
     static std::optional<SettingRef> setting(std::string_view name);
+    // One row per named setting: its name, its field, whether the save store keeps it (the saved rows, in
+    // row order, are SaveData::optionsToSave) and the range a stored value must lie in: a number within
+    // lo..hi (an int's fraction cut first) and, where listed, one of `only`; a text one of `texts` where
+    // listed. A flag takes true or false.
+    struct Setting {
+        std::string_view name;
+        SettingRef field;
+        bool saved = false;
+        double lo = 0, hi = 2147483647;
+        std::span<const int> only = {};
+        std::span<const std::string* const> texts = {};
+    };
+    static std::span<const Setting> settings();
+    // The row of a named setting, or null.
+    static const Setting* settingRow(std::string_view name);
     struct FlagRef {
         const char* name;
         bool* flag;

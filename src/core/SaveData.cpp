@@ -16,13 +16,14 @@
 
 using nlohmann::json;
 
-const std::array<const char*, 27> SaveData::optionsToSave{
-    "startWave",   "startLevel",        "startWorld",   "difficulty",          "music",
-    "sound",       "foeSounds",         "playerSounds", "foeHitSounds",        "itemSounds",
-    "particleMultiplier", "backgroundBrightness", "backgroundParticles", "backgroundScrolling",
-    "transparentPlayer",  "transparentItems",     "screenBlendMode",     "language",
-    "frameRate",   "pureDots",          "doubleSpeed",  "useJoystick",         "flickering",
-    "showScore",   "fireButtonDown",    "specialBullet", "leftControl"};
+// The saved rows of the settings table, in its order.
+const std::array<const char*, 27> SaveData::optionsToSave = [] {
+    std::array<const char*, 27> names{};
+    std::size_t k = 0;
+    for (const Options::Setting& s : Options::settings())
+        if (s.saved && k < names.size()) names[k++] = s.name.data();
+    return names;
+}();
 
 namespace {
 
@@ -65,31 +66,29 @@ constexpr int INT_MAX32 = 2147483647;
 
 using Value = std::variant<bool, int, double, std::string>;
 
-// The range each saved setting must lie in.
+// The range each saved setting must lie in: its row of the settings table (Options::settings).
 std::optional<Value> readSetting(const std::string& name, const Options::SettingRef& ref, const json& v) {
+    const Options::Setting* row = Options::settingRow(name);
+    if (!row) return std::nullopt;
     if (std::holds_alternative<bool*>(ref)) {
         if (auto b = readBool(v)) return Value(*b);
         return std::nullopt;
     }
     if (std::holds_alternative<double*>(ref)) {
-        if (auto d = readNumber(v, 0, 1)) return Value(*d);
+        if (auto d = readNumber(v, row->lo, row->hi)) return Value(*d);
         return std::nullopt;
     }
     if (std::holds_alternative<std::string*>(ref)) {
         if (!v.is_string()) return std::nullopt;
         const auto& s = v.get_ref<const std::string&>();
-        if (name == "difficulty" && s != Options::NORMAL && s != Options::HARD && s != Options::HELL)
+        if (!row->texts.empty() &&
+            std::none_of(row->texts.begin(), row->texts.end(), [&](const std::string* t) { return *t == s; }))
             return std::nullopt;
         return Value(s);
     }
-    int lo = 0, hi = INT_MAX32;
-    if (name == "startWorld") lo = 1, hi = 10;
-    else if (name == "startLevel") lo = 1, hi = 7;
-    else if (name == "startWave") lo = 1, hi = INT_MAX32; // the wave chooser goes up to the wave reached
-    else if (name == "language") lo = 0, hi = Options::LANGUAGE_COUNT - 1;
-    else if (name == "frameRate") lo = 30, hi = 60;
-    auto i = readInt(v, lo, hi);
-    if (!i || (name == "frameRate" && *i != 30 && *i != 60)) return std::nullopt;
+    auto i = readInt(v, int(row->lo), int(row->hi));
+    if (!i || (!row->only.empty() && std::find(row->only.begin(), row->only.end(), *i) == row->only.end()))
+        return std::nullopt;
     return Value(*i);
 }
 

@@ -29,6 +29,8 @@ MainMenu::MainMenu() {
     galleryHandler_ = addEnterFrame([this] { updateGallery(); });
     // The particle system belongs to the core's effects, started by the third start-up step unless the
     // renderer failed.
+    // The player select screens register their own frames.
+    initPlayerSelectScreens();
 }
 
 MainMenu::~MainMenu() {

@@ -18,6 +18,8 @@ namespace pf {
 class TextField;
 }
 
+struct UnlockRow;
+
 class MainMenu : public BaseMenu {
 public:
     MainMenu();
@@ -105,6 +107,7 @@ public:
     void clearBG();
 
     // ---- join panels and player select (frames 7, 26) ----
+    // Frames after a player left during which nobody can join.
     int joinDelay = 0;
 
     // ---- results (frame 16) ----
@@ -166,6 +169,25 @@ public:
     // Class-level state back to the start (tests only).
     static void reset();
 
+    // ---- player select screens (single player 26, multiplayer 7; PlayerSelect.cpp) ----
+    static constexpr int SOUND_JOIN = 296;
+    static constexpr int CHARACTER_CELL = 93, ITEM_CELL = 68;
+    void initPlayerMenu2();
+    void showCustoms(int pno, bool reset = true);
+    // The hub runs this on every entry too: one controller player follows the controller used last.
+    void checkController();
+    void showSelection(const UnlockRow* row = nullptr);
+    void initPlayerMenu();
+    // The multiplayer select's per-frame join check, and its removal (the hub's and the single-player
+    // select's set-ups remove it).
+    void checkInput();
+    void removeJoinCheck();
+    bool joinCheckRunning() const { return joinHandler_ != 0; }
+    void addPlayer();
+    void createNewBubble(float x, float y, pf::Clip* target = nullptr);
+    void moveSelectorX(pf::Clip* clip, int n, int size = ITEM_CELL, bool atOrigin = false);
+    void initPlayerSelectScreens();
+
 private:
     void registerFrames();
     std::function<void()> dialogueCallback_;
@@ -173,4 +195,5 @@ private:
     std::set<int> playedSinceHub_;
     int countdown_ = -1;
     int galleryHandler_ = 0;
+    int joinHandler_ = 0; // player select
 };

@@ -8,6 +8,7 @@
 #include "core/Keys.h"
 #include "core/Main.h"
 #include "core/Options.h"
+#include "menus/EditorClips.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuWidgets.h"
 #include "menus/MySelector.h"
@@ -40,31 +41,31 @@ std::string title::label(const std::string& button) {
 
 // ---- layouts ----
 
-void MainMenu::layoutSplash(pf::Clip& m) {
-    m.place("t0", menuText("", MENU_WIDTH, 40), 0, 540);
-}
+void MainMenu::layoutSplash(pf::Clip& m) { m.place("intro", std::make_unique<Zarnintro12fps_312>()); }
 
 void MainMenu::layoutTitle(pf::Clip& m) {
     const float cx = MENU_WIDTH / 2;
-    m.place("b1", std::make_unique<MenuButton>(title::label("b1"), 300, 60, 30), cx - 150, 300);
-    m.place("b2", std::make_unique<MenuButton>(title::label("b2"), 180, 50), cx - 290, 390);
-    m.place("b3", std::make_unique<MenuButton>(title::label("b3"), 180, 50), cx - 90, 390);
-    m.place("b4", std::make_unique<MenuButton>(title::label("b4"), 180, 50), cx + 110, 390);
-    m.place("b5", std::make_unique<MenuButton>(title::label("b5"), 180, 50), cx - 190, 470);
-    m.place("b6", std::make_unique<MenuButton>(title::label("b6"), 180, 50), cx + 10, 470);
-    m.place("b8", std::make_unique<MenuButton>("", 120, 40, 18), 660, 550);
+    m.place("title", std::make_unique<Symbol107_322>());
+    // Buttons are drawn centred on their origin; cells from their top left.
+    m.place("b1", std::make_unique<MenuButton>(title::label("b1"), 300, 60, 30), cx, 330);
+    m.place("b2", std::make_unique<MenuButton>(title::label("b2"), 180, 50), cx - 200, 410);
+    m.place("b3", std::make_unique<MenuButton>(title::label("b3"), 180, 50), cx, 410);
+    m.place("b4", std::make_unique<MenuButton>(title::label("b4"), 180, 50), cx + 200, 410);
+    m.place("b5", std::make_unique<MenuButton>(title::label("b5"), 180, 50), cx - 100, 490);
+    m.place("b6", std::make_unique<MenuButton>(title::label("b6"), 180, 50), cx + 100, 490);
     m.place("d73", std::make_unique<MenuCell>("", 120, 40), 660, 550);
-    m.place("b_age", std::make_unique<MenuButton>("16+", 60, 40, 18), 20, 550);
+    m.place("b8", std::make_unique<MenuButton>("", 110, 34, 18), 720, 570);
+    m.place("b_age", std::make_unique<MenuButton>("16+", 60, 40, 18), 50, 570);
 }
 
 void MainMenu::layoutGPUError(pf::Clip& m) {
     m.place("t1", menuText("", MENU_WIDTH - 100, 120), 50, 200);
-    m.place("b1", std::make_unique<MenuButton>("OK", 200, 50), MENU_WIDTH / 2 - 100, 380);
+    m.place("b1", std::make_unique<MenuButton>("OK", 200, 50), MENU_WIDTH / 2, 400);
 }
 
 void MainMenu::layoutRendererFailure(pf::Clip& m) {
     m.place("t1", menuText("Your graphics card could not start the game.", MENU_WIDTH - 100, 120), 50, 200);
-    m.place("b1", std::make_unique<MenuButton>("WEB", 200, 50), MENU_WIDTH / 2 - 100, 380);
+    m.place("b1", std::make_unique<MenuButton>("WEB", 200, 50), MENU_WIDTH / 2, 400);
 }
 
 // ---- start-up flow ----

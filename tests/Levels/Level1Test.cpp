@@ -266,8 +266,8 @@ TEST_F(Level1Test, DiagonalStreamsHoldTheFirstKindsFire) {
 }
 
 // The boss comes down from 250 px above the field to 150 in 3 s of game time (6 s of real time at half
-// speed) and holds its fire for 3 s of its own age; then it holds the wave.
-TEST_F(Level1Test, BossDescendsOnGameTimeAndHoldsTheWave) {
+// speed) and holds its fire for 3 s of its own age; then its first pattern strikes its pose.
+TEST_F(Level1Test, BossDescendsOnGameTimeAndStartsItsFight) {
     play(6, 2);
     Options::enemySpeedMultiplierCheat = 0.5;
     Options::setEnemySpeed();
@@ -286,10 +286,13 @@ TEST_F(Level1Test, BossDescendsOnGameTimeAndHoldsTheWave) {
     EXPECT_LT(boss.y(), 140);
     runFor(3);
     EXPECT_NEAR(boss.y(), 150, 0.5);
-    runFor(120); // shots, the manual stay and the wave clock leave it standing
-    for (int i = 0; i < 10; ++i) boss.hit(1e6);
+    runFor(1);
+    EXPECT_TRUE(boss.patternInit);
+    EXPECT_EQ(boss.patternNumber, 0);
+    EXPECT_TRUE(boss.armature->currentAnimation().starts_with("pose2")) << boss.armature->currentAnimation();
+    boss.hit(boss.HP); // the first pattern worn down: the next one follows, the boss fights on
     EXPECT_FALSE(boss.dead);
-    EXPECT_EQ(Game::level->wave, 2);
+    EXPECT_EQ(boss.patternNumber, 1);
     EXPECT_EQ(calls.size(), 1u);
 }
 
@@ -321,7 +324,6 @@ TEST_F(Level1Test, PerfectRunsEarnTheBonusWavesAndMeetTheBoss) {
         for (int limit = 60000; limit > 0 && Game::level && !shown("LevelComplete"); --limit) {
             destroyArrivals();
             step();
-            if (slot == 6 && calls.size() == 2) break;
         }
         if (slot <= 4) {
             ASSERT_EQ(calls.size(), 13u);
@@ -338,9 +340,6 @@ TEST_F(Level1Test, PerfectRunsEarnTheBonusWavesAndMeetTheBoss) {
         if (slot >= 5) {
             EXPECT_TRUE(playing(slot == 5 ? BGM::BOSS_1 : BGM::BOSS_2));
         }
-        // A real boss fights to the end; the stand-in holds its wave.
-        if (slot <= 5) {
-            EXPECT_TRUE(shown("LevelComplete"));
-        }
+        EXPECT_TRUE(shown("LevelComplete"));
     }
 }

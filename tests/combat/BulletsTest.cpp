@@ -18,6 +18,28 @@ const ProjectileType* find(std::string_view name) {
 
 } // namespace
 
+// Every named reference (Bullets::whiteDot, ...) is the record of the table that carries its name.
+TEST(Bullets, EveryNamedReferenceIsTheRecordOfItsName) {
+    struct Named {
+        std::string_view name;
+        const ProjectileType* ref;
+    };
+    const Named named[] = {
+#define PROJECTILE(recordName, ...) {#recordName, &Bullets::recordName},
+#include "combat/Projectiles.inc"
+#undef PROJECTILE
+    };
+    ASSERT_EQ(std::size(named), 169u);
+    std::set<const ProjectileType*> seen;
+    for (std::size_t k = 0; k < std::size(named); ++k) {
+        SCOPED_TRACE(named[k].name);
+        EXPECT_EQ(find(named[k].name), named[k].ref);
+        EXPECT_EQ(named[k].ref->name, named[k].name);
+        EXPECT_EQ(named[k].ref, &Bullets::table[k]); // in table order
+        EXPECT_TRUE(seen.insert(named[k].ref).second);
+    }
+}
+
 TEST(Bullets, TableHoldsShotsThenFoeBulletsUnderUniqueNames) {
     EXPECT_EQ(std::size(Bullets::table), 169u);
     std::set<std::string_view> names;

@@ -200,3 +200,26 @@ TEST(FoeKitSources, TheSamplesIncludeOnlyTheKit) {
         EXPECT_EQ(kit, 1);
     }
 }
+
+// The spawn record's parent and sources are weak: a foe that dies first reads as none.
+TEST_F(FoeKitTest, TheSpawnRecordsParentAndSourcesReadAsNoneOnceTheyDie) {
+    playersAway();
+    Foe* shield = FoeKinds::spawn("KitSpinner");
+    Foe* other = FoeKinds::spawn("KitSpinner");
+    ASSERT_NE(shield, nullptr);
+    ASSERT_NE(other, nullptr);
+    Foe* inside = FoeKinds::spawn("KitSpinner", SpawnParams{.parent = shield, .sources = {shield, other}});
+    ASSERT_NE(inside, nullptr);
+    const SpawnParams& record = inside->spawnParams();
+    EXPECT_EQ(record.parent.get(), shield);
+    ASSERT_EQ(record.sources.size(), 2u);
+    shield->kill(); // frees it
+    EXPECT_EQ(record.parent.get(), nullptr);
+    EXPECT_EQ(record.sources[0].get(), nullptr);
+    EXPECT_EQ(record.sources[1].get(), other);
+    // A list of plain pointers (what a ring spawner returns) fills the sources too.
+    const std::vector<Foe*> ring{other, other};
+    const SpawnParams fromList{.sources = {ring.begin(), ring.end()}};
+    EXPECT_EQ(fromList.sources.size(), 2u);
+    EXPECT_EQ(fromList.sources[1].get(), other);
+}

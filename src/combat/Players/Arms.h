@@ -4,13 +4,46 @@
 // (the firing player with the field operations it needs), so the same rules run in play and in tests.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <ostream>
 #include <string_view>
 
+#include "combat/Bullets.h"
 #include "platform/tween/Transitions.h"
+
+// The shot record a weapon rule names, resolved once, where the rule is compiled: `.type = "zelvWhite"`
+// finds the record then (a name the shot table does not have does not compile), so firing reads the
+// record itself instead of searching the table by name for every shot. Reads and compares as its name.
+class ShotName {
+public:
+    constexpr ShotName() = default;
+    // The index is checked rather than the pointer: a sanitizer build does not fold a static's address
+    // against null in a constant expression.
+    consteval ShotName(const char* name) : record_(&Bullets::table[checked(indexOf(name))]) {}
+    constexpr explicit ShotName(const ProjectileType* record) : record_(record) {}
+
+    constexpr const ProjectileType* record() const { return record_; }
+    constexpr std::string_view name() const { return record_ ? record_->name : std::string_view(); }
+    constexpr operator std::string_view() const { return name(); }
+    friend constexpr bool operator==(const ShotName& a, std::string_view b) { return a.name() == b; }
+    friend std::ostream& operator<<(std::ostream& out, const ShotName& n) { return out << n.name(); }
+
+private:
+    static constexpr std::size_t indexOf(std::string_view name) {
+        for (std::size_t k = 0; k < Bullets::SHOT_RECORDS; ++k)
+            if (Bullets::table[k].name == name) return k;
+        return Bullets::SHOT_RECORDS;
+    }
+    static consteval std::size_t checked(std::size_t k) {
+        if (k >= Bullets::SHOT_RECORDS) throw "no shot record of that name"; // a compile error
+        return k;
+    }
+    const ProjectileType* record_ = nullptr;
+};
 
 // One shot a weapon fires. The muzzle becomes the shot origin, as every character sets it before firing.
 struct Fire {
-    std::string_view type; // shot record name
+    ShotName type; // shot record
     double x = 0, y = 0;
     double angle = -90; // degrees, -90 straight up
     double speed = 0;

@@ -20,7 +20,8 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/tween/WeakRef.h"
 
-// The shot record of a name the weapon rules use; null for a name the table does not have.
+// The shot record of a name, null for a name the table does not have (tools and tests: firing needs no
+// search, a Fire carries its record, ShotName).
 const ProjectileType* findShotRecord(std::string_view name);
 
 template <class Self, class Rules> class FieldPilot {
@@ -39,7 +40,7 @@ public:
     double shotOriginY() const { return Shot::originY; }
 
     Shot& fire(const Fire& f) {
-        const ProjectileType* type = findShotRecord(f.type);
+        const ProjectileType* type = f.type.record(); // resolved where the rule names it
         if (!type) type = &Bullets::shotRecords().front();
         Player* owner = f.owned ? &self() : nullptr;
         if (PlayerField::onFire)
@@ -159,8 +160,9 @@ private:
     Self& self() { return static_cast<Self&>(*this); }
     const Self& self() const { return static_cast<const Self&>(*this); }
 
+    // A shot with a course is fired by this pilot only, owned by it (fire), so its player is a Self.
     static void behave(Shot& s, BehaviorParams& params) {
-        if (auto* me = dynamic_cast<Self*>(s.player)) Rules::run(int(params.num(3)), s, *me);
+        if (s.player) Rules::run(int(params.num(3)), s, static_cast<Self&>(*s.player));
     }
     static void leg(Shot& s, const Glide& g, double after) {
         pf::TweenProps props;

@@ -61,7 +61,7 @@ struct SelvineRules {
             if (!(p.subCharge >= 2.8)) return;
             p.subCharge -= 2.8;
             p.playSound(270 + pf::Random::below(3));
-            for (std::string_view type : {"quorlNote", "quorlNote2"}) {
+            for (ShotName type : {ShotName("quorlNote"), ShotName("quorlNote2")}) {
                 auto& s = p.fire({.type = type,
                                   .x = x + 12,
                                   .y = y - 20,
@@ -85,7 +85,7 @@ struct SelvineRules {
             p.cooldown2 = 3;
             p.playSound(270);
             for (double dx : {26.0, -26.0}) {
-                const std::string_view type = pf::Random::next() < 0.5 ? "quorlNote" : "quorlNote2";
+                const ShotName type = pf::Random::next() < 0.5 ? ShotName("quorlNote") : ShotName("quorlNote2");
                 p.fire({.type = type, .x = x + dx, .y = y - 20, .angle = -90, .speed = 11});
             }
         }

@@ -41,10 +41,16 @@ std::string currentTrack;
 int trackStarts = 0;
 double musicVolume = 1;
 
-const char* const trackKeys[] = {"Silence",      "MenuTheme",    "ForestTheme",  "SeaTheme",      "DesertTheme",
-                                 "SnowTheme",    "SwampTheme",   "VolcanoTheme", "FactoryTheme",  "DarknessTheme",
-                                 "SkyTheme",     "SpaceTheme",   "Boss1Theme",   "Boss2Theme",    "Boss3Theme",
-                                 "Boss4Theme",   "Boss5Theme",   "Boss6Theme"};
+// The keys the game hands over (setTracks), and the silent one among them; built on first use, as the game
+// may hand them over while the program starts.
+std::vector<std::string>& trackKeys() {
+    static std::vector<std::string> keys;
+    return keys;
+}
+std::string& silentKey() {
+    static std::string key;
+    return key;
+}
 
 // A mono 16-bit WAV around the samples, so SDL_mixer converts it to the device's format.
 ChunkPtr makeChunk(const std::vector<int16_t>& pcm) {
@@ -151,7 +157,7 @@ std::vector<int16_t> synthesiseSound(int id) {
 
 // A short loop per key: a bass note and an arpeggio on a scale that the key picks, at the key's tempo.
 std::vector<int16_t> synthesiseTrack(const std::string& key) {
-    if (key == "Silence") return std::vector<int16_t>(Audio::RATE / 2, 0);
+    if (key == silentKey()) return std::vector<int16_t>(Audio::RATE / 2, 0);
     uint32_t h = 2166136261u;
     for (unsigned char c : key) h = (h ^ c) * 16777619u;
     static const int minor[] = {0, 3, 5, 7, 10, 12, 15, 17};
@@ -274,8 +280,14 @@ void SoundBank::reset() {
     soundVolume = 1;
 }
 
+void MusicChannel::setTracks(std::vector<std::string> keys, std::string silent) {
+    trackKeys() = std::move(keys);
+    silentKey() = std::move(silent);
+}
+
 bool MusicChannel::hasTrack(const std::string& key) {
-    return std::find(std::begin(trackKeys), std::end(trackKeys), key) != std::end(trackKeys);
+    const auto& keys = trackKeys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 bool MusicChannel::start(const std::string& key, int loops) {

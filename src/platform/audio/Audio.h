@@ -40,7 +40,10 @@ public:
 
 class MusicChannel {
 public:
-    // Every music key the game names, and "Silence".
+    // The keys the channel plays (the game's, handed over as the program starts, before any track plays;
+    // reset keeps them), each a synthesised loop of its own, `silent` among them a silent one.
+    static void setTracks(std::vector<std::string> keys, std::string silent);
+    // Whether `key` is one of them.
     static bool hasTrack(const std::string& key);
     // Stops what plays and starts the track from the beginning, repeated loops more times. False for an
     // unknown key (nothing plays then).

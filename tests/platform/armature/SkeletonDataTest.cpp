@@ -63,6 +63,12 @@ TEST(SkeletonData, ShippedSetsHoldTheGamesNames) {
         {"foes", "!Armatures/UfoSteel", "shoot", false, "", ""},
         {"bosses1", "!Armatures/!Bosses/Protector", "walk", true, "", "step"},
         {"bosses1", "!Armatures/!Bosses/IceGolem", "pose1A", false, "", "whoosh"},
+        {"bosses1", "!Armatures/!Bosses/IceGolem", "pose6B", true, "", ""},
+        {"bosses1", "!Armatures/!Bosses/IceGolem", "hurt", false, "", ""},
+        {"bosses3", "!Armatures/!Bosses/IceGolemB", "pose2A", false, "", "ceiling"},
+        {"bosses3", "!Armatures/!Bosses/IceGolemB", "pose5A", false, "", "bam"},
+        {"bosses3", "!Armatures/!Bosses/IceGolemB", "pose1B", true, "", "bam"},
+        {"bosses3", "!Armatures/!Bosses/IceGolemB", "dead", false, "", ""},
         {"bosses1", "!Armatures/!Bosses/Turtle", "idleAll", true, "", "bam"},
         {"bosses2", "!Armatures/!Bosses/Vorgath", "idle1", false, "idle12", "open1"},
         {"bosses2", "!Armatures/!Bosses/Vorgath", "idle4", false, "idle42", "shock"},
@@ -113,3 +119,31 @@ TEST(SkeletonData, CostumePartsHaveATexturePerSkin) {
 }
 
 } // namespace
+
+// The golems' patterns fire once an A pose has completed into its looping B half, and a pattern change
+// waits on "hurt": every A pose must end on its own, no B pose may, and "hurt" lasts its 1.5 s at least.
+TEST(SkeletonData, TheGolemsPosesEndIntoLoopingStances) {
+    for (auto [set, name] : {std::pair{"bosses1", "!Armatures/!Bosses/IceGolem"},
+                             std::pair{"bosses3", "!Armatures/!Bosses/IceGolemB"}}) {
+        SCOPED_TRACE(name);
+        pf::ArmatureFactory factory;
+        factory.loadData(std::string(TORVASSE2_DATA_DIR) + "/skeletons/" + set + ".json");
+        ASSERT_TRUE(factory.hasArmature(name));
+        const auto& arm = factory.data()->armatures.find(name)->second;
+        for (int k = 1; k <= 6; ++k) {
+            const pf::AnimationData* a = arm.findAnimation("pose" + std::to_string(k) + "A");
+            const pf::AnimationData* b = arm.findAnimation("pose" + std::to_string(k) + "B");
+            ASSERT_TRUE(a && b) << k;
+            EXPECT_FALSE(a->loop);
+            EXPECT_TRUE(a->next.empty());
+            EXPECT_GT(a->duration, 0);
+            EXPECT_TRUE(b->loop);
+        }
+        const pf::AnimationData* hurt = arm.findAnimation("hurt");
+        ASSERT_NE(hurt, nullptr);
+        EXPECT_FALSE(hurt->loop);
+        EXPECT_GE(hurt->duration, 1.5);
+        EXPECT_NE(arm.findAnimation("idle"), nullptr);
+        EXPECT_NE(arm.findAnimation("dead"), nullptr);
+    }
+}

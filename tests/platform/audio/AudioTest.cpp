@@ -53,6 +53,12 @@ TEST_P(AudioTest, AnIdPlaysAtMostOncePerFrame) {
 }
 
 TEST_P(AudioTest, MusicChannelPlaysKnownKeysOnly) {
+    // The game's keys, as BGM hands them over (the platform layer knows no game name).
+    pf::MusicChannel::setTracks({"Silence", "MenuTheme", "ForestTheme", "SeaTheme", "DesertTheme", "SnowTheme",
+                                 "SwampTheme", "VolcanoTheme", "FactoryTheme", "DarknessTheme", "SkyTheme",
+                                 "SpaceTheme", "Boss1Theme", "Boss2Theme", "Boss3Theme", "Boss4Theme", "Boss5Theme",
+                                 "Boss6Theme"},
+                                "Silence");
     EXPECT_TRUE(pf::MusicChannel::current().empty());
     EXPECT_FALSE(pf::MusicChannel::start("NoSuchTheme", 999));
     EXPECT_TRUE(pf::MusicChannel::current().empty());

@@ -25,3 +25,30 @@ TEST(WeakRef, ReadsNullOnceTheTargetIsGoneOrTornDown) {
     u.cancelTweens(); // torn down: the reference lets go too
     EXPECT_EQ(a.get(), nullptr);
 }
+
+namespace {
+struct Other {
+    virtual ~Other() = default;
+    double payload[3] = {1, 2, 3};
+};
+// The Tweenable part lies at an offset inside the object: the handle gives back the whole object.
+struct Offset : Other, pf::Tweenable {
+    int value = 9;
+};
+} // namespace
+
+TEST(WeakRef, GivesBackTheWholeTargetAndIsNoLargerThanALink) {
+    Offset o;
+    pf::WeakRef<Offset> r(&o);
+    EXPECT_EQ(r.get(), &o);
+    EXPECT_EQ(r->value, 9);
+    EXPECT_TRUE(r == &o);
+    EXPECT_FALSE(r == nullptr);
+    static_assert(sizeof(pf::WeakRef<Offset>) == sizeof(pf::TargetLink));
+    o.cancelTweens();
+    EXPECT_TRUE(r == nullptr);
+    r = &o; // bound again after the teardown
+    EXPECT_EQ(r.get(), &o);
+    r.reset();
+    EXPECT_EQ(r.get(), nullptr);
+}

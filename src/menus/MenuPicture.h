@@ -1,0 +1,39 @@
+#pragma once
+// Placeholder pictures of the player choices: a cell whose frame number is the picture shown (portraits,
+// item icons, device icons), with the `box`, `glow` and `select` children of a menu cell. Frame n draws a
+// tile coloured by n (and by the costume, for portraits) labelled with a caption; the locked frames draw a
+// grey tile with a question mark. The origin is the top left.
+#include <functional>
+#include <string>
+
+#include "platform/display/Clip.h"
+
+namespace pf {
+class Quad;
+class TextField;
+} // namespace pf
+
+class MenuPicture : public pf::Clip {
+public:
+    static constexpr int FRAMES = 120;
+    static constexpr int LOCKED_PORTRAIT = 114;
+    static constexpr int LOCKED_ICON = 99;
+    using Caption = std::function<std::string(int frame)>;
+
+    MenuPicture(float width, float height, int lockedFrame, Caption caption = nullptr);
+    // The costume a portrait is drawn in (1 to 4).
+    int costume = 1;
+    void setCostume(int c);
+    float cellWidth() const { return w_; }
+
+protected:
+    void onFrameEntered(int frame) override;
+
+private:
+    float w_, h_;
+    int locked_;
+    Caption caption_;
+    pf::Quad* face_ = nullptr;
+    pf::Quad* band_ = nullptr;
+    pf::TextField* label_ = nullptr;
+};

@@ -96,7 +96,9 @@ void ScriptedInput::set(Word word, int slot, bool down) {
     if (word == MAIN && VerifyTool::MobileMode) {
         bool any = false;
         for (const auto& h : held_) any = any || h[MAIN];
-        MainMenu::fireButtonDown = any;
+        // The toggle and its saved twin move together, as the touch button moves them, so the gameplay
+        // frame's set-up (which reloads the toggle from the setting) keeps the hold.
+        MainMenu::fireButtonDown = Options::fireButtonDown = any;
         return;
     }
     if (word == SUB && VerifyTool::MobileMode) {

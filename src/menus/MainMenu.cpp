@@ -60,7 +60,7 @@ const std::vector<MainMenu::FrameEntry>& MainMenu::frameTable() {
         {COUNTDOWN, &MainMenu::layoutCountdown, nullptr}, // no set-up: the countdown clip ends it
         {DELETE, nullptr, nullptr},          // delete: initDeleteMenu
         {DELETED, nullptr, nullptr},         // deleted: initDeleteMenu2
-        {GAMEPLAY, nullptr, nullptr},        // gameplay overlay: the touch buttons and the joystick
+        {GAMEPLAY, &MainMenu::layoutGameplay, &MainMenu::initGameplay}, // the touch buttons and the joystick
         {DIALOGUE, &MainMenu::layoutDialogue, &MainMenu::initDialogue},
         {GPU_ERROR, &MainMenu::layoutGPUError, &MainMenu::initGPUError},
         {RENDERER_FAILURE, &MainMenu::layoutRendererFailure, &MainMenu::initRendererFailure},

@@ -13,6 +13,13 @@
 
 #include "menus/BaseMenu.h"
 #include "text/Dialogue.h"
+#include "platform/tween/WeakRef.h"
+
+class Joystick_Fixed;
+class Joystick_522;
+namespace pf {
+class TextField;
+}
 
 class LevelData;
 struct UnlockRow;
@@ -188,9 +195,28 @@ public:
     static inline const std::array<std::string, 4> SCORE_SCOPES = {"getTop", "getUser", "getTopFriends",
                                                                    "getUserFriends"};
 
-    // ---- gameplay touch overlay (frame 20) ----
+    // ---- gameplay touch overlay (frame 20; GameplayScreen.cpp) ----
     int fireTouchID = -1, joystickTouchID = -1;
+    // The joystick's dead zone on each axis, and the offset from which an axis is a full push.
     float moveHorizontalLimit = 20, moveVerticalLimit = 20, moveSpeedLimit = 50;
+    pf::WeakRef<pf::Clip> button_pause, button_skill, button_fire, button_bullet;
+    pf::WeakRef<pf::TextField> text_pause, text_skill, text_fire, text_bullet;
+    pf::WeakRef<pf::Clip> tick_fire, tick_bullet;
+    pf::WeakRef<Joystick_Fixed> joystick_fixed;
+    pf::WeakRef<Joystick_522> joystick;
+    void layoutGameplay(pf::Clip& m);
+    // The frame's set-up: the buttons, then the joystick.
+    void initGameplay();
+    void initHubButtons();
+    void initJoystick();
+    void clickPause(pf::ClipEventInfo& event);
+    void clickSkill(pf::ClipEventInfo& event);
+    void clickFire(pf::ClipEventInfo& event);
+    void clickBulletToggle(pf::ClipEventInfo& event);
+    void stopFire();
+    void onJoystickUp(const pf::ClipEventInfo* event = nullptr);
+    void playerMove(double dx, double dy);
+    void stopMove();
 
     // Class-level state back to the start (tests only).
     static void reset();

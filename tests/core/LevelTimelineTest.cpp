@@ -451,6 +451,8 @@ TEST_F(WorldTest, LevelCompleteRaisesTheTipCountersByDifficulty) {
         Dialogue::focusflag = Dialogue::subbflag = Dialogue::perfectflag = 0;
         Options::difficulty = c.difficulty;
         Options::controls[0] = c.control;
+        // The gameplay frame's set-up derives player 1's control kind from the joystick setting.
+        Options::useJoystick = c.control != Options::MOUSE;
         TestLevel& l = start();
         l.createText("LevelComplete");
         EXPECT_EQ(Dialogue::focusflag, c.focus) << c.difficulty << " " << c.control;

@@ -69,10 +69,11 @@ template <class B> void wholeFight(const std::string& difficulty) {
     headless::RunnerOptions o = straightIn(difficulty);
     o.frames = 30000;
     o.cheats = {"invincibility"};
-    MainMenu::fireButtonDown = true;
+    // The gameplay frame loads the toggle from its setting each time it is entered.
+    MainMenu::fireButtonDown = Options::fireButtonDown = true;
     std::string error;
     ASSERT_EQ(headless::runGame(o, error), 0) << error;
-    MainMenu::fireButtonDown = false;
+    MainMenu::fireButtonDown = Options::fireButtonDown = false;
     std::string shown;
     for (const std::string& c : Level::captionsShown) shown += c + " ";
     EXPECT_NE(std::find(Level::captionsShown.begin(), Level::captionsShown.end(), "LevelComplete"),

@@ -32,12 +32,15 @@ void Input::handleEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
         PointerInput p{static_cast<double>(e.button.x), static_cast<double>(e.button.y), e.button.button,
                        e.button.which == SDL_TOUCH_MOUSEID};
+        pointerFromTouch_ = p.fromTouch;
         (e.type == SDL_MOUSEBUTTONDOWN ? pointerDown : pointerUp).fire(p);
+        pointerFromTouch_ = false;
         break;
     }
     case SDL_MOUSEMOTION:
-        pointerMove.fire({static_cast<double>(e.motion.x), static_cast<double>(e.motion.y), 0,
-                          e.motion.which == SDL_TOUCH_MOUSEID});
+        pointerFromTouch_ = e.motion.which == SDL_TOUCH_MOUSEID;
+        pointerMove.fire({static_cast<double>(e.motion.x), static_cast<double>(e.motion.y), 0, pointerFromTouch_});
+        pointerFromTouch_ = false;
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

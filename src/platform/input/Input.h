@@ -74,6 +74,12 @@ public:
     // Starts SDL's game-controller layer, so connected controllers arrive as events.
     static bool initControllers();
     static void reset();
+    // Whether the pointer event being delivered now was made up from a finger by the system (a finger also
+    // arrives as its own touch point, so screens that hear both skip these).
+    static bool pointerFromTouch() { return pointerFromTouch_; }
+
+private:
+    static inline bool pointerFromTouch_ = false;
 };
 
 } // namespace pf

@@ -6,7 +6,7 @@
 // A boss kind's constructor: graphic, radius, collisionRadius; initBoss(); particle, plat, scale,
 // patternHP, score, sounds, initY, armX, armY, partX, partY, bossFactory; setPatterns(table);
 // init(params); then its own listeners and first animation. Its patterns are member functions, one per
-// phase, run on the pattern tick while that phase plays; the table lists them in the Part's order, so
+// phase, run on the pattern tick while that phase plays; the table lists them in the design's order, so
 // table[n] plays phase n:
 //
 //     void BossTurtle::sprinkler() {            // phase 3

@@ -65,7 +65,7 @@ public:
 #define TORVASSE2_FOE_KIND_CONCAT(a, b) TORVASSE2_FOE_KIND_CONCAT2(a, b)
 // Registers class `Class` under its own name. One line at file level in the kind's .cpp.
 #define TORVASSE2_FOE_KIND(Class) TORVASSE2_FOE_KIND_AS(Class, #Class)
-// Registers class `Class` under `name` (a kind the Parts call by another name).
+// Registers class `Class` under `name` (a kind called by another name).
 #define TORVASSE2_FOE_KIND_AS(Class, name)                                                                   \
     static const ::FoeKinds::Registrar TORVASSE2_FOE_KIND_CONCAT(torvasse2FoeKind_, __COUNTER__) {           \
         name, ::kindOf<Class>                                                                                \

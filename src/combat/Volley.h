@@ -1,6 +1,6 @@
 #pragma once
 // The volley kit: the ring, fan, aimed and spread shapes the kinds, bosses and stock behaviours fire, and
-// the difficulty tests with byDifficulty for the Parts' "14 / 6 / 3" notation. Every helper fires from the
+// the difficulty tests with byDifficulty for per-difficulty values such as "14 / 6 / 3". Every helper fires from the
 // class-level bullet origin (Bullet::setOrigin, or originAt below) in the order the loops below say, so a
 // volley written with them makes exactly the bullets, in exactly the order, of the loop it replaces.
 //

@@ -1,4 +1,4 @@
-// Level scripts in the shape of the Parts' tables: a slot function of rows, the world table, the choice of
+// Level scripts in the shape of their wave tables: a slot function of rows, the world table, the choice of
 // the script by world from that table.
 #include <gtest/gtest.h>
 

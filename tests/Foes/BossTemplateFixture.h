@@ -1,0 +1,85 @@
+#pragma once
+// What the tests of the late bosses share: each boss's entry as its level script makes it, and a run of
+// a boss class from every start pattern on every difficulty (a later start wave starts the fight in a
+// later pattern), checking that each plays its ticks through without a crash or a stall.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "combat/FoeKit.h"
+#include "support/RecordingLevel.h"
+
+// How a level script brings a boss in: built on a manual point with `hold` s in and out, silent for
+// `hold` s, eased down to `home` over that time (a walker walks in by itself: no home).
+struct BossEntry {
+    double x = 400, y = -250;
+    double hold = 3;
+    bool descends = true;
+    double home = 150;
+};
+
+template <class B> B* bringIn(const BossEntry& entry) {
+    Formations::setManual(entry.x, entry.y);
+    B* boss = Foe::spawn<B>(SpawnParams{.inTime = entry.hold, .outTime = entry.hold});
+    if (!boss) return nullptr;
+    boss->activateAt(entry.hold);
+    if (entry.descends && kit::gameClock()) {
+        pf::TweenProps down{{"y", float(entry.home)}};
+        down.transition = pf::Transitions::EASE_OUT_2;
+        Tweens::plainTween(*boss, entry.hold, std::move(down));
+    }
+    return boss;
+}
+
+class LateBossHarness : public RecordingTest {
+protected:
+    void TearDown() override {
+        Options::startWave = 1;
+        RecordingTest::TearDown();
+    }
+
+    struct StartRun {
+        int pattern = 0;
+        std::string difficulty;
+        int ticks = 0;    // pattern ticks the boss played
+        bool set = false; // the start pattern's set-up ran
+    };
+
+    // For every difficulty and every start pattern 0 to 11, a fresh run from start wave pattern + 2
+    // with four invincible players: the boss is brought in, then `ticks` pattern ticks run (or fewer,
+    // when the fight ends first). A stall (the level running no ticks) fails instead of hanging.
+    // `check` sees each run's boss while it is still there (null once it has died and gone).
+    template <class B>
+    std::vector<StartRun> everyStart(const BossEntry& entry, int ticks = 600,
+                                     const std::function<void(B*, const StartRun&)>& check = nullptr) {
+        std::vector<StartRun> runs;
+        for (const std::string* difficulty : {&Options::NORMAL, &Options::HARD, &Options::HELL}) {
+            for (int pattern = 0; pattern < 12; ++pattern) {
+                SCOPED_TRACE(*difficulty + " from pattern " + std::to_string(pattern));
+                restart();
+                Options::startWave = pattern + 2;
+                play({.difficulty = *difficulty, .players = 4});
+                pf::WeakRef<Foe> boss = bringIn<B>(entry);
+                EXPECT_TRUE(boss) << "refused";
+                StartRun run{.pattern = pattern, .difficulty = *difficulty};
+                if (auto* b = dynamic_cast<B*>(boss.get())) {
+                    EXPECT_EQ(b->patternNumber, pattern);
+                }
+                const int until = lv().patternTicks + ticks;
+                for (int frames = 0; Game::level && lv().patternTicks < until; ++frames) {
+                    if (frames >= ticks * 40) {
+                        ADD_FAILURE() << "the level stopped ticking";
+                        return runs;
+                    }
+                    step();
+                    auto* b = dynamic_cast<B*>(boss.get());
+                    run.set = run.set || (b && b->patternInit);
+                }
+                run.ticks = ticks;
+                if (check) check(dynamic_cast<B*>(boss.get()), run);
+                runs.push_back(run);
+            }
+        }
+        return runs;
+    }
+};

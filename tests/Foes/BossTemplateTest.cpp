@@ -3,12 +3,15 @@
 // and the start-pattern harness the boss classes reuse.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Foes/BossFixture.h"
 #include "Foes/BossTemplateFixture.h"
 #include "core/Keys.h"
+#include "core/Main.h"
+#include "headless/Screenshot.h"
 
 namespace {
 
@@ -576,4 +579,23 @@ TEST_F(BossTemplateHarness, EveryStartPatternOnEveryDifficultyPlaysItsTicks) {
                                                });
     ASSERT_EQ(runs.size(), 36u);
     for (const auto& run : runs) EXPECT_TRUE(run.set) << run.difficulty << " " << run.pattern;
+}
+
+// ---- a picture of the test boss in play: its halo below, four eyes circling, a blast in the air ----
+
+TEST_F(BossTemplateTest, PictureOfTheTestBossWithItsHaloEyesAndBlast) {
+    Game::createSpritesheets();
+    Options::difficulty = Options::HELL;
+    TemplateBoss& boss = enter<TemplateBoss>(4);
+    frames(90);
+    ASSERT_EQ(eyesAlive().size(), 4u);
+    auto picture = [](const char* name) {
+        const auto png = std::filesystem::temp_directory_path() / name;
+        std::string error;
+        EXPECT_TRUE(headless::writeScreenshot(Main::renderer->stage(), png.string(), &error)) << error;
+    };
+    picture("torvasse2-template-boss.png");
+    boss.blastNow();
+    frames(24); // past the flash
+    picture("torvasse2-template-blast.png");
 }

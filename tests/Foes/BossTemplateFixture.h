@@ -1,12 +1,16 @@
 #pragma once
 // What the tests of the late bosses share: each boss's entry as its level script makes it, and a run of
 // a boss class from every start pattern on every difficulty (a later start wave starts the fight in a
-// later pattern), checking that each plays its ticks through without a crash or a stall.
+// later pattern), checking that each plays its ticks through without a crash or a stall; and a whole
+// fight to "LevelComplete" with four invincible players firing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "combat/FoeKit.h"
+#include "core/Keys.h"
+#include "menus/MainMenu.h"
 #include "support/RecordingLevel.h"
 
 // How a level script brings a boss in: built on a manual point with `hold` s in and out, silent for
@@ -81,5 +85,44 @@ protected:
             }
         }
         return runs;
+    }
+
+    struct Fight {
+        bool complete = false; // "LevelComplete" was shown
+        int lastPattern = -1;  // the pattern the boss died in
+        int foesScore = 0;
+        int bonus = 0; // bonus patterns earned
+        int frames = 0;
+    };
+    // A whole fight on `difficulty` from pattern 0 (or the start wave's pattern), with four invincible
+    // players under the boss holding their fire, until "LevelComplete" or `maxFrames` frames. The boss
+    // is worn down by the players' shots and the patterns' time limits.
+    template <class B> Fight fightToTheEnd(const BossEntry& entry, const std::string& difficulty,
+                                           int maxFrames = 60 * 60 * 8) {
+        play({.difficulty = difficulty, .players = 4});
+        Level::captionsShown.clear();
+        pf::WeakRef<Foe> boss = bringIn<B>(entry);
+        EXPECT_TRUE(boss) << "refused";
+        Fight fight;
+        auto done = [] {
+            const auto& c = Level::captionsShown;
+            return std::find(c.begin(), c.end(), "LevelComplete") != c.end();
+        };
+        for (; Game::level && !done() && fight.frames < maxFrames; ++fight.frames) {
+            MainMenu::fireButtonDown = true;
+            Keys::leftMouseIsDown = true;
+            Keys::keyIsDown[Keys::mainKey] = true;
+            for (Player* p : lv().players)
+                if (p) p->setPosition(float(400 + 60 * (p->playerNo - 1.5)), 540);
+            step();
+            if (auto* b = dynamic_cast<B*>(boss.get())) fight.lastPattern = b->patternNumber;
+        }
+        MainMenu::fireButtonDown = false;
+        Keys::leftMouseIsDown = false;
+        Keys::keyIsDown[Keys::mainKey] = false;
+        fight.complete = done();
+        fight.foesScore = Game::foesScore;
+        fight.bonus = Game::bonus;
+        return fight;
     }
 };

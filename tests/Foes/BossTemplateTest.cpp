@@ -295,6 +295,7 @@ TEST_P(BossTemplateDeath, TheBlastFiresWhenDeadEndsAndNobodyIsHitOrGrazed) {
     Options::difficulty = *GetParam().difficulty;
     TemplateBoss& boss = enter<TemplateBoss>(8);
     const int before = bulletsAlive();
+    readyPlayer(); // from here only the blast's own protection keeps the players safe
     boss.hit(boss.HP); // the last pattern without bonus: the real death
     ASSERT_TRUE(boss.dead);
     int made = 0;
@@ -598,4 +599,15 @@ TEST_F(BossTemplateTest, PictureOfTheTestBossWithItsHaloEyesAndBlast) {
     boss.blastNow();
     frames(24); // past the flash
     picture("torvasse2-template-blast.png");
+}
+
+TEST_F(BossTemplateHarness, AWholeFightEndsInLevelCompleteWithTheBossScoredOnEveryDifficulty) {
+    for (const std::string* difficulty : {&Options::NORMAL, &Options::HARD, &Options::HELL}) {
+        SCOPED_TRACE(*difficulty);
+        restart();
+        const Fight fight = fightToTheEnd<TemplateBoss>({.hold = 4, .home = 180}, *difficulty);
+        EXPECT_TRUE(fight.complete) << "after " << fight.frames << " frames in pattern " << fight.lastPattern;
+        EXPECT_EQ(fight.lastPattern, 8 + fight.bonus);
+        EXPECT_GE(fight.foesScore, 10000);
+    }
 }

@@ -544,6 +544,15 @@ TEST_F(BossTemplateTest, ARemovedBossTakesItsHaloOffTheLayer) {
     EXPECT_LT(lv().platformLayer->numChildren(), children);
 }
 
+TEST_F(BossTemplateTest, ABossRefusedByAFullFoeTableLeavesNoHalo) {
+    std::vector<std::unique_ptr<TestFoe>> fillers;
+    while (foesInTable() < int(Level::FOE_SLOTS)) fillers.push_back(std::make_unique<TestFoe>());
+    const int children = lv().platformLayer->numChildren();
+    Formations::setManual(400, 200);
+    EXPECT_EQ(Foe::spawn<TemplateBoss>(), nullptr);
+    EXPECT_EQ(lv().platformLayer->numChildren(), children);
+}
+
 TEST_F(BossTemplateTest, FrameEventsReachShootAndLabelsPlayTheirSoundsAndShake) {
     TemplateBoss& boss = enter<TemplateBoss>(6);
     boss.armature->play("idle"); // the big eye's "roll"

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "combat/FoeKit.h"
 #include "core/Keys.h"
@@ -21,6 +22,30 @@ struct BossEntry {
     bool descends = true;
     double home = 150;
 };
+
+// The entries of the late bosses as their level scripts make them, by class name (a walker holds its fire
+// 5 s of enemy-speed time, taken when it is asked for).
+inline BossEntry entryOf(std::string_view boss) {
+    struct Row {
+        std::string_view boss;
+        BossEntry entry;
+    };
+    const Row rows[] = {
+        {"BossEyeball", {.y = -250, .hold = 4, .home = 180}},
+        {"BossTank", {.y = -250, .hold = 3, .home = 150}},
+        {"BossSpider", {.x = -300, .y = 160, .hold = 5 / Options::enemySpeed, .descends = false}},
+        {"BossGodly", {.y = -260, .hold = 3, .home = 180}},
+        {"BossVorgath", {.y = -400, .hold = 4, .home = 110}},
+        {"BossEyeballB", {.y = -250, .hold = 4, .home = 180}},
+        {"BossTankB", {.y = -250, .hold = 3, .home = 150}},
+        {"BossSpiderB", {.x = -300, .y = 160, .hold = 5 / Options::enemySpeed, .descends = false}},
+        {"BossGodlyB", {.y = -260, .hold = 3, .home = 180}},
+    };
+    for (const Row& r : rows)
+        if (r.boss == boss) return r.entry;
+    ADD_FAILURE() << "no entry for " << boss;
+    return {};
+}
 
 template <class B> B* bringIn(const BossEntry& entry) {
     Formations::setManual(entry.x, entry.y);

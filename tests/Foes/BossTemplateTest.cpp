@@ -581,7 +581,7 @@ TEST_F(BossTemplateTest, FrameEventsReachShootAndLabelsPlayTheirSoundsAndShake) 
 class BossTemplateHarness : public LateBossHarness {};
 
 TEST_F(BossTemplateHarness, EveryStartPatternOnEveryDifficultyPlaysItsTicks) {
-    const auto runs = everyStart<TemplateBoss>({.x = 400, .y = -250, .hold = 4, .home = 180}, 600,
+    const auto runs = everyStart<TemplateBoss>(entryOf("BossEyeball"), 600,
                                                [](TemplateBoss* boss, const StartRun& run) {
                                                    if (boss && run.pattern < 8) {
                                                        EXPECT_EQ(boss->patternNumber, run.pattern);
@@ -614,7 +614,7 @@ TEST_F(BossTemplateHarness, AWholeFightEndsInLevelCompleteWithTheBossScoredOnEve
     for (const std::string* difficulty : {&Options::NORMAL, &Options::HARD, &Options::HELL}) {
         SCOPED_TRACE(*difficulty);
         restart();
-        const Fight fight = fightToTheEnd<TemplateBoss>({.hold = 4, .home = 180}, *difficulty);
+        const Fight fight = fightToTheEnd<TemplateBoss>(entryOf("BossGodly"), *difficulty);
         EXPECT_TRUE(fight.complete) << "after " << fight.frames << " frames in pattern " << fight.lastPattern;
         EXPECT_EQ(fight.lastPattern, 8 + fight.bonus);
         EXPECT_GE(fight.foesScore, 10000);

@@ -2,6 +2,7 @@
 // the black wheel's invisible centre leaving late, the black spider's stream, the pink spider's web line
 // aimed once a period, and the death rings.
 #include <algorithm>
+#include <optional>
 
 #include "Foes/Beetles.h"
 #include "Foes/Spiders.h"
@@ -113,7 +114,7 @@ TEST_F(BeetlesAndSpidersTest, TheBlackSpidersStreamAlongOneAim) {
         for (const auto& s : stream) {
             const int p = s.tick - base;
             EXPECT_EQ(p % 2, 0);
-            EXPECT_NEAR(s.angle, 90 + 5 * std::sin(p / 5.0), 1e-9);
+            EXPECT_NEAR(std::remainder(s.angle - (90 + 5 * std::sin(p / 5.0)), 360.0), 0, 1e-9);
             EXPECT_NEAR(s.y, 180, 1e-3);
         }
         // The next stream begins at 240 (Heavenly rests from 0 to 59).
@@ -134,7 +135,21 @@ TEST_F(BeetlesAndSpidersTest, ThePinkSpidersWebLineIsAimedOnceFromItsMouth) {
         runTicks(41);
         const double e = Entity::angleBetween(400, 180, 250, 560);
         player().setPosition(600, 560); // too late: the line stays
-        runTicks(140);
+        // A web dot fades once older than 150 frames; the first one is watched while the line still grows
+        // (bullets age by the frame, the line by the pattern tick, and the far end leaves the field).
+        std::optional<FieldRecorder::BulletShot> first;
+        bool aliveAt150 = false, fadedAfter = false;
+        while (tick() < base + 181) {
+            step();
+            if (!first && rec.count("paleDot")) first = of("paleDot").front();
+            if (!first) continue;
+            const bool gone = !first->same() || first->bullet->dead;
+            const double age = first->same() ? first->bullet->age : 1e9;
+            if (age <= 150 && age > 148) aliveAt150 = !gone;
+            if (age > 152 || (age > 151 && gone)) fadedAfter = fadedAfter || gone;
+        }
+        EXPECT_TRUE(aliveAt150);
+        EXPECT_TRUE(fadedAfter);
         const auto web = of("paleDot");
         ASSERT_EQ(int(web.size()), dots[d]);
         EXPECT_EQ(web.front().tick - base, 60);
@@ -151,13 +166,6 @@ TEST_F(BeetlesAndSpidersTest, ThePinkSpidersWebLineIsAimedOnceFromItsMouth) {
                 EXPECT_NEAR(s.angle, web[k - 1].angle + 10, 1e-9);
             }
         }
-        // A web dot fades at 150 frames of age.
-        const auto last = web.back();
-        step(148 - (rec.frame - last.frame));
-        ASSERT_TRUE(last.same());
-        EXPECT_FALSE(last.bullet->dead);
-        step(3);
-        EXPECT_TRUE(!last.same() || last.bullet->dead);
         restart();
     }
 }

@@ -45,7 +45,8 @@ TEST_F(CactiTest, SporesLiveByTheDifficultyOfTheLatestFlowerTick) {
         ASSERT_EQ(frames.size(), 3u);
         EXPECT_EQ(frames[1] - frames[0], n[d]);
         EXPECT_EQ(frames[2] - frames[1], n[d]);
-        EXPECT_EQ(frames[0] - bloom[0].frame, n[d]);
+        // The bloom takes its first step on the frame it is fired, so age n comes n - 1 frames later.
+        EXPECT_EQ(frames[0] - bloom[0].frame, n[d] - 1);
         for (const auto& s : of("pinkDot")) {
             EXPECT_EQ(s.params.num(0), life[d]);
             EXPECT_GE(s.speed, 0.2);
@@ -53,10 +54,10 @@ TEST_F(CactiTest, SporesLiveByTheDifficultyOfTheLatestFlowerTick) {
         }
         // The first spore fades once it is older than its life.
         const auto spore = of("pinkDot").front();
-        step(life[d] - 3 * n[d] - 2);
+        while (spore.same() && spore.bullet->age < life[d]) step();
         ASSERT_TRUE(spore.same());
         EXPECT_FALSE(spore.bullet->dead);
-        step(3);
+        step(2);
         EXPECT_TRUE(!spore.same() || spore.bullet->dead);
         restart();
     }
@@ -103,9 +104,14 @@ TEST_F(CactiTest, SporesShedJustBeforeTheFlowerLeavesStayAndFade) {
             EXPECT_TRUE(s.same() && !s.bullet->dead);
         }
     EXPECT_GT(left, 0);
-    const auto last = of("pinkDot").back();
-    step(180 - (gone - last.frame) + 2);
-    for (const auto& s : of("pinkDot")) EXPECT_TRUE(!s.same() || s.bullet->dead);
+    // They fade where they are once their life is over, though their flower has gone (a later bloom's
+    // spores are not among them).
+    std::vector<FieldRecorder::BulletShot> shed;
+    for (const auto& s : of("pinkDot"))
+        if (s.frame <= gone) shed.push_back(s);
+    ASSERT_FALSE(shed.empty());
+    step(180 - (rec.frame - shed.back().frame) + 2);
+    for (const auto& s : shed) EXPECT_TRUE(!s.same() || s.bullet->dead);
 }
 
 TEST_F(CactiTest, TheCactusSpraysAtTheTargetTakenAtPhaseZero) {

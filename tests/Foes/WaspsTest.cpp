@@ -1,6 +1,8 @@
 // The wasps and the dragonfly on the recording level: the charge from phase 10 to 40 and the first
 // aimed volley after it, the wing sprays on their own intervals, the target kept through the string,
 // the dragonfly's braking balls and the death bursts.
+#include <algorithm>
+
 #include "Foes/Wasps.h"
 #include "KindRecording.h"
 
@@ -42,14 +44,17 @@ TEST_F(WaspsTest, ChargeThenTheFirstAimedVolleyWhileTheWingsSprayOnTheirOwn) {
             runTicks(30); // phases 11 to 40
             EXPECT_FALSE(foe->chargeParticles()->isEmitting());
             runTicks(row.aimedFirst - 40);
-            const auto sprays = rec.ticksOf(row.spray);
-            ASSERT_FALSE(sprays.empty());
-            EXPECT_EQ(sprays.front() - base, row.sprayFirst[d]);
-            EXPECT_EQ(at(row.spray, base, row.sprayFirst[d]), row.sprayBullets);
             const auto aimed = rec.ticksOf(row.aimed);
             ASSERT_EQ(aimed.size(), 1u);
             EXPECT_EQ(aimed.front() - base, row.aimedFirst);
             EXPECT_EQ(at(row.aimed, base, row.aimedFirst), row.aimedCount[d]);
+            // The wings keep their own interval, which on the slower difficulties first comes after the
+            // string has begun.
+            runTicks(std::max(0, row.sprayFirst[d] - row.aimedFirst));
+            const auto sprays = rec.ticksOf(row.spray);
+            ASSERT_FALSE(sprays.empty());
+            EXPECT_EQ(sprays.front() - base, row.sprayFirst[d]);
+            EXPECT_EQ(at(row.spray, base, row.sprayFirst[d]), row.sprayBullets);
             restart();
         }
 }

@@ -101,8 +101,10 @@ constexpr std::array FOE_DEATHS{1,   5,   7,   10,  13,  21,  23,  28,  40,  41,
 constexpr std::array FOE_HITS{4, 6, 19, 20, 22, 24, 25, 52, 75, 80, 89, 90, 94, 116, 148, 160, 162};
 constexpr std::array BOMBS{59, 102, 103, 107, 267, 268, 275, 276, 278};
 
-template <size_t N> bool in(const std::array<int, N>& ids, int id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
+// The id's place in a family, or -1.
+template <size_t N> int placeIn(const std::array<int, N>& ids, int id) {
+    const auto at = std::find(ids.begin(), ids.end(), id);
+    return at == ids.end() ? -1 : int(at - ids.begin());
 }
 
 // Sounds whose meaning the player must tell at once get a voice shaped by it: a loss falls low and
@@ -118,11 +120,10 @@ Voice voiceOf(int id) {
     case 318: return {620, 1, 0.0, 0.6, 4};      // hit warning
     default: break;
     }
-    const double nudge = (id * 37) % 11; // 0..10
-    if (in(PICKUPS, id)) return {900 + nudge * 40, 0, 0.8, 0.09};
-    if (in(BOMBS, id)) return {90 + nudge * 6, 3, -1.2, 0.9};
-    if (in(FOE_DEATHS, id)) return {260 + nudge * 15, 3, -1.0, 0.22};
-    if (in(FOE_HITS, id)) return {150 + nudge * 10, 2, -0.3, 0.04};
+    if (const int k = placeIn(PICKUPS, id); k >= 0) return {900.0 + k * 60, 0, 0.8, 0.09};
+    if (const int k = placeIn(BOMBS, id); k >= 0) return {90.0 + k * 6, 3, -1.2, 0.9};
+    if (const int k = placeIn(FOE_DEATHS, id); k >= 0) return {260.0 + (k % 13) * 12, 3, -1.0, 0.2 + (k / 13) * 0.02};
+    if (const int k = placeIn(FOE_HITS, id); k >= 0) return {150.0 + k * 8, 2, -0.3, 0.05};
     return {180.0 + id * 7.0, id % 4, ((id * 13) % 7 - 3) * 0.25, 0.06 + ((id * 29) % 10) * 0.02};
 }
 

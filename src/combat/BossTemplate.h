@@ -119,7 +119,8 @@ protected:
 
     // A part of kind K circling the boss: orbit of Foe with [radius, degrees per frame, start angle,
     // dies with the boss, ramp frames], built at the current manual point. Null when refused.
-    template <class K> K* orbitPart(double radius, double degreesPerFrame, double startAngle, double ramp = 30) {
+    template <class K>
+    K* orbitPart(double radius, double degreesPerFrame, double startAngle, double ramp = 30) {
         if (refused()) return nullptr;
         K* part = Foe::spawn<K>(SpawnParams{});
         if (!part) return nullptr;
@@ -127,6 +128,7 @@ protected:
         part->setSpecialFunction(&Foe::orbit, {radius, degreesPerFrame, startAngle, 1, ramp});
         return part;
     }
+
 private:
     void removeHalo();
 };

@@ -122,8 +122,8 @@ protected:
     // A whole fight on `difficulty` from pattern 0 (or the start wave's pattern), with four invincible
     // players under the boss holding their fire, until "LevelComplete" or `maxFrames` frames. The boss
     // is worn down by the players' shots and the patterns' time limits.
-    template <class B> Fight fightToTheEnd(const BossEntry& entry, const std::string& difficulty,
-                                           int maxFrames = 60 * 60 * 8) {
+    template <class B>
+    Fight fightToTheEnd(const BossEntry& entry, const std::string& difficulty, int maxFrames = 60 * 60 * 8) {
         play({.difficulty = difficulty, .players = 4});
         Level::captionsShown.clear();
         pf::WeakRef<Foe> boss = bringIn<B>(entry);

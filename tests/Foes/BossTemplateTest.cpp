@@ -148,13 +148,15 @@ private:
         patternTime = 20;
         if (!initPattern()) return;
         eyeList.clear();
-        for (int k = 0; k < 4; ++k) eyeList.emplace_back(orbitPart<TestEye>(120, 1, 90 * k));
+        for (int k = 0; k < 4; ++k)
+            eyeList.emplace_back(orbitPart<TestEye>(120, 1, 90 * k));
     }
     void slowEyes() {
         patternTime = 20;
         if (!initPattern()) return;
         eyeList.clear();
-        for (int k = 0; k < 4; ++k) eyeList.emplace_back(orbitPart<TestEye>(120, 1, 90 * k, 90));
+        for (int k = 0; k < 4; ++k)
+            eyeList.emplace_back(orbitPart<TestEye>(120, 1, 90 * k, 90));
     }
     void plain() {
         patternTime = 20;
@@ -175,9 +177,11 @@ protected:
     // the next pattern's set-up has run.
     void nextPhase(Boss& boss) {
         boss.hit(boss.HP);
-        while (Bullet::bulletsDisabled > 0) frame();
+        while (Bullet::bulletsDisabled > 0)
+            frame();
         complete(boss, "hurt");
-        for (int limit = 200; !boss.patternInit && limit > 0; --limit) frame();
+        for (int limit = 200; !boss.patternInit && limit > 0; --limit)
+            frame();
         ASSERT_TRUE(boss.patternInit);
     }
     std::vector<Foe*> eyesAlive() {
@@ -197,7 +201,7 @@ TEST_F(BossTemplateTest, ThePreBlockRunsBeforeTheBlockOnEveryTickAndSeesTheFirst
 
 TEST_F(BossTemplateTest, CountersAndPCarryIntoTheNextPatternUnlessItsSetUpResetsThem) {
     TemplateBoss& boss = enter<TemplateBoss>(0, 7);
-    tick(9); // ten ticks of pattern 0 in all
+    tick(9);                     // ten ticks of pattern 0 in all
     EXPECT_EQ(int(boss.c), 220); // 22.5 a tick drops its half every time
     EXPECT_DOUBLE_EQ(boss.a, 15);
     EXPECT_EQ(int(boss.p), 17);
@@ -226,8 +230,8 @@ TEST_F(BossTemplateTest, HeavenlyRunsEveryHardBranchAndKeepsAHardValueWithoutAHe
         const std::string* difficulty;
         int value, hardExtras, hellExtras;
     };
-    for (const Row& r : {Row{&Options::NORMAL, 14, 0, 0}, Row{&Options::HARD, 6, 5, 0},
-                         Row{&Options::HELL, 6, 5, 5}}) {
+    for (const Row& r :
+         {Row{&Options::NORMAL, 14, 0, 0}, Row{&Options::HARD, 6, 5, 0}, Row{&Options::HELL, 6, 5, 5}}) {
         SCOPED_TRACE(*r.difficulty);
         Options::difficulty = *r.difficulty;
         TemplateBoss& boss = enter<TemplateBoss>(2);
@@ -244,8 +248,8 @@ TEST_F(BossTemplateTest, EveryBlastRowThrowsItsTypesAtTheirSpeedsByDifficulty) {
         const std::string* difficulty;
         int hell, hard, base;
     };
-    const Count counts[] = {{&Options::NORMAL, 0, 0, 600}, {&Options::HARD, 0, 400, 600},
-                            {&Options::HELL, 400, 400, 600}};
+    const Count counts[] = {
+        {&Options::NORMAL, 0, 0, 600}, {&Options::HARD, 0, 400, 600}, {&Options::HELL, 400, 400, 600}};
     ASSERT_EQ(BossTemplate::blastRows().size(), 8u);
     for (const Count& n : counts) {
         Options::difficulty = *n.difficulty;
@@ -263,7 +267,8 @@ TEST_F(BossTemplateTest, EveryBlastRowThrowsItsTypesAtTheirSpeedsByDifficulty) {
                                   {row.burst.base, n.base, 3, 17}};
             std::vector<std::vector<Bullet*>> made(3);
             std::vector<Bullet*> before[3];
-            for (int k = 0; k < 3; ++k) before[k] = bulletsOf(*kinds[k].type);
+            for (int k = 0; k < 3; ++k)
+                before[k] = bulletsOf(*kinds[k].type);
             boss.blastNow();
             for (int k = 0; k < 3; ++k) {
                 for (Bullet* b : bulletsOf(*kinds[k].type))
@@ -295,7 +300,7 @@ TEST_P(BossTemplateDeath, TheBlastFiresWhenDeadEndsAndNobodyIsHitOrGrazed) {
     Options::difficulty = *GetParam().difficulty;
     TemplateBoss& boss = enter<TemplateBoss>(8);
     const int before = bulletsAlive();
-    readyPlayer(); // from here only the blast's own protection keeps the players safe
+    readyPlayer();     // from here only the blast's own protection keeps the players safe
     boss.hit(boss.HP); // the last pattern without bonus: the real death
     ASSERT_TRUE(boss.dead);
     int made = 0;
@@ -358,7 +363,8 @@ TEST_F(BossTemplateTest, WithoutBulletClearingABombRaisesNoFlagYetThePatternsEnd
     Keys::keyIsDown[Keys::bombKey] = true;
     frame();
     ASSERT_TRUE(player().bombActive);
-    while (player().bombActive) frame();
+    while (player().bombActive)
+        frame();
     EXPECT_FALSE(lv().bombFlag);
     tick(10);
     EXPECT_EQ(boss.sets, 1);
@@ -366,7 +372,8 @@ TEST_F(BossTemplateTest, WithoutBulletClearingABombRaisesNoFlagYetThePatternsEnd
     boss.hit(boss.HP);
     frames(5);
     int live = 0;
-    for (Bullet* b : bulletsOf(Bullets::redDot)) live += !b->dead;
+    for (Bullet* b : bulletsOf(Bullets::redDot))
+        live += !b->dead;
     EXPECT_EQ(live, 0);
 }
 
@@ -402,9 +409,11 @@ TEST_F(BossTemplateTest, PartsComeFromTheBossFactoryAndDieSilentlyAtTheChange) {
     boss.hit(boss.HP); // the pattern change's clear
     EXPECT_TRUE(eyesAlive().empty());
     EXPECT_EQ(eyeDeaths, 0);
-    for (const PartRef& eye : handles) EXPECT_TRUE(eye && eye->dead); // fading out
+    for (const PartRef& eye : handles)
+        EXPECT_TRUE(eye && eye->dead); // fading out
     runFor(1.1);
-    for (const PartRef& eye : handles) EXPECT_FALSE(eye);
+    for (const PartRef& eye : handles)
+        EXPECT_FALSE(eye);
     EXPECT_EQ(eyeDeaths, 0);
 }
 
@@ -429,7 +438,7 @@ TEST_F(BossTemplateTest, PartsRampOutToTheirRadiusOverThirtyFramesOrTheGivenOnes
 
 TEST_F(BossTemplateTest, WhenTheBossGoesItsPartsDieSilentlyAndArePulledInsideTheMargin) {
     TemplateBoss& boss = enter<TemplateBoss>(4);
-    frames(40); // out at their radius
+    frames(40);               // out at their radius
     boss.setPosition(60, 20); // eyes stick out left and above
     frame();
     std::vector<PartRef> eyes = boss.eyeList;
@@ -440,7 +449,8 @@ TEST_F(BossTemplateTest, WhenTheBossGoesItsPartsDieSilentlyAndArePulledInsideThe
         EXPECT_TRUE(eye->dead);
     }
     std::vector<double> outside; // how far each stood outside the margin, left or above
-    for (PartRef& eye : eyes) outside.push_back(std::max(50 - eye.x(), 50 - eye.y()));
+    for (PartRef& eye : eyes)
+        outside.push_back(std::max(50 - eye.x(), 50 - eye.y()));
     runFor(0.97); // the pull takes 1 s, as does the fade that removes them
     for (std::size_t k = 0; k < eyes.size(); ++k) {
         ASSERT_TRUE(eyes[k]);
@@ -504,7 +514,8 @@ TEST_F(BossTemplateTest, TheHaloSitsUnderTheRingsBelowTheBossAndGoesBeforeIt) {
     pf::WeakRef<pf::Armature> halo = boss.halo;
     ASSERT_TRUE(halo);
     EXPECT_EQ(halo->parent(), lv().platformLayer);
-    EXPECT_LT(lv().platformLayer->getChildIndex(*halo), lv().platformLayer->getChildIndex(*boss.targetRing()));
+    EXPECT_LT(lv().platformLayer->getChildIndex(*halo),
+              lv().platformLayer->getChildIndex(*boss.targetRing()));
     EXPECT_FLOAT_EQ(halo->scaleX(), 0.75f);
     frame();
     EXPECT_FLOAT_EQ(halo->x(), boss.x());
@@ -512,7 +523,8 @@ TEST_F(BossTemplateTest, TheHaloSitsUnderTheRingsBelowTheBossAndGoesBeforeIt) {
 
     pf::WeakRef<Foe> self = &boss;
     boss.hit(boss.HP);
-    while (self && boss.armature->isPlaying()) frame(); // "dead" plays out, then the blast
+    while (self && boss.armature->isPlaying())
+        frame(); // "dead" plays out, then the blast
     ASSERT_TRUE(halo);
     runFor(1.4);
     EXPECT_TRUE(halo);
@@ -546,7 +558,8 @@ TEST_F(BossTemplateTest, ARemovedBossTakesItsHaloOffTheLayer) {
 
 TEST_F(BossTemplateTest, ABossRefusedByAFullFoeTableLeavesNoHalo) {
     std::vector<std::unique_ptr<TestFoe>> fillers;
-    while (foesInTable() < int(Level::FOE_SLOTS)) fillers.push_back(std::make_unique<TestFoe>());
+    while (foesInTable() < int(Level::FOE_SLOTS))
+        fillers.push_back(std::make_unique<TestFoe>());
     const int children = lv().platformLayer->numChildren();
     Formations::setManual(400, 200);
     EXPECT_EQ(Foe::spawn<TemplateBoss>(), nullptr);
@@ -556,7 +569,8 @@ TEST_F(BossTemplateTest, ABossRefusedByAFullFoeTableLeavesNoHalo) {
 TEST_F(BossTemplateTest, FrameEventsReachShootAndLabelsPlayTheirSoundsAndShake) {
     TemplateBoss& boss = enter<TemplateBoss>(6);
     boss.armature->play("idle"); // the big eye's "roll"
-    for (int limit = 200; boss.labels.empty() && limit > 0; --limit) frame();
+    for (int limit = 200; boss.labels.empty() && limit > 0; --limit)
+        frame();
     ASSERT_FALSE(boss.labels.empty());
     EXPECT_EQ(boss.labels.front(), "roll");
 
@@ -581,14 +595,15 @@ TEST_F(BossTemplateTest, FrameEventsReachShootAndLabelsPlayTheirSoundsAndShake) 
 class BossTemplateHarness : public LateBossHarness {};
 
 TEST_F(BossTemplateHarness, EveryStartPatternOnEveryDifficultyPlaysItsTicks) {
-    const auto runs = everyStart<TemplateBoss>(entryOf("BossEyeball"), 600,
-                                               [](TemplateBoss* boss, const StartRun& run) {
-                                                   if (boss && run.pattern < 8) {
-                                                       EXPECT_EQ(boss->patternNumber, run.pattern);
-                                                   }
-                                               });
+    const auto runs =
+        everyStart<TemplateBoss>(entryOf("BossEyeball"), 600, [](TemplateBoss* boss, const StartRun& run) {
+            if (boss && run.pattern < 8) {
+                EXPECT_EQ(boss->patternNumber, run.pattern);
+            }
+        });
     ASSERT_EQ(runs.size(), 36u);
-    for (const auto& run : runs) EXPECT_TRUE(run.set) << run.difficulty << " " << run.pattern;
+    for (const auto& run : runs)
+        EXPECT_TRUE(run.set) << run.difficulty << " " << run.pattern;
 }
 
 // ---- a picture of the test boss in play: its halo below, four eyes circling, a blast in the air ----

@@ -39,7 +39,11 @@ const std::vector<SkeletonRow>& rows() {
         {&Bones::bosses2, "BigEye", true, {"idle", "hurt", "dead", "open", "close"}, {"roll"}},
         {&Bones::bosses2, "BigEyeBaby", false, {"idle", "open", "close", "dead"}, {}},
         {&Bones::bosses2, "HoverTank", true, {"idle", "idle2", "idle3", "left", "right", "hurt", "dead"}, {}},
-        {&Bones::bosses2, "BigSpider", true, {"walk", "idle", "idle2", "idle3", "idle4", "hurt", "dead"}, {"step"}},
+        {&Bones::bosses2,
+         "BigSpider",
+         true,
+         {"walk", "idle", "idle2", "idle3", "idle4", "hurt", "dead"},
+         {"step"}},
         {&Bones::bosses2, "Godly", true, {"idle", "idle2", "idle3", "idle4", "hurt", "dead"}, {"thrash"}},
         {&Bones::bosses2, "Halo", false, {"idle"}, {}},
         {&Bones::bosses2,
@@ -73,10 +77,11 @@ std::vector<std::string> faults(const pf::SkeletonData& data, const SkeletonRow&
     for (const char* a : row.animations)
         if (!arm.findAnimation(a)) out.push_back(name + ": no \"" + a + "\"");
     for (const char* label : row.labels) {
-        const bool there = std::any_of(arm.animations.begin(), arm.animations.end(), [&](const pf::AnimationData& a) {
-            return std::any_of(a.events.begin(), a.events.end(),
-                               [&](const pf::FrameEventData& e) { return e.label == label; });
-        });
+        const bool there =
+            std::any_of(arm.animations.begin(), arm.animations.end(), [&](const pf::AnimationData& a) {
+                return std::any_of(a.events.begin(), a.events.end(),
+                                   [&](const pf::FrameEventData& e) { return e.label == label; });
+            });
         if (!there) out.push_back(name + ": no label \"" + label + "\"");
     }
     if (row.boss) {
@@ -84,8 +89,8 @@ std::vector<std::string> faults(const pf::SkeletonData& data, const SkeletonRow&
             const pf::AnimationData* anim = arm.findAnimation(a);
             if (!anim) continue;
             if (anim->loop) out.push_back(name + ": \"" + a + "\" loops");
-            if (!std::isfinite(anim->duration) || anim->duration / FASTEST_ENEMY_SPEED <= BULLET_BLOCK_SECONDS ||
-                anim->duration < 1.5)
+            if (!std::isfinite(anim->duration) ||
+                anim->duration / FASTEST_ENEMY_SPEED <= BULLET_BLOCK_SECONDS || anim->duration < 1.5)
                 out.push_back(name + ": \"" + a + "\" lasts " + std::to_string(anim->duration) + " s");
         }
     }
@@ -138,7 +143,8 @@ TEST(LateBossSkeletons, TheCheckCatchesALoopingHurtADeadTooShortAndAStalledLeadI
     const Spoil spoils[] = {
         {"Godly", "hurt", [](pf::AnimationData& a) { a.loop = true; }},
         {"BigEye", "dead", [](pf::AnimationData& a) { a.duration = 0.5; }},
-        {"HoverTank", "hurt", [](pf::AnimationData& a) { a.duration = 1.25; }}, // ends after the block only at speed 1
+        {"HoverTank", "hurt",
+         [](pf::AnimationData& a) { a.duration = 1.25; }}, // ends after the block only at speed 1
         {"Vorgath", "idle2", [](pf::AnimationData& a) { a.next.clear(); }},
     };
     for (const Spoil& s : spoils) {
@@ -150,16 +156,18 @@ TEST(LateBossSkeletons, TheCheckCatchesALoopingHurtADeadTooShortAndAStalledLeadI
 }
 
 TEST(LateBossSkeletons, EveryFlashWaveAndParticleTextureTheBossesShowHasArt) {
-    const char* flashes[] = {"OrangeBall", "RedDot",     "RedBall",    "OrangeDot",   "BigFireball", "FireWave",
-                             "YellowDot",  "BlueDot",    "WhiteDot",   "GreenDot",    "Wave",        "RainbowBall",
-                             "PaleBall",   "PaleDot",    "Rainbow",    "YellowRing",  "Wind",        "YellowWeb",
-                             "YellowHexagon", "TopazSmall", "TopazBig", "YellowWave", "RedBall2",    "OrangeGiga",
-                             "DamageGlow", "PurpleBall"};
+    const char* flashes[] = {
+        "OrangeBall", "RedDot",     "RedBall",    "OrangeDot",  "BigFireball",   "FireWave",   "YellowDot",
+        "BlueDot",    "WhiteDot",   "GreenDot",   "Wave",       "RainbowBall",   "PaleBall",   "PaleDot",
+        "Rainbow",    "YellowRing", "Wind",       "YellowWeb",  "YellowHexagon", "TopazSmall", "TopazBig",
+        "YellowWave", "RedBall2",   "OrangeGiga", "DamageGlow", "PurpleBall"};
     const char* particles[] = {"BigFireball", "WhiteDot", "GreenGlow", "RedOrbit", "RedCoralBig"};
     const auto& effects = SpriteCatalog::names(4);
-    for (const char* f : flashes) EXPECT_TRUE(listed(effects, f)) << f;
+    for (const char* f : flashes)
+        EXPECT_TRUE(listed(effects, f)) << f;
     const auto& atlas1 = SpriteCatalog::names(1);
-    for (const char* p : particles) EXPECT_TRUE(listed(atlas1, std::string(p) + "0000")) << p;
+    for (const char* p : particles)
+        EXPECT_TRUE(listed(atlas1, std::string(p) + "0000")) << p;
     EXPECT_TRUE(listed(SpriteCatalog::names(3), "ShadowPlatform")); // the flying bosses' shadow
 }
 
@@ -184,7 +192,8 @@ TEST_F(LateBossPicture, TheFourteenArmaturesInIdle) {
         ASSERT_GT(size, 0) << r.armature;
         const float s = FIT / size;
         arm->setScale(s);
-        const float cx = CELL_W * float(k % COLUMNS) + CELL_W / 2, cy = CELL_H * float(k / COLUMNS) + CELL_H / 2;
+        const float cx = CELL_W * float(k % COLUMNS) + CELL_W / 2,
+                    cy = CELL_H * float(k / COLUMNS) + CELL_H / 2;
         arm->setPosition(cx - (b.x + b.width / 2) * s, cy - (b.y + b.height / 2) * s);
         sheet.addChild(std::move(arm));
         ++k;

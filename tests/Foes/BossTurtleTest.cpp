@@ -56,6 +56,24 @@ TEST_F(BossTurtleTest, EachPatternTakesItsHitPointsTimeAndSpeedFromTheTable) {
     EXPECT_NEAR((1120 + 350) * 1.18, 1734.6, 1e-9);
 }
 
+// The heart spiral's move to 500 takes 5 s, but its sweep to 300 starts at 4 s from where the move had
+// got: from then on the sweep, started later, has the last word.
+TEST_F(BossTurtleTest, TheSpiralsSweepTakesOverFromTheMoveAtFourSeconds) {
+    BossTurtle& boss = fight(2);
+    player().superArmor = 999999; // no hit slows the clocks meanwhile
+    auto gameSeconds = [this](double s) { runFor(s / Options::enemySpeed); };
+    gameSeconds(4);
+    const double at4 = boss.x();
+    EXPECT_GT(at4, 480);
+    EXPECT_LT(at4, 500);
+    gameSeconds(0.9); // the move would still be climbing to 500
+    EXPECT_LT(boss.x(), at4);
+    gameSeconds(4.1); // halfway through the first leg
+    EXPECT_NEAR(boss.x(), (at4 + 300) / 2, 2);
+    gameSeconds(5);
+    EXPECT_NEAR(boss.x(), 300, 1);
+}
+
 // The one-shot patterns fire their rings once; a bomb re-arms them and the whole sequence leaves again
 // from the next tick of the pattern's period.
 TEST_F(BossTurtleTest, ABombReArmsTheBouncerPatternsForTheirWholeSequence) {

@@ -766,8 +766,8 @@ def family_bones(name, size, boss=False):
 
 def turtle_dress(bones, s, main, accent, fiery):
     """The huge turtle swims down the field toward the players: its head, with eyes, comes out under the
-    shell, the hind flippers and the tail show above it, and the shell has a rim. The fire turtle's shell
-    smoulders: flames lick from its rim and its scutes glow."""
+    shell, the hind flippers and the tail show above it, and the shell has a rim. The fire turtle keeps the
+    figure (a bonus variant keeps its boss's silhouette): an ember shell with a glowing rim and eyes."""
     skin, dk = shade(accent, 0.9), shade(main, 0.6)
     out = []
     for b in bones:
@@ -780,10 +780,6 @@ def turtle_dress(bones, s, main, accent, fiery):
                     bone("rightHind", "rightLimb", "ellipse", s * 0.22, s * 0.14, skin, x=-s * 0.06, y=-s * 0.46, rot=-30)]
         if b["name"] == "body":
             out.append(bone("rim", "body", "ring", s * 0.98, s * 0.8, shade(accent, 0.75) if fiery else dk))
-    if fiery:
-        out += [bone("flame%d" % k, "body", "flame", s * 0.16, s * 0.22, "#ffd040" if k % 2 else "#ff6a1a",
-                     x=s * 0.44 * math.cos(math.radians(a)), y=s * 0.36 * math.sin(math.radians(a)), rot=a + 90)
-                for k, a in enumerate((-150, -110, -70, -30, 30, 150))]
     out += eyes(s, s * 0.04, size=0.09, gap=0.14, parent="head", iris="#ffe040" if fiery else "#202030")
     return out
 

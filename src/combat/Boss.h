@@ -9,14 +9,14 @@
 // phase, run on the pattern tick while that phase plays; the table lists them in the design's order, so
 // table[n] plays phase n:
 //
-//     void BossTurtle::sprinkler() {            // phase 3
-//         patternTime = 30;
-//         if (initPattern(-200)) { /* set-up: speed, tweens, animations, counters */ }
+//     void BossTurtle::hugeBouncers() {         // phase 3
+//         patternTime = 23;
+//         if (initPattern()) { /* set-up: speed, tweens, animations, counters */ }
 //         /* volleys on p */
 //     }
 //     BossTurtle::BossTurtle(SpawnParams params) {
 //         ...
-//         static const auto table = patternTable<BossTurtle>(&BossTurtle::opening, ..., &BossTurtle::finale);
+//         static const auto table = patternTable<BossTurtle>(&BossTurtle::coralStream, ..., &BossTurtle::hugeRows);
 //         setPatterns(table);
 //         init(params);
 //     }

@@ -903,6 +903,21 @@ SEA_RHYTHM = {
 }
 # The armoured crabs pull into their shells on "in" and hold that pose until "out" brings them back.
 SHELLED = {"CrabRed", "CrabPink"}
+# The shore slimes would read as green slimes: the turtle slime is sea green under a brown shell, the
+# crab slime coral red with a pair of claws. name -> (main colour, accent colour).
+SHORE_LOOKS = {"SlimeTurtle": ("#4fb8a0", "#9a6a34"), "SlimeCrab": ("#f07a5a", "#c03424")}
+
+
+def shore_bones(name, s):
+    main, accent = SHORE_LOOKS[name]
+    bones = figure("slime", s, main, accent, name)
+    if name == "SlimeTurtle":
+        bones.insert(3, bone("shell", "body", "shell", s * 0.7, s * 0.42, accent, y=-s * 0.26,
+                             c2=shade(accent, 0.6)))
+    else:
+        bones[:0] = [bone("leftClaw", None, "ellipse", s * 0.3, s * 0.22, accent, x=-s * 0.5, y=-s * 0.26, rot=-30),
+                     bone("rightClaw", None, "ellipse", s * 0.3, s * 0.22, accent, x=s * 0.5, y=-s * 0.26, rot=30)]
+    return bones
 
 
 def shell_tracks(kind, d, size):
@@ -920,7 +935,7 @@ def shell_tracks(kind, d, size):
 
 def sea_armature(name, extra, labels):
     """The armature of a sea or shore foe with its own rhythm or shell motions (None: the common one)."""
-    if name not in SEA_RHYTHM and name not in SHELLED:
+    if name not in SEA_RHYTHM and name not in SHELLED and name not in SHORE_LOOKS:
         return None
     full, size = "!Armatures/" + name, foe_size(name)
     rhythm = SEA_RHYTHM.get(name, {})
@@ -934,7 +949,8 @@ def sea_armature(name, extra, labels):
         if name in SHELLED and k in ("in", "out"):
             a["tracks"] = shell_tracks(k, a["duration"], size)
         anims.append(a)
-    return {"name": full, "bones": family_bones(full, size), "animations": anims}
+    bones = shore_bones(name, size) if name in SHORE_LOOKS else family_bones(full, size)
+    return {"name": full, "bones": bones, "animations": anims}
 
 
 def write(factory, data):

@@ -43,7 +43,8 @@ void JellyfishYellow::pattern() {
     targetNearestPlayer();
     bulletWave("PaleDot", 2.1);
     const BehaviorParams bursts = byDifficulty<BehaviorParams>({300, 90, 9}, {330, 90, 13}, {360, 90, 16});
-    Bullet& ball = kit::fire(Bullets::paleBall, getAngleToPlayer(targetPlayer), 12, Bullets::speedBursts, bursts);
+    Bullet& ball =
+        kit::fire(Bullets::paleBall, getAngleToPlayer(targetPlayer), 12, Bullets::speedBursts, bursts);
     ball.targetPlayer = targetPlayer;
 }
 

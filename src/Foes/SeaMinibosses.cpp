@@ -178,8 +178,8 @@ void CoralMonster::shootRings() {
 
 void CoralMonster::shootPink() {
     bulletWave("PinkBall", 1);
-    const BehaviorParams split = byDifficulty<BehaviorParams>({0, 18, 4, 2, 93, 2.2}, {0, 16, 4, 3, 93, 2.3},
-                                                              {0, 12, 4, 4, 93, 2.5});
+    const BehaviorParams split =
+        byDifficulty<BehaviorParams>({0, 18, 4, 2, 93, 2.2}, {0, 16, 4, 3, 93, 2.3}, {0, 12, 4, 4, 93, 2.5});
     for (int a = 0; a < 360; a += 60)
         kit::fire(Bullets::pinkDot, a + t, 12, Bullets::splitInTwo, split);
 }

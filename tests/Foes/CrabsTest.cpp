@@ -23,7 +23,9 @@ protected:
     }
 };
 
-ShelledCrab* crabOf(Foe* foe) { return dynamic_cast<ShelledCrab*>(foe); }
+ShelledCrab* crabOf(Foe* foe) {
+    return dynamic_cast<ShelledCrab*>(foe);
+}
 
 } // namespace
 
@@ -71,7 +73,8 @@ TEST_F(CrabsTest, ACrabWithdrawsOnceKeepsQuietAndComesOutWithItsBurst) {
         int burst[3];
         double attackSpeed; // of the ordinary volley, when it shares the burst's type
     };
-    const Row rows[] = {{"CrabSpiky", "blueDot", {5, 9, 18}, 2.5}, {"CrabSwirly", "blueWave2", {2, 4, 8}, -1}};
+    const Row rows[] = {{"CrabSpiky", "blueDot", {5, 9, 18}, 2.5},
+                        {"CrabSwirly", "blueWave2", {2, 4, 8}, -1}};
     for (const Row& row : rows)
         for (int d = 0; d < 3; ++d) {
             SCOPED_TRACE(std::string(row.kind) + " " + KIND_DIFFICULTIES[d]);
@@ -79,7 +82,7 @@ TEST_F(CrabsTest, ACrabWithdrawsOnceKeepsQuietAndComesOutWithItsBurst) {
             ShelledCrab* crab = crabOf(spawnAt(row.kind, 400, 200));
             ASSERT_TRUE(crab && crab->armature);
             runTicks(3);
-            crab->hit(14); // 46.55 - 14 = 32.55, at or below 33
+            crab->hit(14);                   // 46.55 - 14 = 32.55, at or below 33
             EXPECT_FALSE(crab->withdrawn()); // not before its next tick
             rec.clear();
             const int in = stepUntilSound(128, 10);
@@ -89,12 +92,14 @@ TEST_F(CrabsTest, ACrabWithdrawsOnceKeepsQuietAndComesOutWithItsBurst) {
             const int out = stepUntilSound(129, 200);
             ASSERT_GE(out, 0);
             EXPECT_EQ(out - in, 60); // 60 frame units, one off per tick at 60 frames per second
-            for (const auto& b : rec.bullets) EXPECT_GE(b.tick, out) << "fired from the shell";
+            for (const auto& b : rec.bullets)
+                EXPECT_GE(b.tick, out) << "fired from the shell";
             EXPECT_FALSE(crab->inShell());
             EXPECT_EQ(crab->armature->currentAnimation(), "out");
             // When "out" completes: "idle" again, and the burst on that frame.
             int frames = 0;
-            while (crab->armature->currentAnimation() == "out" && frames++ < 120) step();
+            while (crab->armature->currentAnimation() == "out" && frames++ < 120)
+                step();
             EXPECT_EQ(crab->armature->currentAnimation(), "idle");
             int burst = 0;
             for (const auto& b : rec.bullets)
@@ -178,7 +183,8 @@ TEST_F(CrabsTest, TheSpikyCrabsOffsetSwingsWithinThirtyDegreesTheSameOnTheSameTi
     std::map<int, double> a, b;
     for (const auto& s : of("blueDot")) {
         const bool left = s.x < 400;
-        const double aim = left ? Entity::angleBetween(150, 225, 100, 560) : Entity::angleBetween(650, 225, 700, 560);
+        const double aim =
+            left ? Entity::angleBetween(150, 225, 100, 560) : Entity::angleBetween(650, 225, 700, 560);
         const double offset = std::remainder(s.angle - aim, 360.0);
         EXPECT_LE(std::abs(offset), 30 + 1e-9);
         (left ? a : b)[s.tick - (left ? baseA : baseB)] = offset;
@@ -206,7 +212,10 @@ TEST_F(CrabsTest, DeathBurstsByDifficulty) {
         int bullets[3];
     };
     const Row rows[] = {
-        {"SlimeTurtle", {0, 12, 24}}, {"SlimeCrab", {0, 18, 54}}, {"CrabSpiky", {0, 7, 14}}, {"CrabSwirly", {0, 13, 26}},
+        {"SlimeTurtle", {0, 12, 24}},
+        {"SlimeCrab", {0, 18, 54}},
+        {"CrabSpiky", {0, 7, 14}},
+        {"CrabSwirly", {0, 13, 26}},
     };
     for (const Row& row : rows)
         for (int d = 0; d < 3; ++d) {

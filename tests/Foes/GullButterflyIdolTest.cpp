@@ -1,8 +1,8 @@
 // The gull, blue butterfly and yellow idol on the recording level: fan and ring sizes by difficulty, the
 // gull's fans on the aim of its first, the butterfly's shorter cycle on the upper difficulties, the
 // idol's tossed triangles and its silence while frozen, and death bursts.
-#include "Foes/Containers.h"
 #include "Foes/GullButterflyIdol.h"
+#include "Foes/Containers.h"
 #include "KindRecording.h"
 
 #include <algorithm>
@@ -122,8 +122,9 @@ TEST_F(GullButterflyIdolTest, DeathBurstsByDifficulty) {
         int bullets[3];
         bool deadAnimation;
     };
-    const Row rows[] = {
-        {"BirdGull", {0, 6, 12}, true}, {"ButterflyBlue", {0, 6, 12}, false}, {"IdolYellow", {0, 9, 18}, true}};
+    const Row rows[] = {{"BirdGull", {0, 6, 12}, true},
+                        {"ButterflyBlue", {0, 6, 12}, false},
+                        {"IdolYellow", {0, 9, 18}, true}};
     for (const Row& row : rows)
         for (int d = 0; d < 3; ++d) {
             SCOPED_TRACE(std::string(row.name) + " " + KIND_DIFFICULTIES[d]);

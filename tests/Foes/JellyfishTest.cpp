@@ -26,7 +26,8 @@ TEST_F(JellyfishTest, BlueLinesAndGreenStringsGrowWithTheDifficulty) {
         for (const auto& b : of("clover"))
             if (b.tick - base < greenCycle[d]) cloverTicks.push_back(b.tick - base);
         ASSERT_EQ(int(cloverTicks.size()), clovers[d]);
-        for (int k = 0; k < clovers[d]; ++k) EXPECT_EQ(cloverTicks[std::size_t(k)], 20 + 6 * k);
+        for (int k = 0; k < clovers[d]; ++k)
+            EXPECT_EQ(cloverTicks[std::size_t(k)], 20 + 6 * k);
         EXPECT_EQ(at("lilypad", base, 10), d == 2 ? 1 : 0);
         EXPECT_EQ(at("clover", base, greenCycle[d] + 20), 1); // the next cycle's first
         runTicks(blueCycle[d] + 61 - (tick() - base));
@@ -111,7 +112,8 @@ TEST_F(JellyfishTest, TheYellowBallTakesItsBurstSpeedOnItsFirstFrame) {
         play({.difficulty = KIND_DIFFICULTIES[d]});
         int base = 0;
         put<JellyfishYellow>(400, 150, &base);
-        while (rec.count("paleBall") == 0 && tick() - base < 62) step();
+        while (rec.count("paleBall") == 0 && tick() - base < 62)
+            step();
         const auto balls = of("paleBall");
         ASSERT_EQ(balls.size(), 1u);
         const auto& ball = balls.front();
@@ -152,7 +154,7 @@ TEST_F(JellyfishTest, DeathBurstsByDifficulty) {
         int bullets[3];
     };
     const Row rows[] = {
-        {"JellyfishYellow", {0, 12, 24}}, {"JellyfishBlue", {0, 2, 6}}, {"JellyfishGreen", {0, 12, 24}},
+        {"JellyfishYellow", {0, 12, 24}}, {"JellyfishBlue", {0, 2, 6}},  {"JellyfishGreen", {0, 12, 24}},
         {"JellyfishPink", {0, 12, 36}},   {"JellyfishRed", {0, 20, 50}},
     };
     for (const Row& row : rows)

@@ -23,11 +23,19 @@ TEST_F(RecordingTest, TheSeaAndShoreFoesFireOnHeavenly) {
     };
     const Group groups[] = {
         {"torvasse2-sea-jellyfish.png",
-         {{"JellyfishYellow", 100, 90}, {"JellyfishBlue", 250, 160}, {"JellyfishGreen", 400, 90},
-          {"JellyfishPink", 550, 160}, {"JellyfishRed", 700, 90}}},
+         {{"JellyfishYellow", 100, 90},
+          {"JellyfishBlue", 250, 160},
+          {"JellyfishGreen", 400, 90},
+          {"JellyfishPink", 550, 160},
+          {"JellyfishRed", 700, 90}}},
         {"torvasse2-sea-shore.png",
-         {{"SlimeTurtle", 90, 250}, {"SlimeCrab", 250, 250}, {"CrabSpiky", 410, 250}, {"CrabSwirly", 570, 250},
-          {"BirdGull", 150, 90}, {"ButterflyBlue", 400, 90}, {"IdolYellow", 700, 120}}},
+         {{"SlimeTurtle", 90, 250},
+          {"SlimeCrab", 250, 250},
+          {"CrabSpiky", 410, 250},
+          {"CrabSwirly", 570, 250},
+          {"BirdGull", 150, 90},
+          {"ButterflyBlue", 400, 90},
+          {"IdolYellow", 700, 120}}},
         {"torvasse2-sea-minibosses.png",
          {{"PufferFish", 150, 140}, {"Squid", 400, 220}, {"CoralMonster", 650, 140}}},
     };

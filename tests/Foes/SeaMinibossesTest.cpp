@@ -2,16 +2,18 @@
 // by label and difficulty, firing off the tick box but not frozen; the squid's whirling cross; the coral
 // monster's HP, its rings turning on the last pink aim (taken from wherever the origin was last left),
 // its splitting darts, and death bursts.
+#include "Foes/SeaMinibosses.h"
 #include "Foes/Containers.h"
 #include "Foes/Jellyfish.h"
-#include "Foes/SeaMinibosses.h"
 #include "KindRecording.h"
 
 namespace {
 
 class SeaMinibossesTest : public KindRecordingTest {};
 
-std::string_view playing(const Foe& f) { return f.armature->currentAnimation(); }
+std::string_view playing(const Foe& f) {
+    return f.armature->currentAnimation();
+}
 
 } // namespace
 
@@ -54,16 +56,19 @@ TEST_F(SeaMinibossesTest, ThePufferFishIsSilentInIdleFiresInShootAndStartsIdleAg
     ASSERT_TRUE(fish->armature);
     EXPECT_EQ(playing(*fish), "idle");
     int frames = 0;
-    while (playing(*fish) == "idle" && frames++ < 600) step();
+    while (playing(*fish) == "idle" && frames++ < 600)
+        step();
     EXPECT_TRUE(rec.bullets.empty()) << "fired while idle";
     EXPECT_EQ(playing(*fish), "shoot");
     fish->p = 77;
-    while (playing(*fish) == "shoot" && frames++ < 600) step();
+    while (playing(*fish) == "shoot" && frames++ < 600)
+        step();
     EXPECT_EQ(rec.count("cactus"), 120);
     EXPECT_EQ(playing(*fish), "idle");
     EXPECT_EQ(fish->p, 0);
     // And round again.
-    while (rec.count("cactus") < 240 && frames++ < 600) step();
+    while (rec.count("cactus") < 240 && frames++ < 600)
+        step();
     EXPECT_EQ(rec.count("cactus"), 240);
 }
 
@@ -171,7 +176,8 @@ TEST_F(SeaMinibossesTest, TheCoralMonstersPinkAimComesFromTheOriginAnotherFoeLef
     coral->armature->stop();
     int base = 0;
     put<JellyfishBlue>(100, 100, &base);
-    while (rec.count("icicle") == 0 && tick() - base < 70) step();
+    while (rec.count("icicle") == 0 && tick() - base < 70)
+        step();
     ASSERT_GT(rec.count("icicle"), 0); // the jellyfish left the origin at its own centre
     raise(*coral, "shoot2");
     const double fromJelly = Entity::angleBetween(100, 100, 400, 560);
@@ -197,7 +203,8 @@ TEST_F(SeaMinibossesTest, EachCoralDartEndsAsFourEightOrSixteen) {
         ASSERT_EQ(rec.count("pinkDot"), 12);
         step(150);
         int last = 0;
-        for (const auto& b : of("pinkDot")) last += b.behavior == nullptr;
+        for (const auto& b : of("pinkDot"))
+            last += b.behavior == nullptr;
         EXPECT_EQ(last, 12 * pieces[d]);
         EXPECT_EQ(rec.count("pinkDot"), 12 * (2 * pieces[d] - 1));
         restart();

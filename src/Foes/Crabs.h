@@ -29,7 +29,6 @@ class ShelledCrab : public Foe {
 public:
     bool withdrawn() const { return tp; }
     bool inShell() const { return tp2; }
-    double shellTime() const { return td; }
 
 protected:
     void pattern() override;

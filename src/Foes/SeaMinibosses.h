@@ -14,7 +14,8 @@ protected:
 
 private:
     void shoot(const FrameEvent& event);
-    // Two rings' worth of one ring of spines from a circle round the fish, turned to its target.
+    // One ring of spines from a circle of 50 px round the fish, turned to its target, each braking from
+    // the start speed to the end speed.
     void spikes(double startSpeed, double endSpeed, double step, double offset);
 };
 

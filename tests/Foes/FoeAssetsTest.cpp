@@ -21,6 +21,8 @@ struct KindAssets {
     std::vector<const char*> flashes;     // muzzle flashes and death waves
     std::vector<const char*> idleLabels;  // frame labels the kind fires on in its "idle"
     std::vector<const char*> shootLabels = {}; // labels of a "shoot" animation the kind plays itself
+    bool idleLoops = true;                     // false: "idle" plays once and hands over to "shoot"
+    std::vector<const char*> animations = {};  // further animations the kind plays
 };
 
 const std::vector<KindAssets>& kinds() {
@@ -91,6 +93,26 @@ const std::vector<KindAssets>& kinds() {
         {"Kitten4", "OrangeDiamond", {}, {}, {}},
         {"Kitten5", "OrangeDiamond", {}, {}, {}},
         {"Kitten6", "OrangeDiamond", {}, {}, {}},
+        // jellyfish
+        {"JellyYellow", "WhiteDot", {133, 236, 4, 250}, {"PaleDot", "PaleCoral", "Wave"}, {}},
+        {"JellyBlue", "WhiteDot", {82, 236, 4, 246}, {"BlueDot", "Wave"}, {}},
+        {"JellyGreen", "WhiteDot", {82, 236, 4, 252, 258}, {"GreenDot", "Wave"}, {}},
+        {"JellyPink", "WhiteDot", {82, 236, 4, 258}, {"PinkDot", "Wave"}, {}},
+        {"JellyRed", "WhiteDot", {234, 235, 4, 250}, {"RedDot", "Wave"}, {}},
+        // crabs and shore slimes
+        {"SlimeTurtle", "WhiteDot", {5, 4, 252}, {"GreenDot", "PaleDot", "Wave"}, {}},
+        {"SlimeCrab", "WhiteDot", {5, 4, 252}, {"PaleDot", "Wave"}, {}},
+        {"CrabRed", "PaleCoral", {77, 75, 128, 129, 252}, {"BlueDot", "PaleCoral", "Wave"}, {}, {}, true, {"in", "out"}},
+        {"CrabPink", "PaleCoral", {77, 75, 128, 129, 246}, {"BlueDot", "PaleCoral", "Wave"}, {}, {}, true, {"in", "out"}},
+        // sea mini-bosses
+        {"SpikeFish", "PaleCoral", {16, 233, 4, 248}, {"PaleDot", "Wave"}, {}, {"shoot1", "shoot2", "shoot3"}, false},
+        {"Squid", "PaleCoral", {234, 233, 4, 258}, {"BlueDot", "PaleDot", "Wave"}, {}},
+        {"CoralMonster", "PaleCoral", {16, 199, 75, 246, 248}, {"BlueBall", "PinkBall", "PaleDot", "Wave"},
+         {"shoot1", "shoot2"}},
+        // gull, blue butterfly and yellow idol
+        {"BirdGull", "Feather", {112, 113, 114, 20, 252}, {"WhiteDot", "Wave"}, {}},
+        {"BlueButterfly", "WhiteDot", {21, 213, 20, 249}, {"BlueDot", "Wave"}, {}},
+        {"IdolYellow", "TopazSmall", {147, 148, 249}, {"YellowTriangle", "TopazSmall", "Wave"}, {"shoot"}},
     };
     return rows;
 }
@@ -112,8 +134,13 @@ TEST(FoeAssets, EveryNameTheKindsUseExists) {
         const pf::AnimationData* idle = found->second.findAnimation("idle");
         const pf::AnimationData* dead = found->second.findAnimation("dead");
         ASSERT_TRUE(idle && dead);
-        EXPECT_TRUE(idle->loop);
+        EXPECT_EQ(idle->loop, k.idleLoops);
+        // An "idle" played once has no labels: they would fire outside the "shoot" it hands over to.
+        if (!k.idleLoops) {
+            EXPECT_TRUE(idle->events.empty());
+        }
         EXPECT_FALSE(dead->loop);
+        for (const char* a : k.animations) EXPECT_NE(found->second.findAnimation(a), nullptr) << a;
         for (const char* label : k.idleLabels)
             EXPECT_TRUE(std::any_of(idle->events.begin(), idle->events.end(),
                                     [&](const pf::FrameEventData& e) { return e.label == label; }))

@@ -9,17 +9,17 @@
 
 #include "core/Bones.h"
 #include "core/textureAtlas/SpriteCatalog.h"
-#include "platform/armature/SkeletonData.h"
 #include "platform/audio/Audio.h"
+#include "platform/armature/SkeletonData.h"
 
 namespace {
 
 struct KindAssets {
-    const char* armature;                      // without "!Armatures/"
-    const char* particle;                      // atlas-1 texture of the death burst (null: none)
-    std::vector<int> sounds;                   // die, die 2 (every pick), hit, and every volley sound
-    std::vector<const char*> flashes;          // muzzle flashes and death waves
-    std::vector<const char*> idleLabels;       // frame labels the kind fires on in its "idle"
+    const char* armature;                 // without "!Armatures/"
+    const char* particle;                 // atlas-1 texture of the death burst (null: none)
+    std::vector<int> sounds;              // die, die 2 (every pick), hit, and every volley sound
+    std::vector<const char*> flashes;     // muzzle flashes and death waves
+    std::vector<const char*> idleLabels;  // frame labels the kind fires on in its "idle"
     std::vector<const char*> shootLabels = {}; // labels of a "shoot" animation the kind plays itself
 };
 
@@ -68,11 +68,22 @@ const std::vector<KindAssets>& kinds() {
         {"GrassBunny", "Leaf", {7, 214, 215, 216, 6, 248}, {"GreenDot", "Wave"}, {"shoot"}},
         {"BrownBunny", "Carrot", {118, 214, 215, 216, 116, 248}, {"OrangeDot", "GreenWave"}, {"shoot"}},
         {"IceBunny", "SnowflakeWhite", {117, 214, 215, 216, 116, 252}, {"BlueDot", "Wave"}, {}},
-        {"KittenSkeleton",
-         "PaleCoralBig",
-         {77, 28, 29, 30, 31, 32, 75, 249},
-         {"RedDot", "PaleDot", "Wave"},
-         {}},
+        {"KittenSkeleton", "PaleCoralBig", {77, 28, 29, 30, 31, 32, 75, 249}, {"RedDot", "PaleDot", "Wave"}, {}},
+        // cacti
+        {"CactusFlower", "Cactus", {77, 75, 246, 258}, {"PinkDot", "GreenDot", "Wave"}, {}},
+        {"Cactus", "Cactus", {77, 75, 252}, {"PaleDot", "GreenDot", "Wave"}, {}},
+        {"CactusBig", "Cactus", {118, 237, 75, 252}, {"PaleDot", "GreenDot", "Wave"}, {}},
+        // beetles and spiders
+        {"BeatleBrown", "WhiteDot", {21, 207, 206, 20, 246}, {"PaleDot", "RedDot", "Wave"}, {}},
+        {"BeatleRed", "WhiteDot", {21, 209, 208, 20, 246}, {"RedDot", "Wave"}, {}},
+        {"BeatleGold", "WhiteDot", {21, 207, 206, 20, 246}, {"PaleDot", "YellowDot", "Wave"}, {}},
+        {"BeatleBlack", "WhiteDot", {21, 209, 208, 20, 246}, {"RedDot", "Wave"}, {}},
+        {"SpiderBlack", "WhiteDot", {21, 202, 203, 20, 252}, {"RedDot", "Wave"}, {}},
+        {"SpiderBrown", "WhiteDot", {21, 204, 205, 20, 258}, {"PaleDot", "RedDot", "Wave"}, {}},
+        // wasps and dragonfly
+        {"BeeRed", "WhiteDot", {21, 198, 20, 246, 252}, {"RedDot", "RedGlow", "Wave"}, {}},
+        {"BeeYellow", "WhiteDot", {21, 197, 20, 246, 252}, {"YellowDot", "YellowHexagon", "Wave"}, {}},
+        {"Dragonfly", "WhiteDot", {21, 196, 20, 255, 252}, {"RedDot", "RedGlow", "Wave"}, {}},
         // runes, ring, ring bomb and shield
         {"RuneYellow", "WhiteDot", {40, 97, 148, 246}, {"YellowDot", "FireWave"}, {}},
         {"RuneRed", "WhiteDot", {40, 96, 148, 246, 248}, {"RedDot", "OrangeDot", "FireWave"}, {}},
@@ -80,10 +91,7 @@ const std::vector<KindAssets>& kinds() {
         {"RingBomb", "WhiteDot", {40, 22}, {"BlueDot", "Wave"}, {}},
         {"Shield", nullptr, {183}, {"YellowWave"}, {}},
         // ice wraith and sprites
-        {"WraithIce",
-         "Cactus",
-         {154, 116, 252},
-         {"BlueDot", "Wave"},
+        {"WraithIce", "Cactus", {154, 116, 252}, {"BlueDot", "Wave"},
          {"shoot1", "shoot2", "shoot3", "shoot4", "shoot5", "shoot6"}},
         {"SpriteIce", "SnowflakeWhite2", {117, 161, 116, 252, 251}, {"CrystalSmall", "BlueDot", "Wave"}, {}},
         {"SpriteSnow", "SnowflakeWhite", {117, 161, 116, 258}, {"WhiteDot", "BlueDot", "Wave"}, {}},

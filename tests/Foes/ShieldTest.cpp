@@ -56,6 +56,13 @@ TEST_F(ShieldTest, WithoutSourcesOrParentItEndsOnItsOwn) {
         EXPECT_EQ(shield->p, c.standsTicks + 1);
         EXPECT_FALSE(parent->container);
         EXPECT_TRUE(PlayerField::foeInPlay(*parent));
+        if (!c.parent) {
+            // Built alone it comes in once, then idles (here through its fade).
+            pf::WeakRef<Foe> kept = shield;
+            step(50);
+            ASSERT_TRUE(kept);
+            EXPECT_EQ(shield->armature->currentAnimation(), "idle");
+        }
         restart();
     }
 }

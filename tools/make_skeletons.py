@@ -751,6 +751,21 @@ def figure(fam, s, main, accent, base):
             + core("ellipse", s * 0.26, s * 0.12, s * 0.2, accent) + eyes(s, -s * 0.08))
 
 
+# --- the shield -------------------------------------------------------------------------------------
+# A see-through dome over the foe it covers, so the foe reads through it: a pale gold glass with a
+# brighter rim, a glint and two sparks that swing with the idle.
+def shield_figure(s):
+    glass, rim = "#80ffe27a", "#ddfff4c0"
+    return [bone("leftLimb", None, "star", s * 0.12, s * 0.12, "#ddfff8d8", x=-s * 0.36, y=-s * 0.3),
+            bone("rightLimb", None, "star", s * 0.1, s * 0.1, "#ddfff8d8", x=s * 0.38, y=-s * 0.1),
+            bone("body", None, "dome", s, s * 0.85, glass),
+            bone("rim", "body", "rect", s * 0.96, s * 0.05, rim, y=s * 0.4),
+            bone("core", "body", "ellipse", s * 0.2, s * 0.12, "#aaffffff", x=-s * 0.18, y=-s * 0.2)]
+
+
+DRAWN_APART = {"Shield": shield_figure}
+
+
 # Bonus variants whose theme has colours of its own (else the variant is the base in a shifted palette):
 # base name -> (main colour, accent colour).
 VARIANT_THEMES = {
@@ -768,6 +783,8 @@ def family_bones(name, size, boss=False):
         main, accent = VARIANT_THEMES[base]
     elif variant:  # the bonus variant: the same figure in a shifted palette
         main, accent = hue_shift(main, 35), hue_shift(accent, 35)
+    if base in DRAWN_APART:
+        return DRAWN_APART[base](size)
     bones = figure(fam, size, main, accent, base)
     if base == "IceGolem":
         bones += golem_dress(size, main, accent, variant)

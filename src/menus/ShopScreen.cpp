@@ -167,6 +167,7 @@ void MainMenu::showItems(std::vector<UnlockRow>& rows, bool) {
         } else {
             picture = std::make_unique<MenuPicture>(ICON, ICON, MenuPicture::LOCKED_ICON);
             picture->gotoAndStop(row.icon);
+            picture->refreshFrame(); // a fresh clip stands on frame 1 without having drawn it
             picture->setPosition(ICON_X0 + ICON_STEP * float(i % PER_ROW), top + ICON_STEP * float(i / PER_ROW));
         }
         MenuPicture& icon = addChild(std::move(picture));

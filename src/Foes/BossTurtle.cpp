@@ -60,7 +60,8 @@ void BossTurtle::pinkRings() {
                        const BehaviorParams& list = {}) {
         makeSound(248);
         flash("PinkDot", 4);
-        for (t = 0; t < 360; t += step) kit::fire(type, offset + t, 2, turn, list);
+        for (t = 0; t < 360; t += step)
+            kit::fire(type, offset + t, 2, turn, list);
     };
     const int k = p % 60;
     if (isHard() && k == 15) ring(Bullets::pinkBall, a, 2 * spacing, Bullets::curve, {-0.2});
@@ -111,7 +112,8 @@ void BossTurtle::hugeBouncers() {
     makeSound(248);
     s = kit::byDifficulty(60, 45, 30);
     for (t = 0; t < 360; t += s)
-        kit::fire(Bullets::blueHuge, 20 + t, 2.7, &BossTurtle::bounce4).setAltFunction(&BossTurtle::waves, {});
+        kit::fire(Bullets::blueHuge, 20 + t, 2.7, &BossTurtle::bounce4)
+            .setAltFunction(&BossTurtle::waves, {});
     flash("BlueBall", 1.7);
     c += 1;
 }
@@ -129,7 +131,8 @@ void BossTurtle::reaimingBalls() {
     makeSound(248);
     s = kit::byDifficulty(60, 30, 15);
     const double aim = kit::aimAngle(*this);
-    for (t = 0; t < 360; t += s) kit::fire(Bullets::paleBall, aim + t, 4, &BossTurtle::bounce);
+    for (t = 0; t < 360; t += s)
+        kit::fire(Bullets::paleBall, aim + t, 4, &BossTurtle::bounce);
     flash("YellowBall", 1.7);
     c += 1;
 }
@@ -146,7 +149,8 @@ void BossTurtle::yellowBouncers() {
     if (p % 10 != 0 || c >= 5) return;
     makeSound(248);
     s = kit::byDifficulty(60, 45, 30);
-    for (t = 0; t < 360; t += s) kit::fire(Bullets::yellowBall, 20 + t, 2.7, &BossTurtle::bounce2);
+    for (t = 0; t < 360; t += s)
+        kit::fire(Bullets::yellowBall, 20 + t, 2.7, &BossTurtle::bounce2);
     flash("YellowBall", 1.7);
     c += 1;
 }
@@ -187,7 +191,8 @@ void BossTurtle::sideRings() {
             Bullet::setOrigin(x() + side, y() - 50);
             flash("BlueBall", 1.8);
             const double offset = side > 0 ? a : -a;
-            for (t = 0; t < 360; t += c) kit::fire(Bullets::blueWave2, offset + t, 2.2);
+            for (t = 0; t < 360; t += c)
+                kit::fire(Bullets::blueWave2, offset + t, 2.2);
         }
     }
     if (isHard()) {
@@ -217,10 +222,12 @@ void BossTurtle::chargedRings() {
     a += 6.2;
     c = kit::byDifficulty(60, 45, 30);
     flash("BlueBall", 1.8);
-    for (t = 0; t < 360; t += c) kit::fire(Bullets::blueWave, a + t, 2.2);
+    for (t = 0; t < 360; t += c)
+        kit::fire(Bullets::blueWave, a + t, 2.2);
     if (isHard()) {
         const int step = isHell() ? 90 : 180;
-        for (t = 0; t < 360; t += step) kit::fire(Bullets::blueDot, -2 * a + t, 1.5);
+        for (t = 0; t < 360; t += step)
+            kit::fire(Bullets::blueDot, -2 * a + t, 1.5);
     }
 }
 
@@ -259,8 +266,10 @@ void BossTurtle::tides() {
     }
     period = 180;
     const int q = p % period;
-    if (q <= 80) tide(806, 180, q);
-    else if (q > 90 && q <= 170) tide(-6, 0, q - 90);
+    if (q <= 80)
+        tide(806, 180, q);
+    else if (q > 90 && q <= 170)
+        tide(-6, 0, q - 90);
 }
 
 void BossTurtle::tide(double edgeX, double direction, int q) {
@@ -271,7 +280,8 @@ void BossTurtle::tide(double edgeX, double direction, int q) {
         const double angle = direction + kit::random(-spread, spread);
         kit::fire(type, angle, speed + kit::random(0, range), fade);
     };
-    loose(Bullets::blueBall, 5, 4.1, 1.0 / 3, direction > 90 ? &BossTurtle::leftWave : &BossTurtle::rightWave);
+    loose(Bullets::blueBall, 5, 4.1, 1.0 / 3,
+          direction > 90 ? &BossTurtle::leftWave : &BossTurtle::rightWave);
     if (isHell() || (isHard() && p % 2 == 0)) loose(Bullets::blueDot, 10, 1.5, 2);
     if (isHell() && p % 12 == 0) loose(Bullets::paleStar, 15, 1.5, 2);
     if (isHard() && p % 40 == 0) loose(Bullets::paleStarBig, 20, 1.5, 2);
@@ -292,12 +302,14 @@ void BossTurtle::hugeRows() {
         bool1 = !bool1;
     }
     if (isHard() && p % 30 == 0) {
-        static const kit::Ray dots[] = {{90, 1.86}, {91, 1.92}, {89, 1.92}, {90, 2.14}, {91, 2.08}, {89, 2.08}};
+        static const kit::Ray dots[] = {{90, 1.86}, {91, 1.92}, {89, 1.92},
+                                        {90, 2.14}, {91, 2.08}, {89, 2.08}};
         for (c = 0; c <= kit::FIELD_WIDTH; c += 50) {
             Bullet::setOrigin(c + (bool2 ? 0 : 25), -10);
             kit::fire(Bullets::blueBall, 90, 2);
             if (isHell())
-                for (const kit::Ray& dot : dots) kit::fire(Bullets::blueDot, dot.offset, dot.speed);
+                for (const kit::Ray& dot : dots)
+                    kit::fire(Bullets::blueDot, dot.offset, dot.speed);
         }
         bool2 = !bool2;
     }

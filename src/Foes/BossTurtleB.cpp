@@ -143,7 +143,8 @@ void BossTurtleB::chasingCarrier() {
     if (k == 0) s = s == 0 ? 20 : 0;
     const ProjectileType& petalType = isHell() ? Bullets::bigFireball : Bullets::fireball;
     for (b = 0; b < 360; b += 40)
-        for (a = 0; a <= 20; a += 4) kit::fire(petalType, b + a + s, 1);
+        for (a = 0; a <= 20; a += 4)
+            kit::fire(petalType, b + a + s, 1);
 }
 
 void BossTurtleB::fireSpray() {
@@ -155,7 +156,9 @@ void BossTurtleB::fireSpray() {
     Bullet::setOrigin(x() + 85, y() - 25);
     if (p % 3 == 0) makeSound(252);
     flash("RedDot", 3);
-    auto loose = [](const ProjectileType& type, double speed) { kit::fire(type, kit::random(0, 360), speed); };
+    auto loose = [](const ProjectileType& type, double speed) {
+        kit::fire(type, kit::random(0, 360), speed);
+    };
     if (p % 3 == 0) loose(Bullets::orangeBallGlow, 2.2);
     loose(Bullets::bigFireball, 3.3);
     if (isHard()) loose(Bullets::fireball, 3.5);
@@ -204,7 +207,8 @@ void BossTurtleB::bouncingGigas() {
     makeSound(146);
     s = kit::byDifficulty(60, 45, 30);
     for (t = 0; t < 360; t += s)
-        kit::fire(Bullets::orangeGiga, 20 + t, 2.7, &BossTurtleB::bounce4).setAltFunction(&BossTurtleB::waves, {});
+        kit::fire(Bullets::orangeGiga, 20 + t, 2.7, &BossTurtleB::bounce4)
+            .setAltFunction(&BossTurtleB::waves, {});
     flash("HugeOrange", 2);
     c += 1;
 }
@@ -249,9 +253,11 @@ void BossTurtleB::carryingGigas() {
     for (t = 0; t < 360; t += s) {
         Bullet& giga = kit::fire(Bullets::orangeGiga, a + t, 3, &BossTurtleB::bounce4);
         core = &giga;
-        for (b = 0; b < 360; b += s) kit::orbiter(giga, Bullets::bigFireball, 0, 0, {45, 0.66, b});
+        for (b = 0; b < 360; b += s)
+            kit::orbiter(giga, Bullets::bigFireball, 0, 0, {45, 0.66, b});
         if (isHell())
-            for (b = 0; b < 360; b += s / 2.0) kit::orbiter(giga, Bullets::fireball, 0, 0, {58, -0.33, b});
+            for (b = 0; b < 360; b += s / 2.0)
+                kit::orbiter(giga, Bullets::fireball, 0, 0, {58, -0.33, b});
     }
     flash("HugeOrange", 2);
     c += 1;
@@ -271,15 +277,18 @@ void BossTurtleB::brakingRings() {
     auto braking = [this](const ProjectileType& type, double step, double speed,
                           std::initializer_list<double> floors) {
         for (b = 0; b < 360; b += step)
-            for (double floor : floors) kit::fire(type, targetAngle() + b, speed, Bullets::slowdown, {floor, 0.88});
+            for (double floor : floors)
+                kit::fire(type, targetAngle() + b, speed, Bullets::slowdown, {floor, 0.88});
     };
     const int k = p % period;
     Bullet::setOrigin(x() + 85, y() - 25);
     if (k == 0) {
         makeSound(248);
         flash("RedDot", 3);
-        if (isHard()) braking(Bullets::redBall, 12, 15, {2, 2.3, 2.6, 2.9});
-        else braking(Bullets::redBall, 12, 15, {2});
+        if (isHard())
+            braking(Bullets::redBall, 12, 15, {2, 2.3, 2.6, 2.9});
+        else
+            braking(Bullets::redBall, 12, 15, {2});
     }
     if (k == 45) {
         flash("RedDot", 4);
@@ -290,8 +299,10 @@ void BossTurtleB::brakingRings() {
     if (k == 60) {
         makeSound(248);
         flash("OrangeDot", 3);
-        if (isHard()) braking(Bullets::orangeBall, 15, 16, {2.9, 3.1, 3.3, 3.5});
-        else braking(Bullets::orangeBall, 15, 16, {2.9, 3.1});
+        if (isHard())
+            braking(Bullets::orangeBall, 15, 16, {2.9, 3.1, 3.3, 3.5});
+        else
+            braking(Bullets::orangeBall, 15, 16, {2.9, 3.1});
     }
     if (k == 15) {
         makeSound(146);
@@ -330,8 +341,8 @@ void BossTurtleB::descendingCarrier() {
         double radius, turn, step;
     };
     // Made two rings at a time, the pair turning opposite ways.
-    static const Ring pairs[] = {{60, 0.99, 45}, {160, 0.66, 30}, {260, 0.44, 22.5}, {360, 0.33, 15},
-                                 {460, 0.25, 11.25}};
+    static const Ring pairs[] = {
+        {60, 0.99, 45}, {160, 0.66, 30}, {260, 0.44, 22.5}, {360, 0.33, 15}, {460, 0.25, 11.25}};
     for (const Ring& r : pairs)
         for (b = 0; b < 360; b += r.step * s) {
             kit::orbiter(carrier, Bullets::orangeHuge3, 0, 0, {r.radius, r.turn, b});
@@ -401,7 +412,8 @@ void BossTurtleB::explode(Bullet& bomb, BehaviorParams&) {
     const int step = kit::byDifficulty(45, 35, 25);
     const int n = kit::byDifficulty(1, 2, 4);
     for (int k = 0; k < 360; k += step)
-        for (int j = 0; j < n; ++j) kit::fire(Bullets::orangeBallGlow, aim + k, 3 - j / 5.0);
+        for (int j = 0; j < n; ++j)
+            kit::fire(Bullets::orangeBallGlow, aim + k, 3 - j / 5.0);
     // (Unless the ring of the bullet table came round to the bomb's own slot meanwhile.)
     if (bomb.serial() == self) bomb.kill();
 }

@@ -7,7 +7,9 @@
 
 namespace {
 const std::string DIFFICULTIES[3] = {Options::NORMAL, Options::HARD, Options::HELL};
-double degrees(double dy, double dx) { return std::atan2(dy, dx) * 180 / M_PI; }
+double degrees(double dy, double dx) {
+    return std::atan2(dy, dx) * 180 / M_PI;
+}
 } // namespace
 
 class BossTurtleBTest : public BossLogTest {
@@ -154,7 +156,8 @@ TEST_F(BossTurtleBTest, TheStreamsCompanionsComeWithEverySecondVolleyOnHard) {
             ++volleys;
         }
         std::vector<int> expected;
-        for (int v = 0; r.companionEvery && v < volleys; v += r.companionEvery) expected.push_back(v);
+        for (int v = 0; r.companionEvery && v < volleys; v += r.companionEvery)
+            expected.push_back(v);
         EXPECT_EQ(withCompanions, expected);
     }
 }
@@ -187,7 +190,8 @@ TEST_F(BossTurtleBTest, TheTenthGigaBombFallsBeyondTheRightEdgeAndStillBursts) {
                 if (std::abs(m.x - 900) < 1e-3) burst.push_back(m);
         }
         ASSERT_EQ(burst.size(), balls[level]);
-        for (const Made& m : burst) EXPECT_NEAR(m.y, 600, 1e-3);
+        for (const Made& m : burst)
+            EXPECT_NEAR(m.y, 600, 1e-3);
         EXPECT_TRUE(bomb->killed || bomb->serial() != serial);
         const double aim = degrees(500 - 600, 600 - 900);
         EXPECT_NEAR(turn(burst[0].angle, aim), 0, 1e-3);
@@ -201,7 +205,8 @@ TEST_F(BossTurtleBTest, AGigaBombWithNoLivingPlayerBurstsRoundStraightDown) {
     };
     const Row rows[] = {{45, 1}, {35, 2}, {25, 4}};
     fight(5);
-    for (Player* p : lv().players) p->dead = true;
+    for (Player* p : lv().players)
+        p->dead = true;
     BehaviorParams none;
     for (int level = 0; level < 3; ++level) {
         Options::difficulty = DIFFICULTIES[level];
@@ -225,7 +230,8 @@ TEST_F(BossTurtleBTest, AGigaBombWithNoLivingPlayerBurstsRoundStraightDown) {
         }
         EXPECT_EQ(shakes, std::vector<double>{4});
     }
-    for (Player* p : lv().players) p->dead = false;
+    for (Player* p : lv().players)
+        p->dead = false;
 }
 
 class BossTurtleBTwoPlayers : public BossTurtleBTest {
@@ -264,9 +270,9 @@ TEST_F(BossTurtleBTwoPlayers, TheBrakingRingsAimAtTheChasingCarriersTarget) {
     BossTurtleB& boss = fight(9, 1);
     ASSERT_EQ(boss.targetPlayer, nullptr);
     const double ox = boss.x() + 85, oy = boss.y() - 25;
-    const Player& nearest = std::hypot(first.x() - ox, first.y() - oy) < std::hypot(second.x() - ox, second.y() - oy)
-                                ? first
-                                : second;
+    const Player& nearest =
+        std::hypot(first.x() - ox, first.y() - oy) < std::hypot(second.x() - ox, second.y() - oy) ? first
+                                                                                                  : second;
     EXPECT_NEAR(turn(brakingAim(boss), degrees(nearest.y() - oy, nearest.x() - ox)), 0, 1e-3);
 
     restart(boss, 3, 1); // the carrier goes after the player nearest the boss: the first
@@ -291,7 +297,8 @@ TEST_P(BossTurtleBDeathBlast, ThrowsFireFromTheShell) {
     BossTurtleB& boss = fight(8);
     boss.hit(boss.HP); // the last pattern without bonus: the real death
     ASSERT_TRUE(boss.dead);
-    while (Bullet::bulletsDisabled > 0) frame();
+    while (Bullet::bulletsDisabled > 0)
+        frame();
     forget();
     complete(boss, "dead");
     EXPECT_EQ(of(Bullets::orangeBall).size(), GetParam().balls);

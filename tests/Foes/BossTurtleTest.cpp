@@ -38,9 +38,9 @@ TEST_F(BossTurtleTest, EachPatternTakesItsHitPointsTimeAndSpeedFromTheTable) {
         int phase;
         double offset, seconds, speed;
     };
-    const Row rows[] = {{0, 0, 20, 0.9},    {1, 0, 22, 0.82},    {2, 0, 22, 0.73},    {3, 0, 23, 0.92},
-                        {4, 100, 24, 0.8},  {5, 150, 24, 0.82},  {6, 100, 22, 0.85},  {7, 100, 24, 0.8},
-                        {8, 250, 28, 0.8},  {9, 200, 25, 0.88},  {10, 200, 30, 0.87}, {11, 350, 30, 0.9}};
+    const Row rows[] = {{0, 0, 20, 0.9},   {1, 0, 22, 0.82},   {2, 0, 22, 0.73},    {3, 0, 23, 0.92},
+                        {4, 100, 24, 0.8}, {5, 150, 24, 0.82}, {6, 100, 22, 0.85},  {7, 100, 24, 0.8},
+                        {8, 250, 28, 0.8}, {9, 200, 25, 0.88}, {10, 200, 30, 0.87}, {11, 350, 30, 0.9}};
     BossTurtle& boss = fight(0);
     for (const std::string& difficulty : {Options::NORMAL, Options::HELL}) {
         Options::difficulty = difficulty;
@@ -112,7 +112,8 @@ TEST_F(BossTurtleTest, ABombReArmsTheBouncerPatternsForTheirWholeSequence) {
             EXPECT_FALSE(lv().bombFlag);
             ASSERT_EQ(again.size(), std::size_t(r.rings));
             EXPECT_EQ(again[0], 8 * r.period);
-            for (std::size_t k = 1; k < again.size(); ++k) EXPECT_EQ(again[k] - again[k - 1], r.period);
+            for (std::size_t k = 1; k < again.size(); ++k)
+                EXPECT_EQ(again[k] - again[k - 1], r.period);
         }
     }
 }
@@ -134,7 +135,8 @@ TEST_F(BossTurtleTest, WithoutBulletClearingABombLeavesTheBouncersUntilThePatter
     EXPECT_FALSE(lv().bombFlag);
     auto live = [this] {
         int n = 0;
-        for (Bullet* b : bulletsOf(Bullets::blueHuge)) n += !b->dead;
+        for (Bullet* b : bulletsOf(Bullets::blueHuge))
+            n += !b->dead;
         return n;
     };
     EXPECT_EQ(live(), 6); // still bouncing, and none added
@@ -156,7 +158,8 @@ TEST_F(BossTurtleTest, ARingLostToTheClearCountsUntilTheNextBomb) {
     tick(); // the set-up, and the ring, into the refusal window
     EXPECT_TRUE(of(Bullets::blueHuge).empty());
     EXPECT_EQ(int(boss.c), 1);
-    while (Bullet::bulletsDisabled > 0) frame();
+    while (Bullet::bulletsDisabled > 0)
+        frame();
     EXPECT_EQ(perTick(Bullets::blueHuge, 120), std::vector<std::size_t>(120, 0));
     lv().bombFlag = true;
     boss.p = 119;
@@ -171,8 +174,8 @@ TEST_F(BossTurtleTest, TheReAimingBallsTurnAtThePlayerAtEveryExit) {
         double x, y;   // where the ball is found
         double ex, ey; // where it is held
     };
-    const Row rows[] = {{812, 300, 800, 300}, {-4, 120, 0, 120}, {300, 611, 300, 600},
-                        {500, -9, 500, 0},    {-3, 604, 0, 600}};
+    const Row rows[] = {
+        {812, 300, 800, 300}, {-4, 120, 0, 120}, {300, 611, 300, 600}, {500, -9, 500, 0}, {-3, 604, 0, 600}};
     fight(4);
     player().setPosition(400, 500);
     for (int level = 0; level < 3; ++level) {
@@ -211,9 +214,9 @@ TEST_F(BossTurtleTest, BouncersReflectOffEveryEdgeAndThroughCornersOnBothAxes) {
         double x, y, angle;
         double ex, ey, eAngle;
     };
-    const Row rows[] = {{803, 300, 30, 800, 300, 150},   {-2, 300, 150, 0, 300, 30},
-                        {400, 602, 60, 400, 600, -60},   {400, -2, -60, 400, 0, 60},
-                        {805, 605, 45, 800, 600, -135},  {-5, -5, -135, 0, 0, 45}};
+    const Row rows[] = {{803, 300, 30, 800, 300, 150},  {-2, 300, 150, 0, 300, 30},
+                        {400, 602, 60, 400, 600, -60},  {400, -2, -60, 400, 0, 60},
+                        {805, 605, 45, 800, 600, -135}, {-5, -5, -135, 0, 0, 45}};
     Options::difficulty = Options::HARD;
     fight(5);
     BehaviorParams none;
@@ -261,9 +264,11 @@ TEST_F(BossTurtleTest, TheHugeBouncersShedWavesOnTheirOwnPeriod) {
         huge.setAltFunction(&BossTurtle::waves, {});
         const int n = periods[level];
         std::vector<std::size_t> seen = perTick(Bullets::blueWave, 2 * n);
-        for (int k = 0; k < 2 * n; ++k) EXPECT_EQ(seen[std::size_t(k)], (k + 1) % n == 0 ? 2u : 0u) << k;
+        for (int k = 0; k < 2 * n; ++k)
+            EXPECT_EQ(seen[std::size_t(k)], (k + 1) % n == 0 ? 2u : 0u) << k;
         std::set<long> angles;
-        for (const Made& m : of(Bullets::blueWave)) angles.insert(std::lround(m.angle));
+        for (const Made& m : of(Bullets::blueWave))
+            angles.insert(std::lround(m.angle));
         EXPECT_EQ(angles, (std::set<long>{-60, 120}));
         huge.kill();
     }
@@ -279,11 +284,13 @@ TEST_F(BossTurtleTest, TheChargeGlowsForTwelveVolleysBeforeTheRingsStart) {
         forget();
         tick();
         bullets += int(made.size());
-        for (const Flash& f : flashes) glow.push_back(f.scale);
+        for (const Flash& f : flashes)
+            glow.push_back(f.scale);
     }
     EXPECT_EQ(bullets, 0);
     ASSERT_EQ(glow.size(), 12u);
-    for (std::size_t k = 0; k < 12; ++k) EXPECT_NEAR(glow[k], (k + 1) / 60.0, 1e-12);
+    for (std::size_t k = 0; k < 12; ++k)
+        EXPECT_NEAR(glow[k], (k + 1) / 60.0, 1e-12);
     EXPECT_EQ(int(boss.d), 12);
     EXPECT_EQ(perTick(Bullets::blueWave, 6)[0], 6u);
 }
@@ -295,7 +302,8 @@ TEST_F(BossTurtleTest, TheFountainColumnWrapsFrom800ToTheEdgeAtZero) {
         int period, drops;
     };
     BossTurtle& boss = fight(9, 1);
-    for (const Row& r : {Row{&Options::NORMAL, 32, 8}, Row{&Options::HARD, 16, 9}, Row{&Options::HELL, 8, 10}}) {
+    for (const Row& r :
+         {Row{&Options::NORMAL, 32, 8}, Row{&Options::HARD, 16, 9}, Row{&Options::HELL, 8, 10}}) {
         SCOPED_TRACE(*r.difficulty);
         Options::difficulty = *r.difficulty;
         restart(boss, 9, 1);
@@ -336,7 +344,8 @@ TEST_F(BossTurtleTest, TheTidesRestInTicks81To90And171To179) {
                     EXPECT_TRUE(made.empty()) << q;
                 } else {
                     EXPECT_NEAR(balls[0].x, q <= 80 ? 806 : -6, 1e-3);
-                    EXPECT_EQ(balls[0].bullet->behavior, q <= 80 ? &BossTurtle::leftWave : &BossTurtle::rightWave);
+                    EXPECT_EQ(balls[0].bullet->behavior,
+                              q <= 80 ? &BossTurtle::leftWave : &BossTurtle::rightWave);
                 }
             }
         }
@@ -364,7 +373,8 @@ TEST_F(BossTurtleTest, TheStaggeredRowsEndBeyondTheRightEdge) {
             EXPECT_NEAR(huge[k].x, r.firstHuge + 80.0 * k, 1e-3);
             EXPECT_NEAR(huge[k].y, 650, 1e-3);
         }
-        for (std::size_t k = 0; k < balls.size(); ++k) EXPECT_NEAR(balls[k].x, r.firstBall + 50.0 * k, 1e-3);
+        for (std::size_t k = 0; k < balls.size(); ++k)
+            EXPECT_NEAR(balls[k].x, r.firstBall + 50.0 * k, 1e-3);
         EXPECT_EQ(of(Bullets::blueDot).size(), 17u * 6);
         EXPECT_EQ(boss.bool1, !r.flag);
         EXPECT_EQ(boss.bool2, !r.flag);
@@ -414,13 +424,15 @@ TEST_P(BossTurtleDeathBlast, ThrowsPaleCoralFromTheShell) {
     BossTurtle& boss = fight(8);
     boss.hit(boss.HP); // the last pattern without bonus: the real death
     ASSERT_TRUE(boss.dead);
-    while (Bullet::bulletsDisabled > 0) frame();
+    while (Bullet::bulletsDisabled > 0)
+        frame();
     forget();
     complete(boss, "dead");
     EXPECT_EQ(of(Bullets::paleBall).size(), GetParam().pale);
     EXPECT_EQ(of(Bullets::paleCoralBig).size(), GetParam().coralBig);
     EXPECT_EQ(of(Bullets::paleCoral).size(), GetParam().coral);
-    for (const Made& m : made) EXPECT_NEAR(m.y, boss.y(), 1e-3);
+    for (const Made& m : made)
+        EXPECT_NEAR(m.y, boss.y(), 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByDifficulty, BossTurtleDeathBlast,

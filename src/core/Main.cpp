@@ -17,6 +17,8 @@
 #include "menus/LaunchMenu.h"
 #include "menus/MainMenu.h"
 #include "mobile/VerifyTool.h"
+#include "platform/net/HttpClient.h"
+#include "platform/system/Timer.h"
 #include "progression/AchievementBox.h"
 #include "progression/Links.h"
 #include "platform/audio/Audio.h"
@@ -249,6 +251,9 @@ void Main::advanceLoadingClip() {
 }
 
 void Main::nativeFrame() {
+    // The platform layer's timers and network replies, on this thread before the frame's own work.
+    pf::Timer::pollAll();
+    pf::net::HttpClient::pollShared();
     // The editor clips' timelines and enter-frame handlers, whether or not the GPU scene runs.
     pf::Clip::tickAll();
     if (renderer && renderer->isRunning()) renderer->advanceFrame();

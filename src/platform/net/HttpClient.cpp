@@ -122,13 +122,11 @@ HttpClient::CallId HttpClient::send(const HttpRequest& request, Callback done) {
             curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(t->body.size()));
         }
     }
-    curl_slist* list = nullptr;
     auto add = [&](const std::string& line) {
-        curl_slist* grown = curl_slist_append(list, line.c_str());
+        curl_slist* grown = curl_slist_append(t->headers.get(), line.c_str());
         if (!grown) throw HttpStartError("out of memory");
-        list = grown;
-        t->headers.release();
-        t->headers.reset(list);
+        // The first line makes the list; later ones extend it in place.
+        if (!t->headers) t->headers.reset(grown);
     };
     if (!request.contentType.empty()) add("Content-Type: " + request.contentType);
     for (const auto& [name, value] : request.headers) {

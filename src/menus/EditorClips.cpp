@@ -221,6 +221,8 @@ Leaf1_280::Leaf1_280() : pf::Clip(FRAMES) {
         if (skin != 1) gotoAndStop(skin);
     });
     stop();
+    // Drawn on its first frame already; the script waits until the clip is placed.
+    onFrameEntered(1);
 }
 
 void Leaf1_280::onFrameEntered(int frame) {
@@ -302,11 +304,13 @@ Symbol1mgg_19::Symbol1mgg_19() : pf::Clip(FRAMES) {
         if (auto* slime = dynamic_cast<const SlimeHolder*>(parent())) gotoAndStop(slime->monster());
     });
     stop();
+    // Drawn on its first frame already; the script waits until the clip is placed.
+    onFrameEntered(1);
 }
 
 void Symbol1mgg_19::onFrameEntered(int frame) {
     // A slime blob in the kind's colour, numbered.
-    const double hue = std::fmod(frame * 0.27, 1.0);
+    const double hue = double(std::clamp(frame, 1, FRAMES) - 1) / FRAMES;
     const double r = 0.5 + 0.45 * std::cos(2 * PI * hue), g = 0.5 + 0.45 * std::cos(2 * PI * (hue - 1.0 / 3)),
                  b = 0.5 + 0.45 * std::cos(2 * PI * (hue - 2.0 / 3));
     face_->setTexture(drawn("slime:" + std::to_string(frame), 48, 40, [&](cairo_t* cr) {
@@ -391,6 +395,8 @@ Symbol68_363::Symbol68_363() : pf::Clip(FRAMES) {
         gotoAndPlay(std::max(1, start));
     });
     stop();
+    // Drawn on its first frame already; the script waits until the clip is placed.
+    onFrameEntered(1);
 }
 
 void Symbol68_363::onFrameEntered(int frame) {

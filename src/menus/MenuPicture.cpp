@@ -54,7 +54,7 @@ void MenuPicture::onFrameEntered(int frame) {
     // item's look. The caption stays for what has none (device icons, plain tiles).
     pf::TexturePtr art;
     if (locked_ == LOCKED_PORTRAIT)
-        art = MyEmotes::portraitTexture(frame - 1);
+        art = MyEmotes::frameTexture(frame);
     else if (locked_ == LOCKED_ICON && !locked)
         art = MyIcons::lookTexture(frame);
     art_->setVisible(bool(art));

@@ -164,7 +164,7 @@ void LevelPicture::onFrameEntered(int frame) {
     const int iw = int(std::lround(w)), ih = int(std::lround(h));
     if (kind_ == Kind::Portrait) {
         // The same faces as the portrait clip, fitted into the square.
-        face_->setTexture(MyEmotes::portraitTexture(frame - 1));
+        face_->setTexture(MyEmotes::frameTexture(frame));
         const float fit = std::min(w / float(MyEmotes::FACE_WIDTH), h / float(MyEmotes::FACE_HEIGHT));
         face_->setWidth(float(MyEmotes::FACE_WIDTH) * fit);
         face_->setHeight(float(MyEmotes::FACE_HEIGHT) * fit);

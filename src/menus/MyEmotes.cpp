@@ -196,5 +196,5 @@ MyEmotes::MyEmotes() : pf::Clip(FRAMES) {
 }
 
 void MyEmotes::onFrameEntered(int frame) {
-    if (face_) face_->setTexture(portraitTexture(std::max(1, frame - 1)));
+    if (face_) face_->setTexture(frameTexture(frame));
 }

@@ -26,6 +26,8 @@ public:
 
     // The face of a portrait number (1 to PORTRAITS; LOCKED - 1 is the locked look), drawn once and kept.
     static pf::TexturePtr portraitTexture(int portrait);
+    // The face shown on a frame of the clip: frame n + 1 portrait n, the first frame portrait 1.
+    static pf::TexturePtr frameTexture(int frame) { return portraitTexture(frame <= 1 ? 1 : frame - 1); }
 
 protected:
     void onFrameEntered(int frame) override;

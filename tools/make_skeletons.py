@@ -968,6 +968,11 @@ SHELLED = {"CrabRed", "CrabPink"}
 # crab slime coral red with a pair of claws. name -> (main colour, accent colour).
 SHORE_LOOKS = {"SlimeTurtle": ("#4fb8a0", "#9a6a34"), "SlimeCrab": ("#f07a5a", "#c03424")}
 
+# --- the green idol ----------------------------------------------------------------------------------
+# Three "shoot" beats in a 1.8 s loop. The idol fires on every third beat on Normal (one chasing orb a
+# loop), on two of three on Hard and on each one on Heavenly.
+SEA_RHYTHM["IdolGreen"] = {"idle": (1.8, True, ["shoot", "shoot", "shoot"])}
+
 
 def shore_bones(name, s):
     main, accent = SHORE_LOOKS[name]

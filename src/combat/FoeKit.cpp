@@ -13,6 +13,10 @@ double step() {
     return Level::inbetweenTime;
 }
 
+double enemySpeed() {
+    return Options::enemySpeed;
+}
+
 std::span<Foe* const> foeTable() {
     if (!Level::instance) return {};
     return Level::instance->foes;
@@ -76,6 +80,14 @@ void bringDown(Foe& boss, double y) {
     pf::TweenProps down{{"y", float(y)}};
     down.transition = pf::Transitions::EASE_OUT_2;
     Tweens::plainTween(boss, 3, std::move(down));
+}
+
+Foe* walkInBoss(FoeKind boss, double x, double y) {
+    const double seconds = 5 / Options::enemySpeed;
+    Formations::setManual(x, y);
+    Foe* foe = boss ? boss(SpawnParams{.inTime = seconds, .outTime = seconds}) : nullptr;
+    if (foe) foe->activateAt(seconds);
+    return foe;
 }
 
 } // namespace kit

@@ -47,6 +47,8 @@ inline constexpr int FIELD_WIDTH = 800;
 inline constexpr int FIELD_HEIGHT = 600;
 // The step unit of this frame (frame time x 60): motion per step is scaled by it.
 double step();
+// The enemy speed of this frame: bullets' motion and per-frame behaviours run at step() x enemySpeed().
+double enemySpeed();
 
 // ---- the players a kind may aim at ----
 // The level's players in slot order (dead ones included: test `dead`); empty without a level.
@@ -109,6 +111,12 @@ template <class B> B* enterBoss(double y = 150) {
     B* boss = Foe::spawn<B>(SpawnParams{.inTime = 3, .outTime = 3});
     if (boss) bringDown(*boss, y);
     return boss;
+}
+// The walk-in entry of the protectors: built on a manual slot at (x, y), off the left edge, with
+// 5 s in and out and silent for 5 s (in enemy-speed time); the boss walks itself in.
+Foe* walkInBoss(FoeKind boss, double x = -220, double y = 150);
+template <class B> B* walkInBoss(double x = -220, double y = 150) {
+    return static_cast<B*>(walkInBoss(kindOf<B>, x, y));
 }
 
 } // namespace kit

@@ -4,8 +4,14 @@
 // drive it one pattern tick at a time.
 #include <functional>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "Foes/FoeKindFixture.h"
 #include "combat/FoeKit.h"
+#include "core/FieldLog.h"
 
 class BossFightTest : public FoeKindTest {
 protected:
@@ -20,15 +26,22 @@ protected:
     // Brings a B in on the first wave, down to `y`; once it is down it plays `phase` from its set-up,
     // which has run when this returns (with `p` at `firstP` on that tick when given).
     template <class B> B& enter(int phase = 0, int firstP = -1, double y = 150) {
+        return enterBy<B>([y] { return kit::enterBoss<B>(y); }, phase, firstP);
+    }
+    // The same for the walkers: built off the left edge, they walk themselves in.
+    template <class B> B& walkIn(int phase = 0, int firstP = -1) {
+        return enterBy<B>([] { return kit::walkInBoss<B>(); }, phase, firstP);
+    }
+    template <class B, class Entry> B& enterBy(Entry entry, int phase, int firstP) {
         B* boss = nullptr;
         if (level().spawned.empty()) {
-            level().onWave = [&boss, y](TestLevel& l) {
-                if (l.wave == 0) boss = kit::enterBoss<B>(y);
+            level().onWave = [&boss, entry](TestLevel& l) {
+                if (l.wave == 0) boss = entry();
             };
             runUntilSpawned(1);
             level().onWave = nullptr;
         } else {
-            boss = kit::enterBoss<B>(y); // a second fight on the same level
+            boss = entry(); // a second fight on the same level
         }
         EXPECT_NE(boss, nullptr);
         boss->patternNumber = phase;
@@ -55,4 +68,51 @@ protected:
         for (Bullet* b : lv().bullets) n += b && !b->inert() && !b->killed && !b->dead;
         return n;
     }
+};
+
+// The boss test level with a log of the bullets, flashes, sounds and shakes the fight makes.
+class LoggedBossFightTest : public BossFightTest, public FieldLog {
+protected:
+    struct Made {
+        const ProjectileType* type;
+        double x, y, angle, speed;
+        const Bullet* bullet;
+    };
+    struct Flash {
+        std::string texture;
+        double scale, x, y;
+    };
+    std::vector<Made> made;
+    std::vector<Flash> flashes;
+    std::vector<int> sounds;
+    std::vector<double> shakes;
+
+    void SetUp() override {
+        BossFightTest::SetUp();
+        FieldLog::listener = this;
+    }
+    void TearDown() override {
+        FieldLog::listener = nullptr;
+        BossFightTest::TearDown();
+    }
+    void bulletMade(const Bullet& b) override { made.push_back({b.type, b.x(), b.y(), b.angle, b.speed, &b}); }
+    void flashShown(std::string_view texture, double scale, double x, double y) override {
+        flashes.push_back({std::string(texture), scale, x, y});
+    }
+    void soundAsked(int id, int) override { sounds.push_back(id); }
+    void screenShaken(double amount) override { shakes.push_back(amount); }
+
+    void forget() {
+        made.clear();
+        flashes.clear();
+        sounds.clear();
+        shakes.clear();
+    }
+    std::vector<Made> of(const ProjectileType& type) const {
+        std::vector<Made> out;
+        for (const Made& m : made)
+            if (m.type == &type) out.push_back(m);
+        return out;
+    }
+    bool heard(int id) const { return std::find(sounds.begin(), sounds.end(), id) != sounds.end(); }
 };

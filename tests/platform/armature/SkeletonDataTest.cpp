@@ -151,7 +151,7 @@ TEST(SkeletonData, TheGolemsPosesEndIntoLoopingStances) {
 }
 
 // The protectors: their idles with the slam, a walk with two footsteps whose hips swing a leg each way
-(the legs must be seen to stride), "hurt" once for its 1.5 s at least, and "dead".
+// (the legs must be seen to stride), "hurt" once for its 1.5 s at least, and "dead".
 TEST(SkeletonData, TheProtectorsStrideOnTwoLegs) {
     struct Case {
         const char* set;

@@ -215,6 +215,19 @@ SKINS = {
     "!Armatures/BoneMiddle": ("#efe6d0", "#d6c8a8", "#b0a080", "rect"),
     "!Armatures/BoneLeft": ("#efe6d0", "#d6c8a8", "#b0a080", "ellipse"),
     "!Armatures/BoneRight": ("#efe6d0", "#d6c8a8", "#b0a080", "ellipse"),
+    # cacti in greens; beetles, spiders, wasps and dragonfly in their burst's colour (red or yellow)
+    "!Armatures/Cactus": ("#3a9a40", "#7ad060", "#e8f0b0", "rect"),
+    "!Armatures/CactusBig": ("#2f8a38", "#7ad060", "#e8f0b0", "rect"),
+    "!Armatures/CactusFlower": ("#3a9a40", "#7ad060", "#ff7ab8", "rect"),
+    "!Armatures/BeatleBrown": ("#8a5a30", "#e04a3a", "#ffb0a0", "ellipse"),
+    "!Armatures/BeatleRed": ("#d8302a", "#ff8a6a", "#ffd8c8", "ellipse"),
+    "!Armatures/BeatleGold": ("#e8c030", "#fff080", "#a07810", "ellipse"),
+    "!Armatures/BeatleBlack": ("#2a2228", "#d8302a", "#ff6a5a", "ellipse"),
+    "!Armatures/SpiderBlack": ("#26262c", "#c8302a", "#ff5040", "triangle"),
+    "!Armatures/SpiderBrown": ("#f08cb4", "#d8302a", "#ffe0ee", "triangle"),
+    "!Armatures/BeeRed": ("#d8302a", "#ffe0d8", "#2a1a1a", "ellipse"),
+    "!Armatures/BeeYellow": ("#f0c020", "#fff8d0", "#2a2218", "ellipse"),
+    "!Armatures/Dragonfly": ("#c82a3a", "#ffd0d8", "#5a1018", "triangle"),
 }
 
 
@@ -917,7 +930,15 @@ def armature(name, size, anims, boss=False):
     return arm
 
 
+# Bodies sized after the kind's hit radius (drawn at 0.75 of the size).
+FOE_SIZES = {"Cactus": 67, "CactusFlower": 67, "CactusBig": 115, "BeatleBrown": 89, "BeatleRed": 89,
+             "BeatleGold": 89, "BeatleBlack": 89, "SpiderBlack": 91, "SpiderBrown": 91, "BeeRed": 96,
+             "BeeYellow": 96, "Dragonfly": 108}
+
+
 def foe_size(name):
+    if name in FOE_SIZES:
+        return FOE_SIZES[name]
     for key, s in (("Huge", 110), ("Big", 80), ("Medium", 50), ("Tiny", 22), ("Small", 32)):
         if key in name:
             return s

@@ -69,6 +69,21 @@ const std::vector<KindAssets>& kinds() {
         {"BrownBunny", "Carrot", {118, 214, 215, 216, 116, 248}, {"OrangeDot", "GreenWave"}, {"shoot"}},
         {"IceBunny", "SnowflakeWhite", {117, 214, 215, 216, 116, 252}, {"BlueDot", "Wave"}, {}},
         {"KittenSkeleton", "PaleCoralBig", {77, 28, 29, 30, 31, 32, 75, 249}, {"RedDot", "PaleDot", "Wave"}, {}},
+        // cacti
+        {"CactusFlower", "Cactus", {77, 75, 246, 258}, {"PinkDot", "GreenDot", "Wave"}, {}},
+        {"Cactus", "Cactus", {77, 75, 252}, {"PaleDot", "GreenDot", "Wave"}, {}},
+        {"CactusBig", "Cactus", {118, 237, 75, 252}, {"PaleDot", "GreenDot", "Wave"}, {}},
+        // beetles and spiders
+        {"BeatleBrown", "WhiteDot", {21, 207, 206, 20, 246}, {"PaleDot", "RedDot", "Wave"}, {}},
+        {"BeatleRed", "WhiteDot", {21, 209, 208, 20, 246}, {"RedDot", "Wave"}, {}},
+        {"BeatleGold", "WhiteDot", {21, 207, 206, 20, 246}, {"PaleDot", "YellowDot", "Wave"}, {}},
+        {"BeatleBlack", "WhiteDot", {21, 209, 208, 20, 246}, {"RedDot", "Wave"}, {}},
+        {"SpiderBlack", "WhiteDot", {21, 202, 203, 20, 252}, {"RedDot", "Wave"}, {}},
+        {"SpiderBrown", "WhiteDot", {21, 204, 205, 20, 258}, {"PaleDot", "RedDot", "Wave"}, {}},
+        // wasps and dragonfly
+        {"BeeRed", "WhiteDot", {21, 198, 20, 246, 252}, {"RedDot", "RedGlow", "Wave"}, {}},
+        {"BeeYellow", "WhiteDot", {21, 197, 20, 246, 252}, {"YellowDot", "YellowHexagon", "Wave"}, {}},
+        {"Dragonfly", "WhiteDot", {21, 196, 20, 255, 252}, {"RedDot", "RedGlow", "Wave"}, {}},
         // the kitten the big green bush releases, in its six skins
         {"Kitten1", "OrangeDiamond", {}, {}, {}},
         {"Kitten2", "OrangeDiamond", {}, {}, {}},

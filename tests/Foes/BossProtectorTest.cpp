@@ -1,11 +1,40 @@
 #include "Foes/BossProtector.h"
 
 #include <cmath>
+#include <memory>
 #include <set>
 
 #include "Foes/BossFixture.h"
 #include "core/Game.h"
 #include "core/Level.h"
+
+namespace {
+
+// Stand-ins for the rune and the shield where the build has none of its own: a rune that holds its
+// place, and a shield that only remembers what it was built with.
+class TestRune : public Foe {
+public:
+    explicit TestRune(SpawnParams params = {}) {
+        graphic = "!Armatures/RuneYellow";
+        radius = 20;
+        HP = 10;
+        score = 100;
+        init(params);
+    }
+};
+class TestShield : public Foe {
+public:
+    static inline std::vector<SpawnParams> built;
+    explicit TestShield(SpawnParams params = {}) {
+        graphic = "!Armatures/Shield";
+        score = 0;
+        built.push_back(params);
+        skipFormation = true;
+        init(params);
+    }
+};
+
+} // namespace
 
 class BossProtectorTest : public LoggedBossFightTest {
 protected:
@@ -321,6 +350,63 @@ TEST_F(BossProtectorTest, TheGridsRunesNeverFire) {
     const std::vector<Foe*> four = runes(boss);
     ASSERT_EQ(four.size(), 4u);
     for (Foe* rune : four) EXPECT_GE(rune->activationTime, 99 * 60 - 1);
+}
+
+// The runes take the slots of their formation, clear of the boss, with their delays (and, for the
+// grid, held fire); the shield is built round the boss on the new runes.
+TEST_F(BossProtectorTest, RunesTakeTheirFormationSlotsAndFeedTheShield) {
+    Formations::formations = std::make_unique<Formations>();
+    ASSERT_TRUE(Formations::formations->loaded());
+    const bool own = !hasRunes();
+    if (own) {
+        // Registered while the test runs (every test has a process of its own).
+        if (!FoeKinds::find("RuneYellow")) FoeKinds::add("RuneYellow", kindOf<TestRune>);
+        if (!FoeKinds::find("Shield")) FoeKinds::add("Shield", kindOf<TestShield>);
+    }
+    struct Row {
+        int pattern, formation;
+        std::vector<double> delays;
+        bool silent;
+    };
+    for (const Row& r : {Row{10, 53, {4, 4, 4.3, 4.3, 4.6, 4.6, 4.9, 4.9}, false}, Row{11, 31, {0, 0, 1, 1}, true}}) {
+        SCOPED_TRACE(r.pattern);
+        TestShield::built.clear();
+        BossProtector& boss = walkIn<BossProtector>(r.pattern);
+        const std::vector<Foe*> made = runes(boss);
+        ASSERT_EQ(made.size(), r.delays.size());
+        for (std::size_t k = 0; k < made.size(); ++k) {
+            EXPECT_NEAR(*made[k]->spawnParams().delay, r.delays[k], 1e-9) << k;
+            EXPECT_EQ(*made[k]->spawnParams().stayTime, 99);
+            if (r.silent) {
+                EXPECT_GE(made[k]->activationTime, 99 * 60 - 1e-6);
+            }
+        }
+        if (r.pattern == 11) { // drawn under its runes
+            for (Foe* rune : made) EXPECT_LT(lv().foeLayer->getChildIndex(boss), lv().foeLayer->getChildIndex(*rune));
+        }
+        if (own) {
+            ASSERT_EQ(TestShield::built.size(), 1u);
+            const SpawnParams& shield = TestShield::built[0];
+            EXPECT_EQ(shield.parent.get(), &boss);
+            EXPECT_EQ(shield.params, (std::vector<double>{0, 0}));
+            ASSERT_EQ(shield.sources.size(), made.size());
+            for (std::size_t k = 0; k < made.size(); ++k) EXPECT_EQ(shield.sources[k].get(), made[k]);
+        }
+        runFor(7); // every rune in its place
+        Formations::setFormation(r.formation); // shows its markers
+        for (std::size_t k = 0; k < made.size(); ++k) {
+            const auto mid = Formations::formations->marker("mid", int(k) + 1);
+            ASSERT_TRUE(mid) << k;
+            EXPECT_NEAR(made[k]->x(), mid->x, 1) << k;
+            EXPECT_NEAR(made[k]->y(), mid->y, 1) << k;
+            for (const double bx : {300.0, 400.0, 500.0}) // the grid's boss walks 300 to 500
+                EXPECT_GT(std::hypot(mid->x - bx, mid->y - boss.initY), boss.radius + 40) << k;
+        }
+        boss.kill();
+        for (Foe* rune : made) rune->kill();
+        forget();
+    }
+    Formations::reset();
 }
 
 // The grid: Normal skips the cycle's ticks 11 to 30 (no cluster warnings, no clusters); Heavenly's

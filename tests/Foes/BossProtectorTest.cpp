@@ -64,7 +64,11 @@ protected:
         }
         return n;
     }
-    static bool hasRunes() { return FoeKinds::find("RuneYellow") && FoeKinds::find("Shield"); }
+    // The game's own rune and shield (not this file's stand-ins).
+    static bool hasRunes() {
+        const FoeKind rune = FoeKinds::find("RuneYellow"), shield = FoeKinds::find("Shield");
+        return rune && shield && rune != kindOf<TestRune> && shield != kindOf<TestShield>;
+    }
     // The scored foes beside the boss (the runes; the shield scores nothing).
     std::vector<Foe*> runes(const Foe& boss) {
         std::vector<Foe*> out;

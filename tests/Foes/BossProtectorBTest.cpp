@@ -165,3 +165,25 @@ TEST_F(BossProtectorBTest, LatticesByDifficulty) {
         forget();
     }
 }
+
+// A big icicle shatters where it leaves the field: 20 big crystals, with a ring of 15 icicles on Hard
+// and 40 small crystals on Heavenly.
+TEST_F(BossProtectorBTest, BigIciclesShatterAtTheEdge) {
+    walkIn<BossProtectorB>(2).kill();
+    for (const auto& [difficulty, icicles, small] :
+         {std::tuple{&Options::NORMAL, 0, 0}, {&Options::HARD, 15, 0}, {&Options::HELL, 15, 40}}) {
+        SCOPED_TRACE(*difficulty);
+        Options::difficulty = *difficulty;
+        Bullet::setOrigin(400, 590);
+        Bullet& big = kit::fire(Bullets::icicleBig, 90, 5, &BossProtectorB::shatter);
+        forget();
+        for (int k = 0; k < 10 && big.behavior; ++k) frame();
+        EXPECT_EQ(big.behavior, nullptr);
+        EXPECT_TRUE(big.dead);
+        EXPECT_EQ(of(Bullets::icicle).size(), std::size_t(icicles));
+        EXPECT_EQ(of(Bullets::crystalBig).size(), 20u);
+        EXPECT_EQ(of(Bullets::crystalSmall).size(), std::size_t(small));
+        for (const Made& m : made) EXPECT_GT(m.y, 600);
+        Bullet::killAllBullets();
+    }
+}

@@ -233,6 +233,22 @@ TEST_F(BossProtectorTest, WalkingRingsHoldSixSpeedsPerSpoke) {
     }
 }
 
+// A bouncer turns once at the field's edge, toward the nearest player give or take 25 degrees.
+TEST_F(BossProtectorTest, BouncersTurnOnceTowardThePlayer) {
+    built().kill();
+    Player& target = player();
+    target.setPosition(400, 500);
+    Bullet::setOrigin(790, 300);
+    Bullet& b = kit::fire(Bullets::yellowDot, 0, 3, &BossProtector::bounce);
+    for (int k = 0; k < 20 && b.behavior; ++k) frame();
+    ASSERT_EQ(b.behavior, nullptr);
+    const double toPlayer = std::atan2(500 - b.y(), 400 - b.x()) * 180 / 3.14159265358979323846;
+    EXPECT_LE(turn(b.angle, toPlayer), 25 + 1);
+    const double angle = b.angle;
+    frames(20);
+    EXPECT_EQ(b.angle, angle);
+}
+
 // No bomb falls while it walks; every halt drops exactly 6, 8 or 10.
 TEST_F(BossProtectorTest, BombQuotaDropsOnlyAtHalts) {
     for (const auto& [difficulty, quota] : {std::pair{&Options::NORMAL, 6}, {&Options::HARD, 8}, {&Options::HELL, 10}}) {

@@ -751,6 +751,21 @@ def figure(fam, s, main, accent, base):
             + core("ellipse", s * 0.26, s * 0.12, s * 0.2, accent) + eyes(s, -s * 0.08))
 
 
+# --- the shield -------------------------------------------------------------------------------------
+# A see-through dome over the foe it covers, so the foe reads through it: a pale gold glass with a
+# brighter rim, a glint and two sparks that swing with the idle.
+def shield_figure(s):
+    glass, rim = "#80ffe27a", "#ddfff4c0"
+    return [bone("leftLimb", None, "star", s * 0.12, s * 0.12, "#ddfff8d8", x=-s * 0.36, y=-s * 0.3),
+            bone("rightLimb", None, "star", s * 0.1, s * 0.1, "#ddfff8d8", x=s * 0.38, y=-s * 0.1),
+            bone("body", None, "dome", s, s * 0.85, glass),
+            bone("rim", "body", "rect", s * 0.96, s * 0.05, rim, y=s * 0.4),
+            bone("core", "body", "ellipse", s * 0.2, s * 0.12, "#aaffffff", x=-s * 0.18, y=-s * 0.2)]
+
+
+DRAWN_APART = {"Shield": shield_figure}
+
+
 # Bonus variants whose theme has colours of its own (else the variant is the base in a shifted palette):
 # base name -> (main colour, accent colour).
 VARIANT_THEMES = {
@@ -769,6 +784,8 @@ def family_bones(name, size, boss=False):
         main, accent = VARIANT_THEMES[base]
     elif variant:  # the bonus variant: the same figure in a shifted palette
         main, accent = hue_shift(main, 35), hue_shift(accent, 35)
+    if base in DRAWN_APART:
+        return DRAWN_APART[base](size)
     if base == "Protector" and not variant:
         main, accent = PROTECTOR_SANDSTONE
     bones = figure(fam, size, main, accent, base)
@@ -945,6 +962,69 @@ def foe_size(name):
     return 56
 
 
+# --- the sea and shore foes ----------------------------------------------------------------------
+# Their frame-event rhythm, played like the tick-driven foes around them (a volley every 1 to 3 s):
+# armature -> animation -> (seconds, loops, frame labels). The puffer fish plays "idle" once, then
+# "shoot" with its three spine labels, and back: a volley every 2.8 s (0.4 s between the labels). The
+# coral monster's looping "idle" holds its wave ring and its darts 1.2 s apart; the yellow idol tosses
+# its triangles once a 1.5 s loop.
+SEA_RHYTHM = {
+    "SpikeFish": {"idle": (1.6, False, []), "shoot": (1.2, False, ["shoot1", "shoot2", "shoot3"])},
+    "CoralMonster": {"idle": (2.4, True, ["shoot1", "shoot2"])},
+    "IdolYellow": {"idle": (1.5, True, ["shoot"])},
+}
+# The armoured crabs pull into their shells on "in" and hold that pose until "out" brings them back.
+SHELLED = {"CrabRed", "CrabPink"}
+# The shore slimes would read as green slimes: the turtle slime is sea green under a brown shell, the
+# crab slime coral red with a pair of claws. name -> (main colour, accent colour).
+SHORE_LOOKS = {"SlimeTurtle": ("#4fb8a0", "#9a6a34"), "SlimeCrab": ("#f07a5a", "#c03424")}
+
+
+def shore_bones(name, s):
+    main, accent = SHORE_LOOKS[name]
+    bones = figure("slime", s, main, accent, name)
+    if name == "SlimeTurtle":
+        bones.insert(3, bone("shell", "body", "shell", s * 0.7, s * 0.42, accent, y=-s * 0.26,
+                             c2=shade(accent, 0.6)))
+    else:
+        bones[:0] = [bone("leftClaw", None, "ellipse", s * 0.3, s * 0.22, accent, x=-s * 0.5, y=-s * 0.26, rot=-30),
+                     bone("rightClaw", None, "ellipse", s * 0.3, s * 0.22, accent, x=s * 0.5, y=-s * 0.26, rot=30)]
+    return bones
+
+
+def shell_tracks(kind, d, size):
+    tucked = [{"bone": "body", "keys": [{"scaleX": 0.8, "scaleY": 0.45, "y": size * 0.12}]},
+              {"bone": "leftLimb", "keys": [{"x": size * 0.3, "alpha": 0, "scaleX": 0.3}]},
+              {"bone": "rightLimb", "keys": [{"x": -size * 0.3, "alpha": 0, "scaleX": 0.3}]},
+              {"bone": "core", "keys": [{"alpha": 0.3}]}]
+    tracks = []
+    for t in tucked:
+        pose = dict(t["keys"][0])
+        first, last = ({"time": 0}, dict(pose, time=d)) if kind == "in" else (dict(pose, time=0), {"time": d})
+        tracks.append({"bone": t["bone"], "keys": [first, last]})
+    return tidy(tracks)
+
+
+def sea_armature(name, extra, labels):
+    """The armature of a sea or shore foe with its own rhythm or shell motions (None: the common one)."""
+    if name not in SEA_RHYTHM and name not in SHELLED and name not in SHORE_LOOKS:
+        return None
+    full, size = "!Armatures/" + name, foe_size(name)
+    rhythm = SEA_RHYTHM.get(name, {})
+    anims = []
+    for k in ["idle"] + list(extra) + ["dead"]:
+        if k in rhythm:
+            d, loop, lbl = rhythm[k]
+            a = animation(k, full, size, lbl, loop=loop, dur=d, motion_kind="idle" if k == "idle" else None)
+        else:
+            a = animation(k, full, size, labels if k in ("idle", "shoot") and not rhythm else [])
+        if name in SHELLED and k in ("in", "out"):
+            a["tracks"] = shell_tracks(k, a["duration"], size)
+        anims.append(a)
+    bones = shore_bones(name, size) if name in SHORE_LOOKS else family_bones(full, size)
+    return {"name": full, "bones": bones, "animations": anims}
+
+
 def write(factory, data):
     data = {"format": 1, "factory": factory, "placeholder": True, **data}
     path = os.path.join(OUT, factory + ".json")
@@ -976,6 +1056,10 @@ def main():
 
     arms = []
     for f, (extra, labels) in sorted(FOES.items()):
+        sea = sea_armature(f, extra, labels)
+        if sea:
+            arms.append(sea)
+            continue
         anims = [("idle", labels)] + [(a, labels if a == "shoot" else []) for a in extra] + [("dead", [])]
         arms.append(armature("!Armatures/" + f, foe_size(f), anims))
     write("foes", {"armatures": arms})

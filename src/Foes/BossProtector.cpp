@@ -1,6 +1,8 @@
 #include "Foes/BossProtector.h"
 
-#include <cmath>
+#include "Foes/IceSprites.h"
+#include "Foes/Runes.h"
+#include "Foes/Shield.h"
 
 TORVASSE2_FOE_KIND(BossProtector);
 
@@ -147,7 +149,7 @@ void BossProtector::thornSpirals() {
     const std::size_t n = isHard() ? 7 : 4;
     for (s = 0; s < 360; s += d)
         for (std::size_t k = 0; k < n; ++k)
-            kit::fire(type, a + s, spins[k].speed, &BossProtector::spiral, {0.95, spins[k].step * t});
+            kit::fire(type, a + s, spins[k].speed, &WraithIce::spiral, {0.95, spins[k].step * t});
     t = -t;
 }
 
@@ -374,18 +376,14 @@ void BossProtector::edgeSweepers() {
 }
 
 void BossProtector::rune(double delay, bool silent) {
-    const FoeKind kind = FoeKinds::find("RuneYellow");
-    if (!kind) return;
-    Foe* foe = kind(SpawnParams{.delay = delay, .stayTime = 99});
+    Foe* foe = Foe::spawn<RuneYellow>(SpawnParams{.delay = delay, .stayTime = 99});
     if (!foe) return;
     if (silent) foe->activateAt(99);
     shieldBits.push_back(foe);
 }
 
 void BossProtector::raiseShield() {
-    const FoeKind kind = FoeKinds::find("Shield");
-    if (!kind) return;
-    kind(SpawnParams{.parent = this, .params = {0, 0}, .sources = {shieldBits.begin(), shieldBits.end()}});
+    Foe::spawn<Shield>(SpawnParams{.parent = this, .params = {0, 0}, .sources = {shieldBits.begin(), shieldBits.end()}});
 }
 
 // A maze of still squares over the lower field, behind a shield that eight runes hold up.
@@ -520,14 +518,4 @@ void BossProtector::explode(Bullet& b, BehaviorParams&) {
     if (isHard()) kit::ringFrom(Bullets::yellowRectangle, aa + 5, 20, 2);
     if (isHell()) kit::ringFrom(Bullets::yellowRectangle, aa + 10, 20, 2.5);
     aa += 2.2;
-}
-
-void BossProtector::spiral(Bullet& b, BehaviorParams& list) {
-    const double step = list.num(1);
-    if (std::abs(step) <= 0.05) {
-        b.behavior = nullptr;
-        return;
-    }
-    b.rotate(step);
-    list.setNum(1, step * (1 - (1 - list.num(0)) * kit::enemySpeed()));
 }

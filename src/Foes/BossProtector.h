@@ -14,8 +14,6 @@ public:
     static void bounce(Bullet& b, BehaviorParams& list);
     // Bursts into rings of rectangles on the floor, each burst turned a little further than the last.
     static void explode(Bullet& b, BehaviorParams& list);
-    // Turns the bullet by a step that dies away: [decay, degrees per frame].
-    static void spiral(Bullet& b, BehaviorParams& list);
 
     // The turn of the floor rings; it runs on from fight to fight.
     static inline double aa = 0;

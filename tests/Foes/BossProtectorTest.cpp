@@ -5,36 +5,10 @@
 #include <set>
 
 #include "Foes/BossFixture.h"
+#include "Foes/IceSprites.h"
+#include "Foes/Shield.h"
 #include "core/Game.h"
 #include "core/Level.h"
-
-namespace {
-
-// Stand-ins for the rune and the shield where the build has none of its own: a rune that holds its
-// place, and a shield that only remembers what it was built with.
-class TestRune : public Foe {
-public:
-    explicit TestRune(SpawnParams params = {}) {
-        graphic = "!Armatures/RuneYellow";
-        radius = 20;
-        HP = 10;
-        score = 100;
-        init(params);
-    }
-};
-class TestShield : public Foe {
-public:
-    static inline std::vector<SpawnParams> built;
-    explicit TestShield(SpawnParams params = {}) {
-        graphic = "!Armatures/Shield";
-        score = 0;
-        built.push_back(params);
-        skipFormation = true;
-        init(params);
-    }
-};
-
-} // namespace
 
 class BossProtectorTest : public LoggedBossFightTest {
 protected:
@@ -63,11 +37,6 @@ protected:
             ++n;
         }
         return n;
-    }
-    // The game's own rune and shield (not this file's stand-ins).
-    static bool hasRunes() {
-        const FoeKind rune = FoeKinds::find("RuneYellow"), shield = FoeKinds::find("Shield");
-        return rune && shield && rune != kindOf<TestRune> && shield != kindOf<TestShield>;
     }
     // The scored foes beside the boss (the runes; the shield scores nothing).
     std::vector<Foe*> runes(const Foe& boss) {
@@ -175,7 +144,7 @@ TEST_F(BossProtectorTest, SpiralThornsTurnAndSettle) {
     for (const auto& [step, degrees, turning] : {std::tuple{11.0, 219.0, 106}, {14.0, 279.0, 110}, {-11.0, -219.0, 106}}) {
         SCOPED_TRACE(step);
         Bullet::setOrigin(400, 300);
-        Bullet& b = kit::fire(Bullets::greenThorn, 0, 0, &BossProtector::spiral, {0.95, step});
+        Bullet& b = kit::fire(Bullets::greenThorn, 0, 0, &WraithIce::spiral, {0.95, step});
         const double start = b.angle;
         int frames = 0;
         for (double last = start; b.behavior && frames < 400; last = b.angle) {
@@ -327,7 +296,7 @@ TEST_F(BossProtectorTest, TheMazeStandsItsWallsAndRowsByDifficulty) {
         std::set<long> walls, rowYs;
         int columns = 0;
         for (const Made& m : of(Bullets::yellowSquare)) {
-            EXPECT_EQ(m.speed, 0);
+            if (m.speed != 0) continue; // the runes' own squares
             if (m.y < 300) {
                 ++columns;
                 EXPECT_TRUE(m.x == 240 || m.x == 560) << m.x;
@@ -347,7 +316,6 @@ TEST_F(BossProtectorTest, TheMazeStandsItsWallsAndRowsByDifficulty) {
 
 // The runes' shield encloses the boss until the eight runes are down.
 TEST_F(BossProtectorTest, TheMazeShieldHoldsUntilTheEightRunesFall) {
-    if (!hasRunes()) GTEST_SKIP() << "no runes or shield in this build";
     BossProtector& boss = walkIn<BossProtector>(10);
     const std::vector<Foe*> eight = runes(boss);
     ASSERT_EQ(eight.size(), 8u);
@@ -366,7 +334,6 @@ TEST_F(BossProtectorTest, TheGridsRunesNeverFire) {
     BossProtector& boss = walkIn<BossProtector>(11);
     EXPECT_NEAR(boss.HP, 767, 1e-9);
     EXPECT_NEAR(Game::time, 53, 0.1);
-    if (!hasRunes()) GTEST_SKIP() << "no runes or shield in this build";
     const std::vector<Foe*> four = runes(boss);
     ASSERT_EQ(four.size(), 4u);
     for (Foe* rune : four) EXPECT_GE(rune->activationTime, 99 * 60 - 1);
@@ -377,12 +344,6 @@ TEST_F(BossProtectorTest, TheGridsRunesNeverFire) {
 TEST_F(BossProtectorTest, RunesTakeTheirFormationSlotsAndFeedTheShield) {
     Formations::formations = std::make_unique<Formations>();
     ASSERT_TRUE(Formations::formations->loaded());
-    const bool own = !hasRunes();
-    if (own) {
-        // Registered while the test runs (every test has a process of its own).
-        if (!FoeKinds::find("RuneYellow")) FoeKinds::add("RuneYellow", kindOf<TestRune>);
-        if (!FoeKinds::find("Shield")) FoeKinds::add("Shield", kindOf<TestShield>);
-    }
     struct Row {
         int pattern, formation;
         std::vector<double> delays;
@@ -390,7 +351,6 @@ TEST_F(BossProtectorTest, RunesTakeTheirFormationSlotsAndFeedTheShield) {
     };
     for (const Row& r : {Row{10, 53, {4, 4, 4.3, 4.3, 4.6, 4.6, 4.9, 4.9}, false}, Row{11, 31, {0, 0, 1, 1}, true}}) {
         SCOPED_TRACE(r.pattern);
-        TestShield::built.clear();
         BossProtector& boss = walkIn<BossProtector>(r.pattern);
         const std::vector<Foe*> made = runes(boss);
         ASSERT_EQ(made.size(), r.delays.size());
@@ -404,14 +364,10 @@ TEST_F(BossProtectorTest, RunesTakeTheirFormationSlotsAndFeedTheShield) {
         if (r.pattern == 11) { // drawn under its runes
             for (Foe* rune : made) EXPECT_LT(lv().foeLayer->getChildIndex(boss), lv().foeLayer->getChildIndex(*rune));
         }
-        if (own) {
-            ASSERT_EQ(TestShield::built.size(), 1u);
-            const SpawnParams& shield = TestShield::built[0];
-            EXPECT_EQ(shield.parent.get(), &boss);
-            EXPECT_EQ(shield.params, (std::vector<double>{0, 0}));
-            ASSERT_EQ(shield.sources.size(), made.size());
-            for (std::size_t k = 0; k < made.size(); ++k) EXPECT_EQ(shield.sources[k].get(), made[k]);
-        }
+        const auto* shield = dynamic_cast<const Shield*>(boss.container.get());
+        ASSERT_NE(shield, nullptr);
+        ASSERT_EQ(shield->sourceFoes().size(), made.size());
+        for (std::size_t k = 0; k < made.size(); ++k) EXPECT_EQ(shield->sourceFoes()[k].foe.get(), made[k]);
         runFor(7); // every rune in its place
         Formations::setFormation(r.formation); // shows its markers
         for (std::size_t k = 0; k < made.size(); ++k) {

@@ -100,7 +100,7 @@ TEST(BossScreenshot, BigBushBHeavenlyDiamondFansOverABoneWall) {
     screenshot<BossBigBushB>(3, "boss-bigbushb.png");
 }
 
-TEST(BossScreenshot, ProtectorHeavenlyRuneMaze) { screenshot<BossProtector>(10, "boss-protector-maze.png", 5); }
+TEST(BossScreenshot, ProtectorHeavenlyRuneMaze) { screenshot<BossProtector>(10, "boss-protector-maze.png", 8); }
 TEST(BossScreenshot, ProtectorBHeavenlyCrystalLattices) {
     screenshot<BossProtectorB>(11, "boss-protectorb-lattices.png");
 }

@@ -771,6 +771,7 @@ DRAWN_APART = {"Shield": shield_figure}
 VARIANT_THEMES = {
     "BigBush": ("#e0782a", "#b8342a"),  # the autumn bush: orange leaves, red berries
     "IceGolem": ("#4f9a3a", "#ff7ab8"),  # the forest golem: mossy green, pink blossoms
+    "Turtle": ("#c8341e", "#ffa428"),  # the fire turtle: an ember-red shell, flame-orange skin
     "Protector": ("#a8d8f4", "#3a8ce8"),  # the ice protector: frosted blue, sapphire core
 }
 
@@ -791,9 +792,31 @@ def family_bones(name, size, boss=False):
     bones = figure(fam, size, main, accent, base)
     if base == "IceGolem":
         bones += golem_dress(size, main, accent, variant)
+    if base == "Turtle":
+        bones = turtle_dress(bones, size, main, accent, variant)
     if base == "Protector":
         bones = protector_legs(size, main) + bones
     return bones
+
+
+def turtle_dress(bones, s, main, accent, fiery):
+    """The huge turtle swims down the field toward the players: its head, with eyes, comes out under the
+    shell, the hind flippers and the tail show above it, and the shell has a rim. The fire turtle keeps the
+    figure (a bonus variant keeps its boss's silhouette): an ember shell with a glowing rim and eyes."""
+    skin, dk = shade(accent, 0.9), shade(main, 0.6)
+    out = []
+    for b in bones:
+        if b["name"] == "head":
+            b = bone("head", None, "ellipse", s * 0.3, s * 0.3, skin, y=s * 0.5)
+        out.append(b)
+        if b["name"] == "rightLimb":  # behind the shell, paddling with the front flippers
+            out += [bone("tail", None, "triangle", s * 0.14, s * 0.2, skin, y=-s * 0.48, rot=180),
+                    bone("leftHind", "leftLimb", "ellipse", s * 0.22, s * 0.14, skin, x=s * 0.06, y=-s * 0.46, rot=30),
+                    bone("rightHind", "rightLimb", "ellipse", s * 0.22, s * 0.14, skin, x=-s * 0.06, y=-s * 0.46, rot=-30)]
+        if b["name"] == "body":
+            out.append(bone("rim", "body", "ring", s * 0.98, s * 0.8, shade(accent, 0.75) if fiery else dk))
+    out += eyes(s, s * 0.04, size=0.09, gap=0.14, parent="head", iris="#ffe040" if fiery else "#202030")
+    return out
 
 
 # --- the protectors: a sandstone walker and its ice twin, on two legs that stride ------------------

@@ -2,11 +2,9 @@
 // A boss level: the first wave brings the boss in as a level script does (manual slot above the field,
 // 3 s in and out, silent for 3 s while it comes down), then a test can pick the pattern it plays and
 // drive it one pattern tick at a time.
-#include <functional>
-
 #include <algorithm>
+#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Foes/FoeKindFixture.h"
@@ -50,6 +48,15 @@ protected:
         EXPECT_TRUE(boss->patternInit);
         return *boss;
     }
+    // Starts `phase` over on a boss already in the fight: its set-up runs on this tick (with `p` at `firstP`
+    // when given). A level ends after ten waves, so tables of many patterns play them on one boss.
+    void restart(Boss& boss, int phase, int firstP = -1) {
+        boss.patternNumber = phase;
+        boss.patternInit = false;
+        if (firstP >= 0) boss.p = firstP;
+        tick();
+        EXPECT_TRUE(boss.patternInit);
+    }
     // One pattern tick of every foe, then of every bullet's alt function; no frame passes.
     void tick(int n = 1) {
         for (int k = 0; k < n; ++k) level().patternTick();
@@ -71,7 +78,7 @@ protected:
 };
 
 // The boss test level with a log of the bullets, flashes, sounds and shakes the fight makes.
-class LoggedBossFightTest : public BossFightTest, public FieldLog {
+class BossLogTest : public BossFightTest, public FieldLog {
 protected:
     struct Made {
         const ProjectileType* type;

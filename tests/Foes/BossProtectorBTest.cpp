@@ -5,12 +5,12 @@
 
 #include "Foes/BossFixture.h"
 
-class BossProtectorBTest : public LoggedBossFightTest {
+class BossProtectorBTest : public BossLogTest {
 protected:
     // Fights follow each other on one level: no player is ever hit, so no bomb-chance window slows
     // the next one down.
     void SetUp() override {
-        LoggedBossFightTest::SetUp();
+        BossLogTest::SetUp();
         for (Player* p : lv().players) p->superArmor = 1e9;
     }
     static double heading(const Bullet& b) { return std::atan2(b.speedY, b.speedX) * 180 / 3.14159265358979323846; }

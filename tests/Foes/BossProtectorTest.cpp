@@ -10,12 +10,12 @@
 #include "core/Game.h"
 #include "core/Level.h"
 
-class BossProtectorTest : public LoggedBossFightTest {
+class BossProtectorTest : public BossLogTest {
 protected:
     // Fights follow each other on one level: no player is ever hit, so no bomb-chance window slows
     // the next one down.
     void SetUp() override {
-        LoggedBossFightTest::SetUp();
+        BossLogTest::SetUp();
         for (Player* p : lv().players) p->superArmor = 1e9;
     }
     // Builds the boss as its level does and leaves it where it stands, nothing run yet.

@@ -233,6 +233,18 @@ TEST(FoeAssets, EveryNameTheBossesUseExists) {
          {13, 6, 24, 185, 312, 246, 248, 249, 252, 253, 254},
          {"OrangeDot", "RedDot", "PaleDot", "FireWave"},
          {"mad", "tired"}},
+        {&Bones::bosses1,
+         "Turtle",
+         "PaleCoralBig",
+         {13, 239, 240, 25, 24, 248, 252},
+         {"PaleDot", "PinkDot", "BlueBall", "BlueDot", "YellowBall", "YellowDot", "Wave"},
+         {"idleAll", "idlePink", "idleYellow", "sway"}},
+        {&Bones::bosses4,
+         "TurtleB",
+         "BigFireball",
+         {13, 239, 240, 25, 24, 143, 146, 248, 252},
+         {"OrangeDot", "RedDot", "HugeOrange", "FireWave"},
+         {"idleAll", "sway", "idleOrange", "idleRed", "idleNone"}},
     };
     const auto& particles = SpriteCatalog::names(1);
     const auto& effects = SpriteCatalog::names(4);

@@ -1,12 +1,11 @@
 #pragma once
-// The boss test level for the two ice golems, with the step from a pattern's A pose into its firing
-// stance.
+// The boss test level for the two ice golems, with the log of what they make, and the step from a
+// pattern's A pose into its firing stance.
 #include <string>
-#include <vector>
 
 #include "Foes/BossFixture.h"
 
-class IceGolemFightTest : public LoggedBossFightTest {
+class IceGolemFightTest : public BossLogTest {
 protected:
     // Plays the boss's armature on until its A pose has completed for real (its data says when) and its
     // B pose plays; no pattern tick passes.

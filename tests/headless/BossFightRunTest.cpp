@@ -10,6 +10,8 @@
 #include "Foes/BossBigBushB.h"
 #include "Foes/BossProtector.h"
 #include "Foes/BossProtectorB.h"
+#include "Foes/BossTurtle.h"
+#include "Foes/BossTurtleB.h"
 #include "core/Game.h"
 #include "core/Level.h"
 #include "core/Options.h"
@@ -26,6 +28,8 @@ public:
     static inline int startPattern = -1;
     // The walkers come in from the left edge on their own, silent for 5 s instead of 3.
     static constexpr bool WALKS_IN = std::is_base_of_v<ProtectorWalker, B>;
+    // Where the descent ends (the turtles keep a little lower).
+    static inline double entryY = 150;
     BossLevel() {
         music = "ForestTheme";
         init();
@@ -38,7 +42,7 @@ public:
         if constexpr (WALKS_IN)
             boss = kit::walkInBoss<B>();
         else
-            boss = kit::enterBoss<B>();
+            boss = kit::enterBoss<B>(entryY);
         if (boss && startPattern >= 0) boss->patternNumber = startPattern;
     }
 };
@@ -60,7 +64,7 @@ template <class B> void screenshot(int pattern, const std::string& name, int sec
     BossLevel<B>::startPattern = pattern;
     Game::levelScript = [] { return std::make_unique<BossLevel<B>>(); };
     headless::RunnerOptions o = straightIn("Heavenly");
-    // The first wave, the entry, seven seconds of the pattern.
+    // The first wave, the entry, then `seconds` of the pattern.
     o.frames = 3 * 60 + (BossLevel<B>::WALKS_IN ? 300 : 180) + 60 * seconds;
     o.cheats = {"invincibility"};
     o.screenshot = (buildDir() / name).string();
@@ -100,6 +104,23 @@ TEST(BossScreenshot, BigBushBHeavenlyDiamondFansOverABoneWall) {
     screenshot<BossBigBushB>(3, "boss-bigbushb.png");
 }
 
+TEST(BossScreenshot, TurtleHeavenlyHugeBouncers) {
+    BossLevel<BossTurtle>::entryY = 160;
+    screenshot<BossTurtle>(3, "boss-turtle-3.png");
+}
+TEST(BossScreenshot, TurtleHeavenlyTides) {
+    BossLevel<BossTurtle>::entryY = 160;
+    screenshot<BossTurtle>(10, "boss-turtle-10.png");
+}
+TEST(BossScreenshot, TurtleBHeavenlyChasingCarrier) {
+    BossLevel<BossTurtleB>::entryY = 160;
+    screenshot<BossTurtleB>(3, "boss-turtleb-3.png");
+}
+TEST(BossScreenshot, TurtleBHeavenlyDescendingCarrier) {
+    BossLevel<BossTurtleB>::entryY = 160;
+    screenshot<BossTurtleB>(10, "boss-turtleb-10.png");
+}
+
 TEST(BossScreenshot, ProtectorHeavenlyRuneMaze) { screenshot<BossProtector>(10, "boss-protector-maze.png", 8); }
 TEST(BossScreenshot, ProtectorBHeavenlyCrystalLattices) {
     screenshot<BossProtectorB>(11, "boss-protectorb-lattices.png");
@@ -120,3 +141,19 @@ TEST(BossFightRun, ProtectorNormal) { wholeFight<BossProtector>("Normal"); }
 TEST(BossFightRun, ProtectorHeavenly) { wholeFight<BossProtector>("Heavenly"); }
 TEST(BossFightRun, ProtectorBNormal) { wholeFight<BossProtectorB>("Normal"); }
 TEST(BossFightRun, ProtectorBHeavenly) { wholeFight<BossProtectorB>("Heavenly"); }
+TEST(BossFightRun, TurtleNormal) {
+    BossLevel<BossTurtle>::entryY = 160;
+    wholeFight<BossTurtle>("Normal");
+}
+TEST(BossFightRun, TurtleHeavenly) {
+    BossLevel<BossTurtle>::entryY = 160;
+    wholeFight<BossTurtle>("Heavenly");
+}
+TEST(BossFightRun, TurtleBNormal) {
+    BossLevel<BossTurtleB>::entryY = 160;
+    wholeFight<BossTurtleB>("Normal");
+}
+TEST(BossFightRun, TurtleBHeavenly) {
+    BossLevel<BossTurtleB>::entryY = 160;
+    wholeFight<BossTurtleB>("Heavenly");
+}

@@ -197,6 +197,8 @@ TEST(SkeletonData, TheProtectorsStrideOnTwoLegs) {
         const pf::AnimationData* dead = arm.findAnimation("dead");
         ASSERT_NE(dead, nullptr);
         EXPECT_FALSE(dead->loop);
+    }
+}
 
 // Every animation a turtle's patterns play carries the "bam" that shakes the field.
 TEST(SkeletonData, TheTurtlesPatternAnimationsStomp) {

@@ -155,21 +155,21 @@ void Boss::deathBurst(const DeathBurst& burst) {
     Effects::screenShake(10);
 }
 
-void Boss::glide(std::string_view property, double to, double seconds) {
+void Boss::glide(std::string_view property, double to, double seconds, std::string_view easing) {
     if (!Game::gameJuggler) return;
     pf::TweenProps props{{property, float(to)}};
-    props.transition = pf::Transitions::EASE_IN_OUT;
+    props.transition = easing;
     Tweens::plainTween(*this, seconds, std::move(props));
 }
 
 void Boss::sweep(std::string_view property, double first, double seconds, double second, double leg,
-                 double legsFrom) {
+                 double legsFrom, std::string_view easing) {
     if (!Game::gameJuggler) return;
-    glide(property, first, seconds);
+    glide(property, first, seconds, easing);
     // Takes its start value when its delay is over, so after a whole glide each leg runs from one end to
     // the other.
     pf::TweenProps legs{{property, float(second)}};
-    legs.transition = pf::Transitions::EASE_IN_OUT;
+    legs.transition = easing;
     legs.delay = legsFrom < 0 ? seconds : legsFrom;
     legs.reverse = true;
     legs.repeatCount = 0;

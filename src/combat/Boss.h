@@ -29,6 +29,7 @@
 #include <type_traits>
 
 #include "combat/Foe.h"
+#include "platform/tween/Transitions.h"
 
 class Boss : public Foe {
 public:
@@ -91,14 +92,15 @@ protected:
     void deathBurst(const DeathBurst& burst);
 
     // ---- what the patterns' set-ups and volleys share ----
-    // An eased move of one property (ease-in-out, game clock) to `to` over `seconds`.
-    void glide(std::string_view property, double to, double seconds);
+    // An eased move of one property (ease-in-out unless told, game clock) to `to` over `seconds`.
+    void glide(std::string_view property, double to, double seconds,
+               std::string_view easing = pf::Transitions::EASE_IN_OUT);
     // A sweep: a glide to `first` over `seconds`, then legs between `first` and `second` of `leg`
     // seconds each, without end. The pattern change drops both (it removes the boss's tweens). The legs
     // may start `legsFrom` seconds in, before the glide is over: from there on both tweens write, the legs
     // last, so the legs run from wherever the glide had got to.
     void sweep(std::string_view property, double first, double seconds, double second, double leg,
-               double legsFrom = -1);
+               double legsFrom = -1, std::string_view easing = pf::Transitions::EASE_IN_OUT);
     // For patterns that fire a volley once and let it live for the whole pattern; call it every tick
     // after initPattern. The clear at the pattern's end then takes its bullets even under "No Bullet
     // Clearing". True once after each bomb (the level's bomb flag is consumed): the bomb cleared the

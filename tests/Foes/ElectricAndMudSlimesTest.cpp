@@ -42,7 +42,8 @@ TEST_F(SlimeTest, PikachuBurstsSpeedUpAtTheCyclesTarget) {
         std::vector<int> ticks = rec.ticksOf("yellowthunder");
         ASSERT_EQ(int(ticks.size()), volleys[d]);
         EXPECT_EQ(rec.count("yellowthunder"), 2 * volleys[d]);
-        for (std::size_t k = 0; k < ticks.size(); ++k) EXPECT_EQ(ticks[k] - base, 52 + 4 * int(k));
+        for (std::size_t k = 0; k < ticks.size(); ++k)
+            EXPECT_EQ(ticks[k] - base, 52 + 4 * int(k));
         double last = 0;
         for (const auto& b : rec.bullets) {
             EXPECT_NEAR(b.angle, Entity::angleBetween(b.x, b.y, 300, 500), 1e-9);
@@ -52,7 +53,8 @@ TEST_F(SlimeTest, PikachuBurstsSpeedUpAtTheCyclesTarget) {
         EXPECT_NEAR(rec.bullets.front().speed, 2.7, 1e-9);
         EXPECT_NEAR(rec.bullets.back().speed, 2.5 + (48 + 4 * volleys[d] - 50) / 10.0, 1e-9);
         std::set<double> origins;
-        for (const auto& b : rec.bullets) origins.insert(b.x);
+        for (const auto& b : rec.bullets)
+            origins.insert(b.x);
         EXPECT_EQ(origins, (std::set<double>{282, 318}));
         restart();
     }
@@ -69,7 +71,8 @@ TEST_F(SlimeTest, PichuFirstFiresAtItsPeriod) {
         runTicks(3 * periods[d] + 1);
         const std::vector<int> ticks = rec.ticksOf("yellowDot");
         ASSERT_EQ(ticks.size(), 3u);
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(ticks[std::size_t(k)] - base, periods[d] * (k + 1));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(ticks[std::size_t(k)] - base, periods[d] * (k + 1));
         EXPECT_EQ(rec.count("yellowDot"), 6);
         EXPECT_DOUBLE_EQ(rec.bullets[0].speed, 18);
         EXPECT_EQ(rec.bullets[0].behavior, &Bullets::slowdown);
@@ -89,7 +92,8 @@ TEST_F(SlimeTest, MudSlimeFansWidenWithDifficulty) {
         EXPECT_EQ(rec.count("lilypad"), pads[d]);
         EXPECT_EQ(rec.ticksOf("lilypad"), std::vector<int>{base + 50});
         double sum = 0;
-        for (const auto& b : rec.bullets) sum += std::remainder(b.angle - 90, 360.0);
+        for (const auto& b : rec.bullets)
+            sum += std::remainder(b.angle - 90, 360.0);
         EXPECT_NEAR(sum, 0, 1e-9); // symmetric about the aim straight down
         restart();
     }
@@ -144,8 +148,9 @@ TEST_F(SlimeTest, DeathBurstsByDifficulty) {
         const char* type;
         int counts[3];
     };
-    const Burst bursts[] = {{"yellowthunder", {0, 18, 18}}, {"yellowDot", {0, 0, 36}}, {"paleDot", {0, 18, 18}},
-                            {"lilypad", {0, 48, 48}},       {"greenDot", {0, 0, 12}},  {"greenBall", {0, 0, 36}}};
+    const Burst bursts[] = {{"yellowthunder", {0, 18, 18}}, {"yellowDot", {0, 0, 36}},
+                            {"paleDot", {0, 18, 18}},       {"lilypad", {0, 48, 48}},
+                            {"greenDot", {0, 0, 12}},       {"greenBall", {0, 0, 36}}};
     for (int d = 0; d < 3; ++d) {
         SCOPED_TRACE(DIFFICULTIES[d]);
         play({.difficulty = DIFFICULTIES[d]});
@@ -156,7 +161,8 @@ TEST_F(SlimeTest, DeathBurstsByDifficulty) {
         if (d == 0) {
             EXPECT_TRUE(rec.bullets.empty());
         }
-        for (const Burst& b : bursts) EXPECT_EQ(rec.count(b.type), b.counts[d]) << b.type;
+        for (const Burst& b : bursts)
+            EXPECT_EQ(rec.count(b.type), b.counts[d]) << b.type;
         restart();
     }
 }

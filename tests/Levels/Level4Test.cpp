@@ -29,7 +29,8 @@ template <class K> bool is(Foe* f) {
 
 int liveBullets() {
     int n = 0;
-    for (Bullet* b : Game::level->bullets) n += b && !b->inert() && !b->killed;
+    for (Bullet* b : Game::level->bullets)
+        n += b && !b->inert() && !b->killed;
     return n;
 }
 
@@ -58,9 +59,10 @@ TEST_F(Level4Test, SpeedsAndTimesFollowTheTables) {
         int slot, wave;
         double multiplier, clock;
     };
-    for (const Case& c : {Case{1, 0, 0.97, 19}, Case{1, 10, 0.97, 35}, Case{2, 0, 0.98, 26}, Case{2, 10, 1, 33},
-                          Case{3, 0, 0.96, 29}, Case{3, 11, 1, 37}, Case{3, 12, 0.96, 42}, Case{4, 9, 1, 39},
-                          Case{4, 10, 0.97, 33}, Case{4, 12, 1.15, 46}, Case{5, 0, 1, 27}, Case{6, 0, 1, 27}}) {
+    for (const Case& c :
+         {Case{1, 0, 0.97, 19}, Case{1, 10, 0.97, 35}, Case{2, 0, 0.98, 26}, Case{2, 10, 1, 33},
+          Case{3, 0, 0.96, 29}, Case{3, 11, 1, 37}, Case{3, 12, 0.96, 42}, Case{4, 9, 1, 39},
+          Case{4, 10, 0.97, 33}, Case{4, 12, 1.15, 46}, Case{5, 0, 1, 27}, Case{6, 0, 1, 27}}) {
         SCOPED_TRACE(std::to_string(c.slot) + "/" + std::to_string(c.wave));
         play(c.slot, c.wave + 1);
         ASSERT_TRUE(untilCalls(1));
@@ -80,9 +82,11 @@ TEST_F(Level4Test, BushLinesDropInFourGroups) {
     EXPECT_EQ(live<KittenFort>().size(), 4u);
     EXPECT_EQ(live<Kitten>().size(), 8u);
     std::map<int, int> columns;
-    for (Foe* f : scored()) ++columns[int(std::lround(f->x()))];
-    EXPECT_EQ(columns, (std::map<int, int>{{117, 3}, {200, 3}, {283, 3}, {317, 6}, {400, 6}, {483, 6},
-                                           {517, 3}, {600, 3}, {683, 3}}));
+    for (Foe* f : scored())
+        ++columns[int(std::lround(f->x()))];
+    EXPECT_EQ(columns,
+              (std::map<int, int>{
+                  {117, 3}, {200, 3}, {283, 3}, {317, 6}, {400, 6}, {483, 6}, {517, 3}, {600, 3}, {683, 3}}));
 }
 
 // 4-3 wave 0: six snow slimes and, 1.5 s later, six white bushes, each frozen inside its own cube:
@@ -113,7 +117,8 @@ TEST_F(Level4Test, FrozenRowsWaitInsideTheirCubes) {
     EXPECT_EQ(shown(bushes), 6);
     runFor(10);
     EXPECT_EQ(liveBullets(), 0);
-    for (Foe* f : frozen) EXPECT_FALSE(PlayerField::foeInPlay(*f));
+    for (Foe* f : frozen)
+        EXPECT_FALSE(PlayerField::foeInPlay(*f));
     breakPrisons();
     for (Foe* f : frozen) {
         EXPECT_FALSE(f->frozen);
@@ -236,10 +241,12 @@ class Level4Levels : public Level4Test, public ::testing::WithParamInterface<int
 TEST_P(Level4Levels, PlayToTheirEnd) {
     Options::autofire = true;
     play(GetParam());
-    for (int limit = 60000; limit > 0 && !shown("LevelComplete"); --limit) step();
+    for (int limit = 60000; limit > 0 && !shown("LevelComplete"); --limit)
+        step();
     EXPECT_TRUE(shown("LevelComplete"));
     ASSERT_GE(scriptCalls.size(), 10u);
-    for (const ScriptCall& c : scriptCalls) EXPECT_GT(c.scoredBuilt, 0) << "wave " << c.wave;
+    for (const ScriptCall& c : scriptCalls)
+        EXPECT_GT(c.scoredBuilt, 0) << "wave " << c.wave;
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, Level4Levels, ::testing::Values(1, 2, 3, 4));

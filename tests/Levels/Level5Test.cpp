@@ -61,7 +61,8 @@ TEST_F(Level5Test, StillRingsKeepTheirAngles) {
     runFor(2);
     const auto after = angles();
     ASSERT_EQ(before.size(), after.size());
-    for (std::size_t k = 0; k < before.size(); ++k) EXPECT_NEAR(before[k], after[k], 1e-6) << k;
+    for (std::size_t k = 0; k < before.size(); ++k)
+        EXPECT_NEAR(before[k], after[k], 1e-6) << k;
 }
 
 // 5-3 waves 6 to 9: rows of honeycomb 80 px apart stand while the wave's scored foes fight; the wave
@@ -160,10 +161,12 @@ class Level5Levels : public Level5Test, public ::testing::WithParamInterface<int
 TEST_P(Level5Levels, PlayToTheirEnd) {
     Options::autofire = true;
     play(GetParam());
-    for (int limit = 60000; limit > 0 && !shown("LevelComplete"); --limit) step();
+    for (int limit = 60000; limit > 0 && !shown("LevelComplete"); --limit)
+        step();
     EXPECT_TRUE(shown("LevelComplete"));
     ASSERT_GE(scriptCalls.size(), 10u);
-    for (const ScriptCall& c : scriptCalls) EXPECT_GT(c.scoredBuilt, 0) << "wave " << c.wave;
+    for (const ScriptCall& c : scriptCalls)
+        EXPECT_GT(c.scoredBuilt, 0) << "wave " << c.wave;
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, Level5Levels, ::testing::Values(1, 2, 3, 4));

@@ -83,11 +83,13 @@ protected:
     }
     // Frames until the script has been called `n` times in all (false when the limit came first).
     bool untilCalls(std::size_t n, int limit = 20000) {
-        while (scriptCalls.size() < n && limit-- > 0 && Game::level) step();
+        while (scriptCalls.size() < n && limit-- > 0 && Game::level)
+            step();
         return scriptCalls.size() >= n;
     }
     void runFor(double seconds) {
-        for (int i = 0, n = int(seconds / DT + 0.5); i < n; ++i) step();
+        for (int i = 0, n = int(seconds / DT + 0.5); i < n; ++i)
+            step();
     }
     template <class K> std::vector<K*> live() {
         std::vector<K*> out;
@@ -111,7 +113,8 @@ protected:
     }
     // Every scored foe of the field destroyed at once, wherever it is.
     void destroyScored() {
-        for (Foe* f : scored()) f->hit(1e6);
+        for (Foe* f : scored())
+            f->hit(1e6);
     }
     static bool shown(const std::string& caption) {
         const auto& c = Level::captionsShown;

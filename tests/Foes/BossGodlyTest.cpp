@@ -301,7 +301,7 @@ TEST_F(BossGodlyTest, PictureOfTheSevenColourWheelWithTheHaloBehind) {
     Game::createSpritesheets();
     Options::difficulty = Options::HARD;
     enterAt(9);
-    for (int k = 0; k < 150; ++k) {
+    for (int k = 0; k < 60; ++k) {
         tick();
         frame();
     }

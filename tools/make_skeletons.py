@@ -772,6 +772,7 @@ VARIANT_THEMES = {
     "BigBush": ("#e0782a", "#b8342a"),  # the autumn bush: orange leaves, red berries
     "IceGolem": ("#4f9a3a", "#ff7ab8"),  # the forest golem: mossy green, pink blossoms
     "Turtle": ("#c8341e", "#ffa428"),  # the fire turtle: an ember-red shell, flame-orange skin
+    "Protector": ("#a8d8f4", "#3a8ce8"),  # the ice protector: frosted blue, sapphire core
 }
 
 
@@ -788,11 +789,15 @@ def family_bones(name, size, boss=False):
         return DRAWN_APART[base](size)
     if base == "HoverTank":
         return tank_figure(size, variant)
+    if base == "Protector" and not variant:
+        main, accent = PROTECTOR_SANDSTONE
     bones = figure(fam, size, main, accent, base)
     if base == "IceGolem":
         bones += golem_dress(size, main, accent, variant)
     if base == "Turtle":
         bones = turtle_dress(bones, size, main, accent, variant)
+    if base == "Protector":
+        bones = protector_legs(size, main) + bones
     return bones
 
 
@@ -834,6 +839,30 @@ def tank_figure(s, blue):
             bone("rightPod", "body", "hexagon", s * 0.2, s * 0.24, shade(hull, 1.2), x=s * 0.5, y=-s * 0.02),
             bone("turret", "body", "dome", s * 0.5, s * 0.3, shade(hull, 1.15), y=-s * 0.3),
             bone("core", "body", "ellipse", s * 0.16, s * 0.1, light, y=-s * 0.3)]
+
+
+# --- the protectors: a sandstone walker and its ice twin, on two legs that stride ------------------
+PROTECTOR_SANDSTONE = ("#c8a05a", "#ffc830")  # desert stone, topaz core
+
+
+def protector_legs(s, main):
+    """Two legs hung from hip joints under the body (drawn behind it), so a turn of a hip swings a leg."""
+    dk = shade(main, 0.55)
+    out = []
+    for side, sx in (("left", -1), ("right", 1)):
+        out.append(bone(side + "Hip", None, "ellipse", 1, 1, "#00000000", x=sx * s * 0.2, y=s * 0.34))
+        out.append(bone(side + "Leg", side + "Hip", "rect", s * 0.2, s * 0.42, dk, y=s * 0.2))
+        out.append(bone(side + "Foot", side + "Leg", "rect", s * 0.3, s * 0.1, shade(main, 0.4), x=sx * s * 0.04, y=s * 0.2))
+    return out
+
+
+def protector_strides(d):
+    """Hip swings of a stride: each foot lands at a quarter and three quarters of the cycle (where the
+    "step" events lie), the legs in opposite phase."""
+    def keys(sign):
+        return [{"time": 0, "rotation": 0}, {"time": d / 4, "rotation": 24 * sign}, {"time": d / 2, "rotation": 0},
+                {"time": 3 * d / 4, "rotation": -24 * sign}, {"time": d, "rotation": 0}]
+    return [{"bone": "leftHip", "keys": keys(1)}, {"bone": "rightHip", "keys": keys(-1)}]
 
 
 def golem_dress(s, main, accent, leafy):
@@ -951,11 +980,16 @@ def animation(kind, name, size, labels, boss=False, loop=None, nxt=None, motion_
 
 
 def armature(name, size, anims, boss=False):
-    return {"name": name, "bones": family_bones(name, size),
-            "animations": [animation(k, name, size, labels, boss=boss,
-                                     loop=False if k in LEAD_INS and "Vorgath" in name else None,
-                                     nxt=LEAD_INS.get(k) if "Vorgath" in name and k in LEAD_INS else None)
-                           for k, labels in anims]}
+    arm = {"name": name, "bones": family_bones(name, size),
+           "animations": [animation(k, name, size, labels, boss=boss,
+                                    loop=False if k in LEAD_INS and "Vorgath" in name else None,
+                                    nxt=LEAD_INS.get(k) if "Vorgath" in name and k in LEAD_INS else None)
+                          for k, labels in anims]}
+    if name.startswith("!Armatures/!Bosses/Protector"):
+        for a in arm["animations"]:
+            if a["name"] == "walk":
+                a["tracks"] += tidy(protector_strides(a["duration"]))
+    return arm
 
 
 # Bodies sized after the kind's hit radius (drawn at 0.75 of the size).
@@ -989,6 +1023,11 @@ SHELLED = {"CrabRed", "CrabPink"}
 # The shore slimes would read as green slimes: the turtle slime is sea green under a brown shell, the
 # crab slime coral red with a pair of claws. name -> (main colour, accent colour).
 SHORE_LOOKS = {"SlimeTurtle": ("#4fb8a0", "#9a6a34"), "SlimeCrab": ("#f07a5a", "#c03424")}
+
+# --- the green idol ----------------------------------------------------------------------------------
+# Three "shoot" beats in a 1.8 s loop. The idol fires on every third beat on Normal (one chasing orb a
+# loop), on two of three on Hard and on each one on Heavenly.
+SEA_RHYTHM["IdolGreen"] = {"idle": (1.8, True, ["shoot", "shoot", "shoot"])}
 
 
 def shore_bones(name, s):

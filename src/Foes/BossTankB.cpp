@@ -12,10 +12,11 @@ using kit::isHard;
 using kit::isHell;
 
 std::span<const Boss::Pattern> BossTankB::patternsInOrder() {
-    static const auto table = patternTable<BossTankB>(
-        &BossTankB::dotFountain, &BossTankB::waveWings, &BossTankB::waveBursts, &BossTankB::windVents,
-        &BossTankB::curlingWind, &BossTankB::spiralCarriers, &BossTankB::burstCarriers, &BossTankB::windCarriers,
-        &BossTankB::aimedHuge, &BossTankB::waveRings, &BossTankB::chase, &BossTankB::turningArms);
+    static const auto table =
+        patternTable<BossTankB>(&BossTankB::dotFountain, &BossTankB::waveWings, &BossTankB::waveBursts,
+                                &BossTankB::windVents, &BossTankB::curlingWind, &BossTankB::spiralCarriers,
+                                &BossTankB::burstCarriers, &BossTankB::windCarriers, &BossTankB::aimedHuge,
+                                &BossTankB::waveRings, &BossTankB::chase, &BossTankB::turningArms);
     return table;
 }
 
@@ -184,10 +185,12 @@ void BossTankB::curlingWind() {
         flash("BlueDot", 4);
         makeSound(248);
         a = getAngleToPlayer();
-        kit::ring(Bullets::blueRing, 24, a, 15, 3);
-        if (isHell()) {
-            kit::ring(Bullets::blueRing, 24, a, 15, 3.2);
-            kit::ring(Bullets::blueRing, 24, a, 15, 3.4);
+        for (int j = 0; j < 24; ++j) {
+            kit::fire(Bullets::blueRing, a + 15 * j, 3);
+            if (isHell()) {
+                kit::fire(Bullets::blueRing, a + 15 * j, 3.2);
+                kit::fire(Bullets::blueRing, a + 15 * j, 3.4);
+            }
         }
     }
     if (q != 0) return;
@@ -195,11 +198,10 @@ void BossTankB::curlingWind() {
         flash("Wind", 3.3);
         if (side > 0) makeSound(246);
         a = getAngleToPlayer();
-        for (int j = 0; j < 30; ++j)
+        for (int j = 0; j < 30; ++j) {
             kit::fire(Bullets::wind, a + 12 * j, 2.5, Bullets::curve, {-0.2});
-        if (isHard())
-            for (int j = 0; j < 30; ++j)
-                kit::fire(Bullets::wind, a + 12 * j, 2.5, Bullets::curve, {0.2});
+            if (isHard()) kit::fire(Bullets::wind, a + 12 * j, 2.5, Bullets::curve, {0.2});
+        }
     });
 }
 
@@ -261,8 +263,8 @@ void BossTankB::windCarriers() {
         a = getAngleToPlayer();
         const double speeds[] = {2, 2.3, 2.6, 2.9};
         const int rings = isHell() ? 4 : isHard() ? 2 : 1;
-        for (int k = 0; k < rings; ++k)
-            for (b = 0; b < 360; b += 20) {
+        for (b = 0; b < 360; b += 20)
+            for (int k = 0; k < rings; ++k) {
                 kit::fire(Bullets::blueRing, b + a, speeds[k], Bullets::curve, {0.2});
                 kit::fire(Bullets::blueRing, b + a, speeds[k], Bullets::curve, {-0.2});
             }

@@ -149,7 +149,8 @@ TEST_F(BossTankBTest, TurningArmsFireTheirCountsPerVolley) {
         const std::string* difficulty;
         std::size_t huge, balls, rings, dots;
     };
-    const Row rows[] = {{&Options::NORMAL, 6, 0, 0, 24}, {&Options::HARD, 8, 0, 16, 32}, {&Options::HELL, 10, 30, 20, 40}};
+    const Row rows[] = {
+        {&Options::NORMAL, 6, 0, 0, 24}, {&Options::HARD, 8, 0, 16, 32}, {&Options::HELL, 10, 30, 20, 40}};
     for (const Row& r : rows) {
         SCOPED_TRACE(*r.difficulty);
         Options::difficulty = *r.difficulty;

@@ -130,6 +130,22 @@ TEST_F(BossTankTest, ThunderRingsStartAtTheirSpeedsFromTheSetUpTick) {
     }
 }
 
+TEST_F(BossTankTest, SideRainFallsFromBothSidesOnEveryTickOnEveryDifficulty) {
+    for (const std::string* difficulty : DIFFICULTIES) {
+        SCOPED_TRACE(*difficulty);
+        Options::difficulty = *difficulty;
+        BossTank& boss = fight(10);
+        for (int k = 0; k < 12; ++k) {
+            forget();
+            tick();
+            ASSERT_EQ(of(Bullets::yellowBall).size(), 2u) << k;
+            EXPECT_EQ(of(Bullets::yellowDot).size(), kit::isHard() ? 2u : 0u);
+        }
+        boss.kill();
+        frames(2);
+    }
+}
+
 // After each drive the carriers leave every 10 ticks until the count reaches the next drive: 1, 3 or 6.
 TEST_F(BossTankTest, TheSpikeDrivesDropOneThreeOrSixCarriersEachAndTheFirstStartsOnTheSetUpTick) {
     for (int k = 0; k < 3; ++k) {
@@ -170,7 +186,8 @@ TEST_F(BossTankTest, APattern3CarrierParksAt660AndFiresUntilTheClear) {
     Bullet* carrier = nullptr;
     for (int f = 0; f < 64 * 10 && !carrier; ++f) {
         frame();
-        if (const auto huge = of(Bullets::yellowHuge); !huge.empty()) carrier = const_cast<Bullet*>(huge[0].bullet);
+        if (const auto huge = of(Bullets::yellowHuge); !huge.empty())
+            carrier = const_cast<Bullet*>(huge[0].bullet);
     }
     ASSERT_NE(carrier, nullptr);
     EXPECT_NEAR(boss.x(), 100, 0.5); // the drive went all the way to the player at the edge
@@ -247,7 +264,8 @@ TEST_F(BossTankTest, SparksRingsStartOnCarrierTick41Or33Or50AndEdgeLinesEndAtThe
         const std::string* difficulty;
         int firstRing, line;
     };
-    for (const Row& r : {Row{&Options::NORMAL, 41, 2}, Row{&Options::HARD, 33, 4}, Row{&Options::HELL, 50, 8}}) {
+    for (const Row& r :
+         {Row{&Options::NORMAL, 41, 2}, Row{&Options::HARD, 33, 4}, Row{&Options::HELL, 50, 8}}) {
         SCOPED_TRACE(*r.difficulty);
         Options::difficulty = *r.difficulty;
         forget();
@@ -348,7 +366,7 @@ TEST_F(BossTankTest, OrbitalsRingTheTankDieSilentlyAtThePatternsEndAndBurstWhenS
         for (Foe* f : lv().foes)
             if (f && f != &boss && !f->dead && f->parentEntity == &boss) parts.push_back(f);
         ASSERT_EQ(parts.size(), r.count);
-        frames(40); // out at their radius
+        frames(40);           // out at their radius
         std::set<int> angles; // round the tank, from the first one's
         const double first = std::atan2(parts[0]->y() - boss.y(), parts[0]->x() - boss.x()) * 180 / M_PI;
         for (Foe* f : parts) {

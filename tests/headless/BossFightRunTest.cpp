@@ -9,6 +9,8 @@
 #include "Foes/BossBigBushB.h"
 #include "Foes/BossTurtle.h"
 #include "Foes/BossTurtleB.h"
+#include "Foes/BossWasp.h"
+#include "Foes/BossWaspB.h"
 #include "core/Game.h"
 #include "core/Level.h"
 #include "core/Options.h"
@@ -111,6 +113,9 @@ TEST(BossScreenshot, TurtleBHeavenlyDescendingCarrier) {
     screenshot<BossTurtleB>(10, "boss-turtleb-10.png");
 }
 
+TEST(BossScreenshot, WaspHeavenlyThrownBallsOverHoneycombRows) { screenshot<BossWasp>(7, "boss-wasp-7.png"); }
+TEST(BossScreenshot, WaspBHeavenlyCage) { screenshot<BossWaspB>(11, "boss-waspb-11.png"); }
+
 TEST(BossFightRun, BigBushNormal) { wholeFight<BossBigBush>("Normal"); }
 TEST(BossFightRun, BigBushHeavenly) { wholeFight<BossBigBush>("Heavenly"); }
 TEST(BossFightRun, BigBushBNormal) { wholeFight<BossBigBushB>("Normal"); }
@@ -131,3 +136,7 @@ TEST(BossFightRun, TurtleBHeavenly) {
     BossLevel<BossTurtleB>::entryY = 160;
     wholeFight<BossTurtleB>("Heavenly");
 }
+TEST(BossFightRun, WaspNormal) { wholeFight<BossWasp>("Normal"); }
+TEST(BossFightRun, WaspHeavenly) { wholeFight<BossWasp>("Heavenly"); }
+TEST(BossFightRun, WaspBNormal) { wholeFight<BossWaspB>("Normal"); }
+TEST(BossFightRun, WaspBHeavenly) { wholeFight<BossWaspB>("Heavenly"); }

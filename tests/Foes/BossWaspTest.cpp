@@ -296,3 +296,15 @@ TEST_P(BossWaspDeathBlast, BurstsFromTheBossWithARedFlash) {
 INSTANTIATE_TEST_SUITE_P(ByDifficulty, BossWaspDeathBlast,
                          ::testing::Values(WaspBlast{&Options::NORMAL, 600}, WaspBlast{&Options::HARD, 1000},
                                            WaspBlast{&Options::HELL, 1400}));
+
+// The cells still standing when a wall pattern ends go in the pattern change's clear, without a burst.
+TEST_F(BossWaspTest, StandingCellsDieSilentlyWhenThePatternEnds) {
+    BossWasp& boss = enter<BossWasp>(5);
+    tick(25);
+    ASSERT_EQ(cells<Honeycomb>().size(), 22u);
+    forget();
+    boss.hit(boss.HP);
+    frames(3);
+    for (Foe* cell : cells<Honeycomb>()) EXPECT_TRUE(cell->dead); // going, if not yet gone
+    EXPECT_TRUE(of(Bullets::yellowHexagon).empty());
+}

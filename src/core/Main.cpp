@@ -18,6 +18,8 @@
 #include "menus/LaunchMenu.h"
 #include "menus/MainMenu.h"
 #include "mobile/VerifyTool.h"
+#include "platform/net/HttpClient.h"
+#include "platform/system/Timer.h"
 #include "progression/AchievementBox.h"
 #include "progression/Links.h"
 #include "platform/audio/Audio.h"
@@ -244,6 +246,9 @@ void Main::init3() {
 }
 
 void Main::nativeFrame() {
+    // The platform layer's timers and network replies, on this thread before the frame's own work.
+    pf::Timer::pollAll();
+    pf::net::HttpClient::pollShared();
     // The editor clips' timelines and enter-frame handlers, whether or not the GPU scene runs.
     pf::Clip::tickAll();
     if (renderer && renderer->isRunning()) renderer->advanceFrame();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "menus/LayoutText.h"
 #include "platform/assets/VectorClip.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/Image.h"
@@ -190,7 +191,9 @@ void ensureFonts() {
 std::unique_ptr<pf::TextField> menuText(std::string text, float width, float height, float size, uint32_t colour,
                                         pf::HAlign align) {
     menuart::ensureFonts();
-    auto t = std::make_unique<pf::TextField>(width, height, std::move(text), pf::BitmapFont::SystemFontName, size, colour);
+    // Words of the layouts show in the player's language; anything else (numbers, names) as given.
+    auto t = std::make_unique<pf::TextField>(width, height, LayoutText::local(text), pf::BitmapFont::SystemFontName,
+                                             size, colour);
     t->setHAlign(align);
     t->setAutoScale(true);
     t->setTouchable(false);

@@ -1,6 +1,7 @@
 // The options screen: sound and display sliders, tick boxes and radio rows over the settings, the ways to
 // the deletions, the save transfer and the gallery. Every change is applied at once and written to the
 // store, so a setting never waits for a later save. Also the delete screen and its confirmation.
+#include "menus/LayoutText.h"
 #include "menus/OptionsScreen.h"
 
 #include <array>
@@ -174,8 +175,8 @@ void DeleteWarning::onFrameEntered(int frame) {
         "handicaps are switched off. Levels and medals stay. This cannot be undone.",
         "Every medal is locked again, and the play time and the medal counters start from zero. "
         "Levels, money and items stay. This cannot be undone."};
-    title_->setText(titles[frame - 1]);
-    text_->setText(texts[frame - 1]);
+    title_->setText(LayoutText::local(titles[frame - 1]));
+    text_->setText(LayoutText::local(texts[frame - 1]));
 }
 
 // ---- the options screen ----

@@ -9,6 +9,7 @@
 #include "core/Main.h"
 #include "core/SaveData.h"
 #include "menus/InfoBoxes.h"
+#include "menus/LayoutText.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuPictures.h"
 #include "menus/MenuWidgets.h"
@@ -226,7 +227,7 @@ void MainMenu::showItems(std::vector<UnlockRow>& rows, bool) {
     if (!anythingLeft)
         if (pf::DisplayObject* notice = element("s5")) {
             if (auto* bubble = dynamic_cast<MenuBubble*>(notice))
-                bubble->text().setText("You own everything here. Well shopped!");
+                bubble->text().setText(LayoutText::local("You own everything here. Well shopped!"));
             notice->setVisible(true);
             setChildIndex(*notice, numChildren() - 1);
         }

@@ -10,10 +10,11 @@ using kit::isHard;
 using kit::isHell;
 
 std::span<const Boss::Pattern> BossWasp::patternsInOrder() {
-    static const auto table = patternTable<BossWasp>(
-        &BossWasp::thornChevrons, &BossWasp::thornSpiral, &BossWasp::swingingSpirals, &BossWasp::ringedCarriers,
-        &BossWasp::thornCarriers, &BossWasp::posedCarriers, &BossWasp::thrownSpores, &BossWasp::thrownBalls,
-        &BossWasp::posedRings, &BossWasp::swingingRings, &BossWasp::turningRings, &BossWasp::hugeCurtains);
+    static const auto table =
+        patternTable<BossWasp>(&BossWasp::thornChevrons, &BossWasp::thornSpiral, &BossWasp::swingingSpirals,
+                               &BossWasp::ringedCarriers, &BossWasp::thornCarriers, &BossWasp::posedCarriers,
+                               &BossWasp::thrownSpores, &BossWasp::thrownBalls, &BossWasp::posedRings,
+                               &BossWasp::swingingRings, &BossWasp::turningRings, &BossWasp::hugeCurtains);
     return table;
 }
 
@@ -35,7 +36,8 @@ BossWasp::BossWasp(SpawnParams params)
                patternsInOrder()) {}
 
 Bullet& BossWasp::carrier(double angle, const BehaviorParams& chase) {
-    Bullet& carrier = kit::fire(Bullets::emptyBulletBig2, angle, 3.5 + kit::random(0, 1.5), Bullets::chase, chase);
+    Bullet& carrier =
+        kit::fire(Bullets::emptyBulletBig2, angle, 3.5 + kit::random(0, 1.5), Bullets::chase, chase);
     carrier.targetPlayer = targetPlayer;
     core = &carrier;
     return carrier;
@@ -59,8 +61,8 @@ void BossWasp::thornChevrons() {
         double offset, speed, minimum;
         bool hellOnly;
     };
-    static const Thorn chevron[] = {{16, 17, 1.8, false}, {12, 15, 2.1, true}, {8, 13, 2.4, false},
-                                    {4, 11, 2.7, true}};
+    static const Thorn chevron[] = {
+        {16, 17, 1.8, false}, {12, 15, 2.1, true}, {8, 13, 2.4, false}, {4, 11, 2.7, true}};
     // Twelve chevrons 32 degrees apart (the last lies 8 degrees short of the first): the outer thorns
     // start fastest and end slowest, so each chevron opens out as it slows.
     for (c = -180; c < 180; c += 32) {
@@ -92,9 +94,11 @@ void BossWasp::thornSpiral() {
     flash("PaleBall", 1.2);
     makeSound(248);
     for (int k = 0; k < n; ++k) {
-        for (double angle : {a, -a, a + 180, -a + 180}) kit::fire(Bullets::yellowThorn, angle, 3 + k);
+        for (double angle : {a, -a, a + 180, -a + 180})
+            kit::fire(Bullets::yellowThorn, angle, 3 + k);
         if (isHell())
-            for (double angle : {a + 90, -a + 90, a + 270, -a + 270}) kit::fire(Bullets::yellowThorn, angle, 3 + k);
+            for (double angle : {a + 90, -a + 90, a + 270, -a + 270})
+                kit::fire(Bullets::yellowThorn, angle, 3 + k);
     }
     a += 12;
 }
@@ -220,10 +224,10 @@ void BossWasp::thrownSpores() {
     for (int side : {1, -1}) {
         Bullet::setOrigin(x() + side * (70 + kit::random(0, 130)), y() - 100 + kit::random(0, 250));
         flash("PaleDot", 1.3);
-        kit::fire(Bullets::spore, -90 + side * kit::random(0, 20), 1.5 + kit::random(0, 1.5), Bullets::gravity,
-                  {0, 0.05, 3.5});
-        kit::fire(Bullets::paleDot, -90 + side * kit::random(0, 5), 1.5 + kit::random(0, 1.5), Bullets::gravity,
-                  {0, 0.05, 3});
+        kit::fire(Bullets::spore, -90 + side * kit::random(0, 20), 1.5 + kit::random(0, 1.5),
+                  Bullets::gravity, {0, 0.05, 3.5});
+        kit::fire(Bullets::paleDot, -90 + side * kit::random(0, 5), 1.5 + kit::random(0, 1.5),
+                  Bullets::gravity, {0, 0.05, 3});
     }
 }
 
@@ -249,9 +253,8 @@ void BossWasp::ballThrow(int side) {
     Bullet::setOrigin(x() + side * (70 + kit::random(0, 130)), y() - 100 + kit::random(0, 250));
     flash("YellowDot", 2.2);
     if (side > 0) makeSound(252);
-    Bullet& ball =
-        kit::fire(Bullets::yellowBall, -90 + side * kit::random(0, 20), 1.5 + kit::random(0, 1.5), Bullets::gravity,
-                  {0, 0.05, 2});
+    Bullet& ball = kit::fire(Bullets::yellowBall, -90 + side * kit::random(0, 20), 1.5 + kit::random(0, 1.5),
+                             Bullets::gravity, {0, 0.05, 2});
     core = &ball;
     // Pairs of dots on opposite sides, each pair further out and turned on by a; the dots stop and fade
     // when the ball is gone.
@@ -317,7 +320,8 @@ void BossWasp::turningRings() {
     if (isHard() && p % 60 == 25) {
         makeSound(248);
         flash("YellowDot", 4);
-        for (double v : {2.0, 2.1, 2.2}) kit::ringFrom(Bullets::yellowBall, a, 1.5 * spacing, v);
+        for (double v : {2.0, 2.1, 2.2})
+            kit::ringFrom(Bullets::yellowBall, a, 1.5 * spacing, v);
     }
     if (isHell() && p % 60 == 50) {
         makeSound(248);

@@ -9,9 +9,10 @@ using kit::isHell;
 
 std::span<const Boss::Pattern> BossWaspB::patternsInOrder() {
     static const auto table = patternTable<BossWaspB>(
-        &BossWaspB::squareSpiral, &BossWaspB::hugeCarrier, &BossWaspB::circlingSquares, &BossWaspB::posedDashers,
-        &BossWaspB::sideRows, &BossWaspB::posedCarriers, &BossWaspB::pairedRain, &BossWaspB::lowerSpray,
-        &BossWaspB::slowingRings, &BossWaspB::aimedRings, &BossWaspB::lattice, &BossWaspB::cage);
+        &BossWaspB::squareSpiral, &BossWaspB::hugeCarrier, &BossWaspB::circlingSquares,
+        &BossWaspB::posedDashers, &BossWaspB::sideRows, &BossWaspB::posedCarriers, &BossWaspB::pairedRain,
+        &BossWaspB::lowerSpray, &BossWaspB::slowingRings, &BossWaspB::aimedRings, &BossWaspB::lattice,
+        &BossWaspB::cage);
     return table;
 }
 
@@ -79,7 +80,8 @@ void BossWaspB::squareSpiral() {
         makeSound(246);
         kit::ringFrom(Bullets::blueHexagon, a + g + step / 2, step, b);
         if (isHell())
-            for (double side : {-3.0, 3.0}) kit::ringFrom(Bullets::blueHexagon, a + g + step / 2 + side, step, b);
+            for (double side : {-3.0, 3.0})
+                kit::ringFrom(Bullets::blueHexagon, a + g + step / 2 + side, step, b);
     }
     if (q < 16) {
         kit::ringFrom(Bullets::blueSquare, a + g, step, b);
@@ -110,8 +112,8 @@ void BossWaspB::hugeCarrier() {
     flash("BlueRing", 2);
     makeSound(248);
     targetNearestPlayer();
-    Bullet& host = kit::fire(Bullets::blueHuge2, -15 + kit::random(0, 30), 3.5 + kit::random(0, 1.5), Bullets::chase,
-                             {0.07, 0.07, 4, 70});
+    Bullet& host = kit::fire(Bullets::blueHuge2, -15 + kit::random(0, 30), 3.5 + kit::random(0, 1.5),
+                             Bullets::chase, {0.07, 0.07, 4, 70});
     host.targetPlayer = targetPlayer;
     core = &host;
     for (int start = 0; start < 360; start += step) {
@@ -213,7 +215,8 @@ void BossWaspB::sideRows() {
         flash("BlueRing", 1.6);
         makeSound(248);
         a += step / 2.0;
-        for (double v : {3.33, 3.4, 3.47}) kit::ringFrom(Bullets::blueDot, a, step, v);
+        for (double v : {3.33, 3.4, 3.47})
+            kit::ringFrom(Bullets::blueDot, a, step, v);
     }
 }
 
@@ -331,11 +334,14 @@ void BossWaspB::slowingRings() {
         flash("BlueBall", 1.6);
         g -= step / 3.0;
         makeSound(248);
-        for (double v : {5.7, 6.0}) kit::ringFrom(Bullets::blueRing, g, step, v);
+        for (double v : {5.7, 6.0})
+            kit::ringFrom(Bullets::blueRing, g, step, v);
         if (isHard())
-            for (double v : {6.3, 6.6}) kit::ringFrom(Bullets::blueRing, g, step, v);
+            for (double v : {6.3, 6.6})
+                kit::ringFrom(Bullets::blueRing, g, step, v);
         if (isHell())
-            for (double v : {6.9, 7.2}) kit::ringFrom(Bullets::blueRing, g, step, v);
+            for (double v : {6.9, 7.2})
+                kit::ringFrom(Bullets::blueRing, g, step, v);
     }
 }
 
@@ -408,7 +414,8 @@ void BossWaspB::cage() {
                                      {"y", 680, 600, 4, 200, 10, 17},
                                      {"x", -80, 0, 7, 500, 13, 13},
                                      {"x", 880, 800, 1, 300, 7, 13}};
-        for (const Wall& wall : walls) cageWall(wall);
+        for (const Wall& wall : walls)
+            cageWall(wall);
     }
     if (p % kit::byDifficulty(150, 50, 25) == 0) {
         makeSound(248);

@@ -52,10 +52,10 @@ private:
     // One wall of the cage: `cells` huge bullets along it, first slid onto the edge, then swept in and
     // out for ever.
     struct Wall {
-        const char* property;  // the one the wall moves along: "x" or "y"
-        double outside, edge;  // where it starts, 80 px beyond the edge, and the edge
-        double inDelay, inTo;  // the sweep in
-        double outDelay;       // and back out to the edge
+        const char* property; // the one the wall moves along: "x" or "y"
+        double outside, edge; // where it starts, 80 px beyond the edge, and the edge
+        double inDelay, inTo; // the sweep in
+        double outDelay;      // and back out to the edge
         int cells;
     };
     void cageWall(const Wall& wall);

@@ -60,10 +60,11 @@ TEST_F(BossWaspBTest, PosedDashersMarchOutFromTheBoss) {
 TEST_F(BossWaspBTest, PosedCarriersFireOnceAPose) {
     struct Row {
         const std::string* difficulty;
-        std::size_t carriers; // per pose
+        std::size_t carriers;  // per pose
         std::size_t triangles; // round each
     };
-    for (const Row& r : {Row{&Options::NORMAL, 2, 2}, Row{&Options::HARD, 4, 3}, Row{&Options::HELL, 6, 12}}) {
+    for (const Row& r :
+         {Row{&Options::NORMAL, 2, 2}, Row{&Options::HARD, 4, 3}, Row{&Options::HELL, 6, 12}}) {
         SCOPED_TRACE(*r.difficulty);
         Options::difficulty = *r.difficulty;
         BossWaspB& boss = enter<BossWaspB>(5);
@@ -229,10 +230,10 @@ TEST_F(BossWaspBTest, TheCagesWallsCloseInTurn) {
     EXPECT_EQ(wall(0).size(), 17u);
     EXPECT_EQ(wall(3).size(), 13u);
     struct Sample {
-        double at;           // seconds of the bullet clock
+        double at; // seconds of the bullet clock
         double top, bottom, left, right;
     };
-    const Sample samples[] = {{1, 0, 600, 0, 800},     {4, 0, 600, 0, 300},   {7, 0, 200, 0, 300},
+    const Sample samples[] = {{1, 0, 600, 0, 800},    {4, 0, 600, 0, 300},      {7, 0, 200, 0, 300},
                               {10, 0, 200, 500, 800}, {13, 400, 600, 500, 800}, {16, 400, 600, 0, 300},
                               {19, 0, 200, 0, 300}};
     double clock = 0;
@@ -240,10 +241,14 @@ TEST_F(BossWaspBTest, TheCagesWallsCloseInTurn) {
         SCOPED_TRACE(s.at);
         kit::bulletClock()->advanceTime(s.at - clock);
         clock = s.at;
-        for (Bullet* b : wall(0)) EXPECT_NEAR(b->y(), s.top, 0.5);
-        for (Bullet* b : wall(1)) EXPECT_NEAR(b->y(), s.bottom, 0.5);
-        for (Bullet* b : wall(2)) EXPECT_NEAR(b->x(), s.left, 0.5);
-        for (Bullet* b : wall(3)) EXPECT_NEAR(b->x(), s.right, 0.5);
+        for (Bullet* b : wall(0))
+            EXPECT_NEAR(b->y(), s.top, 0.5);
+        for (Bullet* b : wall(1))
+            EXPECT_NEAR(b->y(), s.bottom, 0.5);
+        for (Bullet* b : wall(2))
+            EXPECT_NEAR(b->x(), s.left, 0.5);
+        for (Bullet* b : wall(3))
+            EXPECT_NEAR(b->x(), s.right, 0.5);
     }
     tick(40);
     lv().bombFlag = true;
@@ -263,7 +268,8 @@ TEST_F(BossWaspBTest, TheRowStaggerRunsOnFromPatternToPattern) {
         for (Foe* f : cells<HoneycombB>())
             if (std::find(before.begin(), before.end(), f) == before.end()) fresh.push_back(f);
         std::vector<bool> shifted; // in the order built
-        for (std::size_t k = 0; k < fresh.size(); k += 11) shifted.push_back(std::lround(fresh[k]->x()) == 40);
+        for (std::size_t k = 0; k < fresh.size(); k += 11)
+            shifted.push_back(std::lround(fresh[k]->x()) == 40);
         return shifted;
     };
     EXPECT_EQ(newRows({}), (std::vector<bool>{true}));
@@ -294,7 +300,8 @@ TEST_F(BossWaspBTest, TheDeathBlastFlashesTwice) {
     Options::difficulty = Options::HARD;
     BossWaspB& boss = enter<BossWaspB>(8);
     boss.hit(boss.HP);
-    while (Bullet::bulletsDisabled > 0) frame();
+    while (Bullet::bulletsDisabled > 0)
+        frame();
     forget();
     complete(boss, "dead");
     EXPECT_EQ(made.size(), 1000u);

@@ -52,26 +52,28 @@ TEST_F(BossWaspTest, WallPatternsBuildTheirHoneycombRows) {
         int firstY;
         std::size_t rows;
     };
-    for (const Row& r : {Row{5, &Options::NORMAL, 140, 2}, Row{6, &Options::HARD, 60, 4},
-                         Row{7, &Options::NORMAL, 60, 5}, Row{7, &Options::HARD, 60, 6},
-                         Row{7, &Options::HELL, 60, 6}}) {
+    for (const Row& r :
+         {Row{5, &Options::NORMAL, 140, 2}, Row{6, &Options::HARD, 60, 4}, Row{7, &Options::NORMAL, 60, 5},
+          Row{7, &Options::HARD, 60, 6}, Row{7, &Options::HELL, 60, 6}}) {
         SCOPED_TRACE(testing::Message() << r.phase << " " << *r.difficulty);
         Options::difficulty = *r.difficulty;
         BossWasp& boss = enter<BossWasp>(r.phase);
         tick(110);
-        const auto built = rows<Honeycomb>(cells<Honeycomb>());
+        const auto built = rows(cells<Honeycomb>());
         EXPECT_EQ(cells<Honeycomb>().size(), 11 * r.rows);
         ASSERT_EQ(built.size(), r.rows);
         int k = 0;
         for (const auto& [y, xs] : built) {
             EXPECT_EQ(y, r.firstY + 80 * k);
             std::vector<long> want;
-            for (long x = 0; x <= 800; x += 80) want.push_back(x + (k % 2 ? 40 : 0));
+            for (long x = 0; x <= 800; x += 80)
+                want.push_back(x + (k % 2 ? 40 : 0));
             EXPECT_EQ(xs, want) << "row " << k;
             ++k;
         }
         boss.kill();
-        for (Foe* cell : cells<Honeycomb>()) cell->kill();
+        for (Foe* cell : cells<Honeycomb>())
+            cell->kill();
     }
 }
 
@@ -150,9 +152,11 @@ TEST_F(BossWaspTest, PosingPatternsFireOnlyOnceAPoseHasSettled) {
             const std::string_view before = boss.armature->currentAnimation();
             forget();
             frame();
-            if (posing(boss) && (!wasPosing || boss.armature->currentAnimation() != before)) poseBegan = gameTime();
+            if (posing(boss) && (!wasPosing || boss.armature->currentAnimation() != before))
+                poseBegan = gameTime();
             std::size_t shots = 0;
-            for (const Made& m : made) shots += m.type == &Bullets::yellowThorn || m.type == &Bullets::yellowDot;
+            for (const Made& m : made)
+                shots += m.type == &Bullets::yellowThorn || m.type == &Bullets::yellowDot;
             if (shots == 0) continue;
             ++volleys;
             ASSERT_TRUE(posing(boss)) << boss.armature->currentAnimation();
@@ -249,8 +253,10 @@ TEST_F(BossWaspTest, CarrierRingsFlyOffButThrownBallDotsFade) {
         ASSERT_FALSE(carriers.empty());
         ASSERT_FALSE(ring.empty());
         frames(40); // the rings open out and circle
-        for (const Made& m : ring) EXPECT_EQ(m.bullet->behavior, &Bullets::orbit);
-        for (const Made& c : carriers) const_cast<Bullet*>(c.bullet)->kill();
+        for (const Made& m : ring)
+            EXPECT_EQ(m.bullet->behavior, &Bullets::orbit);
+        for (const Made& c : carriers)
+            const_cast<Bullet*>(c.bullet)->kill();
         frame();
         for (const Made& m : ring) {
             Bullet& b = *const_cast<Bullet*>(m.bullet);
@@ -281,7 +287,8 @@ TEST_P(BossWaspDeathBlast, BurstsFromTheBossWithARedFlash) {
     BossWasp& boss = enter<BossWasp>(8);
     boss.hit(boss.HP);
     ASSERT_TRUE(boss.dead);
-    while (Bullet::bulletsDisabled > 0) frame();
+    while (Bullet::bulletsDisabled > 0)
+        frame();
     forget();
     complete(boss, "dead");
     EXPECT_EQ(made.size(), GetParam().bullets);
@@ -305,6 +312,7 @@ TEST_F(BossWaspTest, StandingCellsDieSilentlyWhenThePatternEnds) {
     forget();
     boss.hit(boss.HP);
     frames(3);
-    for (Foe* cell : cells<Honeycomb>()) EXPECT_TRUE(cell->dead); // going, if not yet gone
+    for (Foe* cell : cells<Honeycomb>())
+        EXPECT_TRUE(cell->dead); // going, if not yet gone
     EXPECT_TRUE(of(Bullets::yellowHexagon).empty());
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The boss test level for the two giant wasps: the cells of their honeycomb rows, and a clock to follow
 // their walks and poses by.
+#include <cmath>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Foes/BossFixture.h"
@@ -12,7 +14,8 @@ class WaspFightTest : public BossLogTest {
 protected:
     void SetUp() override {
         BossLogTest::SetUp();
-        for (Player* p : lv().players) p->superArmor = 1e9; // no hit slows the fight down
+        for (Player* p : lv().players)
+            p->superArmor = 1e9; // no hit slows the fight down
     }
     // The live cells of kind C (a yellow cell is no blue one, and the other way round), in table order.
     template <class C> std::vector<Foe*> cells() {
@@ -26,9 +29,10 @@ protected:
         return out;
     }
     // Cells by row: y -> the x of each cell, in the order built.
-    template <class C> static std::map<long, std::vector<long>> rows(const std::vector<Foe*>& cells) {
+    static std::map<long, std::vector<long>> rows(const std::vector<Foe*>& cells) {
         std::map<long, std::vector<long>> out;
-        for (Foe* f : cells) out[std::lround(f->y())].push_back(std::lround(f->x()));
+        for (Foe* f : cells)
+            out[std::lround(f->y())].push_back(std::lround(f->x()));
         return out;
     }
     static double gameTime() { return kit::gameClock()->elapsedTime(); }

@@ -772,7 +772,6 @@ VARIANT_THEMES = {
     "BigBush": ("#e0782a", "#b8342a"),  # the autumn bush: orange leaves, red berries
     "IceGolem": ("#4f9a3a", "#ff7ab8"),  # the forest golem: mossy green, pink blossoms
     "Turtle": ("#c8341e", "#ffa428"),  # the fire turtle: an ember-red shell, flame-orange skin
-    "BigWasp": ("#3a8cff", "#101c4a"),  # the blue wasp: sky-blue bands on a navy body
 }
 
 
@@ -935,6 +934,8 @@ def animation(kind, name, size, labels, boss=False, loop=None, nxt=None, motion_
 # of see-through wings, legs tucked under it and a pair of feelers. Their wings beat fast in every
 # animation but "dead" (a wasp hovers also while it walks, poses or is hurt); "dead" folds them away.
 WASP_BOSSES = {"!Armatures/!Bosses/BigWasp", "!Armatures/!Bosses/BigWaspB"}
+# The blue wasp: sky-blue bands on a navy body; its blue honeycomb cells in the same blues.
+VARIANT_THEMES.update({"BigWasp": ("#3a8cff", "#101c4a"), "Honeycomb": ("#4a9cff", "#123a80")})
 WASP_WINGS = ("leftLimb", "rightLimb", "leftHindWing", "rightHindWing")
 
 

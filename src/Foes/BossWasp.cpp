@@ -1,6 +1,7 @@
 #include "Foes/BossWasp.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "Foes/IceSprites.h"
 
@@ -222,12 +223,13 @@ void BossWasp::thrownSpores() {
     if (p % kit::byDifficulty(8, 4, 2) != 1) return;
     makeSound(252);
     for (int side : {1, -1}) {
-        Bullet::setOrigin(x() + side * (70 + kit::random(0, 130)), y() - 100 + kit::random(0, 250));
+        throwPoint(side);
         flash("PaleDot", 1.3);
-        kit::fire(Bullets::spore, -90 + side * kit::random(0, 20), 1.5 + kit::random(0, 1.5),
-                  Bullets::gravity, {0, 0.05, 3.5});
-        kit::fire(Bullets::paleDot, -90 + side * kit::random(0, 5), 1.5 + kit::random(0, 1.5),
-                  Bullets::gravity, {0, 0.05, 3});
+        for (auto [type, spread, cap] :
+             {std::tuple{&Bullets::spore, 20.0, 3.5}, std::tuple{&Bullets::paleDot, 5.0, 3.0}}) {
+            const double angle = -90 + side * kit::random(0, spread);
+            kit::fire(*type, angle, 1.5 + kit::random(0, 1.5), Bullets::gravity, {0, 0.05, cap});
+        }
     }
 }
 
@@ -248,13 +250,19 @@ void BossWasp::thrownBalls() {
     ballThrow(-1);
 }
 
+void BossWasp::throwPoint(int side) {
+    const double dx = 70 + kit::random(0, 130);
+    Bullet::setOrigin(x() + side * dx, y() - 100 + kit::random(0, 250));
+}
+
 void BossWasp::ballThrow(int side) {
     a = -20;
-    Bullet::setOrigin(x() + side * (70 + kit::random(0, 130)), y() - 100 + kit::random(0, 250));
+    throwPoint(side);
     flash("YellowDot", 2.2);
     if (side > 0) makeSound(252);
-    Bullet& ball = kit::fire(Bullets::yellowBall, -90 + side * kit::random(0, 20), 1.5 + kit::random(0, 1.5),
-                             Bullets::gravity, {0, 0.05, 2});
+    const double angle = -90 + side * kit::random(0, 20);
+    Bullet& ball =
+        kit::fire(Bullets::yellowBall, angle, 1.5 + kit::random(0, 1.5), Bullets::gravity, {0, 0.05, 2});
     core = &ball;
     // Pairs of dots on opposite sides, each pair further out and turned on by a; the dots stop and fade
     // when the ball is gone.

@@ -41,6 +41,8 @@ private:
 
     // A chasing carrier at `angle` homing on the boss's target, returned for its rings.
     Bullet& carrier(double angle, const BehaviorParams& chase);
+    // Where a throw starts: 70 to 200 px out on one side (+1 right, -1 left), 100 above to 150 below.
+    void throwPoint(int side);
     // One throw of pattern 7 from one side (+1 right, -1 left).
     void ballThrow(int side);
 };

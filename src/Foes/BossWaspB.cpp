@@ -112,8 +112,9 @@ void BossWaspB::hugeCarrier() {
     flash("BlueRing", 2);
     makeSound(248);
     targetNearestPlayer();
-    Bullet& host = kit::fire(Bullets::blueHuge2, -15 + kit::random(0, 30), 3.5 + kit::random(0, 1.5),
-                             Bullets::chase, {0.07, 0.07, 4, 70});
+    const double angle = -15 + kit::random(0, 30);
+    Bullet& host =
+        kit::fire(Bullets::blueHuge2, angle, 3.5 + kit::random(0, 1.5), Bullets::chase, {0.07, 0.07, 4, 70});
     host.targetPlayer = targetPlayer;
     core = &host;
     for (int start = 0; start < 360; start += step) {

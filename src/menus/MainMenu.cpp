@@ -114,6 +114,12 @@ void MainMenu::transitionTo(int screen, bool horizontal, bool reverse) {
     clearCooldown();
 }
 
+void MainMenu::enterScreen(int screen) {
+    currentScreen = screen;
+    screenLog.push_back(screen);
+    gotoAndStop(screen);
+}
+
 void MainMenu::showSelector() {
     if (selectorEnabled && selector) selector->setVisible(true);
 }

@@ -56,9 +56,18 @@ public:
 
     // ---- the screen switch ----
     void transitionTo(int screen, bool horizontal = false, bool reverse = false) override;
-    // The screen last switched to, and every switch in order (the core's tests read them).
+    // The screen last switched to, and every switch in order (the core's tests and the headless report
+    // read them). The start-up frames and the countdown, reached without a switch, are logged too.
     int currentScreen = 0;
     std::vector<int> screenLog;
+    // Every dialogue line shown, in order, as "SCENE LINE/LINES" ("level1_1A 3/10"; tips count in).
+    std::vector<std::string> dialogueLog;
+    // Every run started (the hub's play, restart, retry, next level), with the settings it started on.
+    struct RunStart {
+        int world = 0, slot = 0, wave = 0;
+        std::string difficulty;
+    };
+    std::vector<RunStart> runLog;
 
     // ---- cursor memory ----
     void showSelector();
@@ -242,6 +251,8 @@ public:
 
 private:
     void registerFrames();
+    // Shows a frame as a screen without a switch (start-up frames, countdown): logged as a switch is.
+    void enterScreen(int screen);
     // dialogue, results
     std::string dialogueKey_;
     int addScoreHandler_ = 0;

@@ -103,10 +103,13 @@ TEST_F(MainMenuTest, GpuErrorButtonAppliesSoftwareDefaultsAndGoesToTheTitleWitho
     auto* t1 = menu->elementAs<pf::TextField>("t1");
     ASSERT_NE(t1, nullptr);
     EXPECT_EQ(t1->text(), "GPU Error: Hw_disabled");
-    const auto switches = menu->screenLog.size();
+    // No switch: none of its cooldowns are set (the title is still logged as a screen shown).
+    menu->inputCooldown = 0;
     BaseMenu::widget(*menu->clipElement("b1")).fun(*menu->clipElement("b1"));
     EXPECT_EQ(menu->currentFrame(), BaseMenu::TITLE);
-    EXPECT_EQ(menu->screenLog.size(), switches);
+    EXPECT_EQ(menu->inputCooldown, 0);
+    EXPECT_EQ(menu->currentScreen, BaseMenu::TITLE);
+    EXPECT_EQ(menu->screenLog.back(), BaseMenu::TITLE);
     EXPECT_EQ(Options::frameRate, 30);
     EXPECT_NE(menu->element("b6"), nullptr);
 }

@@ -120,7 +120,10 @@ void MainMenu::initHubMenu() {
         };
     };
     auto go = [this, &leaveTo](const char* button, int screen) {
-        buttonize(clipElement(button), leaveTo([this, screen] { transitionTo(screen); }));
+        if (screenReady(screen))
+            buttonize(clipElement(button), leaveTo([this, screen] { transitionTo(screen); }));
+        else
+            buttonize(clipElement(button), nullptr);
     };
     buttonize(clipElement("b1"), leaveTo([this] { startGame(); }));
     go("b2", OPTIONS);

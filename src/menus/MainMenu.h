@@ -69,6 +69,10 @@ public:
     };
     std::vector<RunStart> runLog;
 
+    // Whether the screen has its set-up in this build. Buttons leading to a screen that has none yet stay
+    // without an action: a press would leave the player on an empty frame with no way back.
+    bool screenReady(int screen) const { return hasFrameScript(screen); }
+
     // ---- cursor memory ----
     void showSelector();
     void saveSelection(const std::string& key);

@@ -112,7 +112,8 @@ void MainMenu::initMainMenu() {
     buttonArray = {{"b1", "b1", "b1", "b1"}, {"b2", "b3", "b3", "b4"}, {"b5", "b5", "b6", "b6"}};
     hideBrixelLink();
     loadSelection("main");
-    auto go = [this](int screen) {
+    auto go = [this](int screen) -> MenuWidget::Callback {
+        if (!screenReady(screen)) return nullptr;
         return [this, screen](pf::Clip&) {
             saveSelection("main");
             transitionTo(screen);

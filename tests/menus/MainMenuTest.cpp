@@ -165,16 +165,25 @@ TEST_F(MainMenuTest, SwitchToTheTitleRebuildsItAndCancelThereOnlyPlaysTheCancelS
 TEST_F(MainMenuTest, TitleButtonsRememberTheCellAndQuitRequestsTheExit) {
     Options::skipIntros = true;
     start();
+    // The buttons of screens not in this build yet do nothing; the others leave and remember the cell.
+    for (const char* name : {"b2", "b3", "b4", "b5"}) {
+        auto& b = *menu->clipElement(name);
+        const int screen = std::string(name) == "b2"   ? BaseMenu::OPTIONS
+                           : std::string(name) == "b3" ? BaseMenu::GALLERY
+                           : std::string(name) == "b4" ? BaseMenu::MEDALS
+                                                       : BaseMenu::CREDITS;
+        EXPECT_EQ(bool(BaseMenu::widget(b).fun), menu->screenReady(screen)) << name;
+    }
     menu->selectX = 2;
-    menu->selectY = 1;
-    auto& b4 = *menu->clipElement("b4");
-    BaseMenu::widget(b4).fun(b4);
-    EXPECT_EQ(menu->currentFrame(), BaseMenu::MEDALS);
+    menu->selectY = 0;
+    auto& b1 = *menu->clipElement("b1");
+    BaseMenu::widget(b1).fun(b1);
+    EXPECT_EQ(menu->currentFrame(), BaseMenu::HUB);
     EXPECT_EQ(menu->selectXmain, 2);
-    EXPECT_EQ(menu->selectYmain, 1);
+    EXPECT_EQ(menu->selectYmain, 0);
     menu->transitionTo(BaseMenu::TITLE);
     EXPECT_EQ(menu->selectX, 2);
-    EXPECT_EQ(menu->selectY, 1);
+    EXPECT_EQ(menu->selectY, 0);
     auto& b6 = *menu->clipElement("b6");
     BaseMenu::widget(b6).fun(b6);
     EXPECT_TRUE(Main::quitRequested);

@@ -188,8 +188,7 @@ void Game::update() {
 }
 
 void Game::gotoMainMenu() {
-    // The pause and results screens' exits show the hub before the level goes: it is not entered twice.
-    if (Main::mainMenu && Main::mainMenu->currentScreen != BaseMenu::HUB) Main::mainMenu->transitionTo(BaseMenu::HUB);
+    if (Main::mainMenu) Main::mainMenu->transitionTo(BaseMenu::HUB);
     Main::gameMode = Main::MENU;
     if (Main::mainBackground) {
         Main::mainBackground->setAlpha(MainMenu::mainMenuBG ? 0 : 1);

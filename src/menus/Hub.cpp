@@ -193,11 +193,10 @@ void MainMenu::initControlMenu() {
 }
 
 void MainMenu::startGame() {
-    // Unpausing shows the gameplay screen already; it is not entered twice.
     if (Game::paused) Game::unpause();
     runLog.push_back({Options::startWorld, Options::startLevel, Options::startWave, Options::difficulty});
-    selectorVisible = false;
-    if (currentScreen != BaseMenu::GAMEPLAY) transitionTo(BaseMenu::GAMEPLAY);
+    hideSelector();
+    transitionTo(BaseMenu::GAMEPLAY);
     Main::gameMode = Main::GAME;
     if (Main::instance) Main::instance->startGame();
     // The menu backdrop fades out over the level unless it is already gone.

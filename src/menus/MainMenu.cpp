@@ -120,6 +120,11 @@ void MainMenu::enterScreen(int screen) {
     gotoAndStop(screen);
 }
 
+void MainMenu::hideSelector() {
+    selectorVisible = false;
+    if (selector) selector->setVisible(false);
+}
+
 void MainMenu::showSelector() {
     if (selectorEnabled && selector) selector->setVisible(true);
 }

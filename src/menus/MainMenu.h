@@ -77,7 +77,9 @@ public:
     void showSelector();
     void saveSelection(const std::string& key);
     void loadSelection(const std::string& key);
-    // Kept for the level's start, which hides the cursor through it.
+    // The start of a run and of the level's play hide the cursor: a cursor shown on the dialogue (the keys
+    // were used) would otherwise stay over the field.
+    void hideSelector();
     bool selectorVisible = true;
 
     // ---- start-up frames and the title (TitleScreen.cpp) ----

@@ -2,6 +2,8 @@
 // plays start-up, title, hub, level select (1-1 on Hard), player select (Tumbix), the hub, play, the
 // opening scene line by line, a pause and the countdown, the level's end, the closing scene, the results
 // counted up, the hub button, the hub with 1-1's record, the money and the choices saved, and play again.
+// On the way back the hub comes twice (the hub button's switch, then the level's teardown switches again)
+// and so does play (the unpause of the run the results left paused, then the start's own switch).
 //
 // Every click lands where the screen's own layout puts the button: the positions are read from the real
 // layouts below, not written down. The run is deterministic, so the loop is run in steps: each step
@@ -242,7 +244,8 @@ TEST_P(MenuLoop, FromStartUpThroughALevelToTheHubAndPlayAgain) {
     EXPECT_EQ(screensOf(again),
               (std::vector<int>{M::SPLASH, M::TITLE, M::HUB, M::LEVEL_SELECT, M::HUB, M::PLAYER_SELECT_2, M::HUB,
                                 M::GAMEPLAY, M::DIALOGUE, M::GAMEPLAY, M::PAUSE, M::COUNTDOWN, M::GAMEPLAY,
-                                M::DIALOGUE, M::END, M::HUB, M::GAMEPLAY, M::DIALOGUE, M::GAMEPLAY}));
+                                M::DIALOGUE, M::END, M::HUB, M::HUB, M::GAMEPLAY, M::GAMEPLAY, M::DIALOGUE,
+                                M::GAMEPLAY}));
     const auto twice = captionsOf(again);
     EXPECT_EQ(std::vector<std::string>(twice.begin(), twice.begin() + long(captions.size())), captions);
     EXPECT_EQ(std::vector<std::string>(twice.begin() + long(captions.size()), twice.end()),

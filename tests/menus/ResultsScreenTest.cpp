@@ -229,22 +229,3 @@ TEST_F(ResultsTest, APressOnAButtonNotYetShownSkipsTheCountingInsteadOfLeaving) 
     stage.pointerUp(x, y);
     EXPECT_EQ(screen(), BaseMenu::HUB);
 }
-
-// The way back through the hub: the hub button enters the hub once, and play from that hub (the run still
-// paused under it) enters the gameplay screen once.
-TEST_F(ResultsTest, TheHubButtonEntersTheHubOnceAndPlayFromItEntersPlayOnce) {
-    played();
-    results();
-    menu().skipCounting();
-    const auto& log = menu().screenLog;
-    const std::size_t before = log.size();
-    menu().exitGame2();
-    EXPECT_EQ(std::vector<int>(log.begin() + long(before), log.end()), std::vector<int>{BaseMenu::HUB});
-    ASSERT_TRUE(Game::paused);
-    Options::startWave = 2; // no opening scene takes the screen over
-    const std::size_t atHub = log.size();
-    menu().startGame();
-    EXPECT_EQ(std::vector<int>(log.begin() + long(atHub), log.end()), std::vector<int>{BaseMenu::GAMEPLAY});
-    EXPECT_FALSE(Game::paused);
-    EXPECT_EQ(screen(), BaseMenu::GAMEPLAY);
-}

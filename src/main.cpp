@@ -10,9 +10,11 @@
 #include "platform/display/TextField.h"
 #include "platform/input/Input.h"
 #include "platform/input/SystemPointer.h"
+#include "platform/net/HttpClient.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GpuScene.h"
 #include "platform/system/StageRate.h"
+#include "platform/system/Timer.h"
 
 namespace {
 
@@ -78,6 +80,11 @@ int main(int, char**) {
                 }
                 // Paced by the stage's frame rate; at 0 no frame runs and the loop only waits for events.
                 const bool frames = pf::StageRate::get() > 0;
+                if (!frames) {
+                    // No frames at a rate of 0, but timers and network replies go on.
+                    pf::Timer::pollAll();
+                    pf::net::HttpClient::pollShared();
+                }
                 if (frames) {
                     app.nativeFrame();
                     applySystemPointer();

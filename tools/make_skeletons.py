@@ -215,6 +215,19 @@ SKINS = {
     "!Armatures/BoneMiddle": ("#efe6d0", "#d6c8a8", "#b0a080", "rect"),
     "!Armatures/BoneLeft": ("#efe6d0", "#d6c8a8", "#b0a080", "ellipse"),
     "!Armatures/BoneRight": ("#efe6d0", "#d6c8a8", "#b0a080", "ellipse"),
+    # cacti in greens; beetles, spiders, wasps and dragonfly in their burst's colour (red or yellow)
+    "!Armatures/Cactus": ("#3a9a40", "#7ad060", "#e8f0b0", "rect"),
+    "!Armatures/CactusBig": ("#2f8a38", "#7ad060", "#e8f0b0", "rect"),
+    "!Armatures/CactusFlower": ("#3a9a40", "#7ad060", "#ff7ab8", "rect"),
+    "!Armatures/BeatleBrown": ("#8a5a30", "#e04a3a", "#ffb0a0", "ellipse"),
+    "!Armatures/BeatleRed": ("#d8302a", "#ff8a6a", "#ffd8c8", "ellipse"),
+    "!Armatures/BeatleGold": ("#e8c030", "#fff080", "#a07810", "ellipse"),
+    "!Armatures/BeatleBlack": ("#2a2228", "#d8302a", "#ff6a5a", "ellipse"),
+    "!Armatures/SpiderBlack": ("#26262c", "#c8302a", "#ff5040", "triangle"),
+    "!Armatures/SpiderBrown": ("#f08cb4", "#d8302a", "#ffe0ee", "triangle"),
+    "!Armatures/BeeRed": ("#d8302a", "#ffe0d8", "#2a1a1a", "ellipse"),
+    "!Armatures/BeeYellow": ("#f0c020", "#fff8d0", "#2a2218", "ellipse"),
+    "!Armatures/Dragonfly": ("#c82a3a", "#ffd0d8", "#5a1018", "triangle"),
 }
 
 
@@ -738,11 +751,27 @@ def figure(fam, s, main, accent, base):
             + core("ellipse", s * 0.26, s * 0.12, s * 0.2, accent) + eyes(s, -s * 0.08))
 
 
+# --- the shield -------------------------------------------------------------------------------------
+# A see-through dome over the foe it covers, so the foe reads through it: a pale gold glass with a
+# brighter rim, a glint and two sparks that swing with the idle.
+def shield_figure(s):
+    glass, rim = "#80ffe27a", "#ddfff4c0"
+    return [bone("leftLimb", None, "star", s * 0.12, s * 0.12, "#ddfff8d8", x=-s * 0.36, y=-s * 0.3),
+            bone("rightLimb", None, "star", s * 0.1, s * 0.1, "#ddfff8d8", x=s * 0.38, y=-s * 0.1),
+            bone("body", None, "dome", s, s * 0.85, glass),
+            bone("rim", "body", "rect", s * 0.96, s * 0.05, rim, y=s * 0.4),
+            bone("core", "body", "ellipse", s * 0.2, s * 0.12, "#aaffffff", x=-s * 0.18, y=-s * 0.2)]
+
+
+DRAWN_APART = {"Shield": shield_figure}
+
+
 # Bonus variants whose theme has colours of its own (else the variant is the base in a shifted palette):
 # base name -> (main colour, accent colour).
 VARIANT_THEMES = {
     "BigBush": ("#e0782a", "#b8342a"),  # the autumn bush: orange leaves, red berries
     "IceGolem": ("#4f9a3a", "#ff7ab8"),  # the forest golem: mossy green, pink blossoms
+    "Turtle": ("#c8341e", "#ffa428"),  # the fire turtle: an ember-red shell, flame-orange skin
 }
 
 
@@ -755,10 +784,34 @@ def family_bones(name, size, boss=False):
         main, accent = VARIANT_THEMES[base]
     elif variant:  # the bonus variant: the same figure in a shifted palette
         main, accent = hue_shift(main, 35), hue_shift(accent, 35)
+    if base in DRAWN_APART:
+        return DRAWN_APART[base](size)
     bones = figure(fam, size, main, accent, base)
     if base == "IceGolem":
         bones += golem_dress(size, main, accent, variant)
+    if base == "Turtle":
+        bones = turtle_dress(bones, size, main, accent, variant)
     return bones
+
+
+def turtle_dress(bones, s, main, accent, fiery):
+    """The huge turtle swims down the field toward the players: its head, with eyes, comes out under the
+    shell, the hind flippers and the tail show above it, and the shell has a rim. The fire turtle keeps the
+    figure (a bonus variant keeps its boss's silhouette): an ember shell with a glowing rim and eyes."""
+    skin, dk = shade(accent, 0.9), shade(main, 0.6)
+    out = []
+    for b in bones:
+        if b["name"] == "head":
+            b = bone("head", None, "ellipse", s * 0.3, s * 0.3, skin, y=s * 0.5)
+        out.append(b)
+        if b["name"] == "rightLimb":  # behind the shell, paddling with the front flippers
+            out += [bone("tail", None, "triangle", s * 0.14, s * 0.2, skin, y=-s * 0.48, rot=180),
+                    bone("leftHind", "leftLimb", "ellipse", s * 0.22, s * 0.14, skin, x=s * 0.06, y=-s * 0.46, rot=30),
+                    bone("rightHind", "rightLimb", "ellipse", s * 0.22, s * 0.14, skin, x=-s * 0.06, y=-s * 0.46, rot=-30)]
+        if b["name"] == "body":
+            out.append(bone("rim", "body", "ring", s * 0.98, s * 0.8, shade(accent, 0.75) if fiery else dk))
+    out += eyes(s, s * 0.04, size=0.09, gap=0.14, parent="head", iris="#ffe040" if fiery else "#202030")
+    return out
 
 
 def golem_dress(s, main, accent, leafy):
@@ -883,11 +936,82 @@ def armature(name, size, anims, boss=False):
                            for k, labels in anims]}
 
 
+# Bodies sized after the kind's hit radius (drawn at 0.75 of the size).
+FOE_SIZES = {"Cactus": 67, "CactusFlower": 67, "CactusBig": 115, "BeatleBrown": 89, "BeatleRed": 89,
+             "BeatleGold": 89, "BeatleBlack": 89, "SpiderBlack": 91, "SpiderBrown": 91, "BeeRed": 96,
+             "BeeYellow": 96, "Dragonfly": 108}
+
+
 def foe_size(name):
+    if name in FOE_SIZES:
+        return FOE_SIZES[name]
     for key, s in (("Huge", 110), ("Big", 80), ("Medium", 50), ("Tiny", 22), ("Small", 32)):
         if key in name:
             return s
     return 56
+
+
+# --- the sea and shore foes ----------------------------------------------------------------------
+# Their frame-event rhythm, played like the tick-driven foes around them (a volley every 1 to 3 s):
+# armature -> animation -> (seconds, loops, frame labels). The puffer fish plays "idle" once, then
+# "shoot" with its three spine labels, and back: a volley every 2.8 s (0.4 s between the labels). The
+# coral monster's looping "idle" holds its wave ring and its darts 1.2 s apart; the yellow idol tosses
+# its triangles once a 1.5 s loop.
+SEA_RHYTHM = {
+    "SpikeFish": {"idle": (1.6, False, []), "shoot": (1.2, False, ["shoot1", "shoot2", "shoot3"])},
+    "CoralMonster": {"idle": (2.4, True, ["shoot1", "shoot2"])},
+    "IdolYellow": {"idle": (1.5, True, ["shoot"])},
+}
+# The armoured crabs pull into their shells on "in" and hold that pose until "out" brings them back.
+SHELLED = {"CrabRed", "CrabPink"}
+# The shore slimes would read as green slimes: the turtle slime is sea green under a brown shell, the
+# crab slime coral red with a pair of claws. name -> (main colour, accent colour).
+SHORE_LOOKS = {"SlimeTurtle": ("#4fb8a0", "#9a6a34"), "SlimeCrab": ("#f07a5a", "#c03424")}
+
+
+def shore_bones(name, s):
+    main, accent = SHORE_LOOKS[name]
+    bones = figure("slime", s, main, accent, name)
+    if name == "SlimeTurtle":
+        bones.insert(3, bone("shell", "body", "shell", s * 0.7, s * 0.42, accent, y=-s * 0.26,
+                             c2=shade(accent, 0.6)))
+    else:
+        bones[:0] = [bone("leftClaw", None, "ellipse", s * 0.3, s * 0.22, accent, x=-s * 0.5, y=-s * 0.26, rot=-30),
+                     bone("rightClaw", None, "ellipse", s * 0.3, s * 0.22, accent, x=s * 0.5, y=-s * 0.26, rot=30)]
+    return bones
+
+
+def shell_tracks(kind, d, size):
+    tucked = [{"bone": "body", "keys": [{"scaleX": 0.8, "scaleY": 0.45, "y": size * 0.12}]},
+              {"bone": "leftLimb", "keys": [{"x": size * 0.3, "alpha": 0, "scaleX": 0.3}]},
+              {"bone": "rightLimb", "keys": [{"x": -size * 0.3, "alpha": 0, "scaleX": 0.3}]},
+              {"bone": "core", "keys": [{"alpha": 0.3}]}]
+    tracks = []
+    for t in tucked:
+        pose = dict(t["keys"][0])
+        first, last = ({"time": 0}, dict(pose, time=d)) if kind == "in" else (dict(pose, time=0), {"time": d})
+        tracks.append({"bone": t["bone"], "keys": [first, last]})
+    return tidy(tracks)
+
+
+def sea_armature(name, extra, labels):
+    """The armature of a sea or shore foe with its own rhythm or shell motions (None: the common one)."""
+    if name not in SEA_RHYTHM and name not in SHELLED and name not in SHORE_LOOKS:
+        return None
+    full, size = "!Armatures/" + name, foe_size(name)
+    rhythm = SEA_RHYTHM.get(name, {})
+    anims = []
+    for k in ["idle"] + list(extra) + ["dead"]:
+        if k in rhythm:
+            d, loop, lbl = rhythm[k]
+            a = animation(k, full, size, lbl, loop=loop, dur=d, motion_kind="idle" if k == "idle" else None)
+        else:
+            a = animation(k, full, size, labels if k in ("idle", "shoot") and not rhythm else [])
+        if name in SHELLED and k in ("in", "out"):
+            a["tracks"] = shell_tracks(k, a["duration"], size)
+        anims.append(a)
+    bones = shore_bones(name, size) if name in SHORE_LOOKS else family_bones(full, size)
+    return {"name": full, "bones": bones, "animations": anims}
 
 
 def write(factory, data):
@@ -921,6 +1045,10 @@ def main():
 
     arms = []
     for f, (extra, labels) in sorted(FOES.items()):
+        sea = sea_armature(f, extra, labels)
+        if sea:
+            arms.append(sea)
+            continue
         anims = [("idle", labels)] + [(a, labels if a == "shoot" else []) for a in extra] + [("dead", [])]
         arms.append(armature("!Armatures/" + f, foe_size(f), anims))
     write("foes", {"armatures": arms})

@@ -4,8 +4,8 @@
 // freezes it) until they break; the small bubble only ever stands alone.
 #include "combat/FoeKit.h"
 
-// What the three share: standing alone they take a slot and play "in", then "idle"; carrying a foe
-// they skip the formation, follow it and are drawn just above it.
+// What the containers share (these three and the shield): standing alone they take a slot and play
+// "in", then "idle"; carrying a foe they skip the formation, follow it and are drawn just above it.
 class ContainerFoe : public Foe {
 public:
     // The foe carried inside, while it is there.

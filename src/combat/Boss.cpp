@@ -162,13 +162,15 @@ void Boss::glide(std::string_view property, double to, double seconds) {
     Tweens::plainTween(*this, seconds, std::move(props));
 }
 
-void Boss::sweep(std::string_view property, double first, double seconds, double second, double leg) {
+void Boss::sweep(std::string_view property, double first, double seconds, double second, double leg,
+                 double legsFrom) {
     if (!Game::gameJuggler) return;
     glide(property, first, seconds);
-    // Takes its start value when the glide is over, so each leg runs from one end to the other.
+    // Takes its start value when its delay is over, so after a whole glide each leg runs from one end to
+    // the other.
     pf::TweenProps legs{{property, float(second)}};
     legs.transition = pf::Transitions::EASE_IN_OUT;
-    legs.delay = seconds;
+    legs.delay = legsFrom < 0 ? seconds : legsFrom;
     legs.reverse = true;
     legs.repeatCount = 0;
     Tweens::plainTween(*this, leg, std::move(legs));

@@ -9,14 +9,14 @@
 // phase, run on the pattern tick while that phase plays; the table lists them in the design's order, so
 // table[n] plays phase n:
 //
-//     void BossTurtle::sprinkler() {            // phase 3
-//         patternTime = 30;
-//         if (initPattern(-200)) { /* set-up: speed, tweens, animations, counters */ }
+//     void BossTurtle::hugeBouncers() {         // phase 3
+//         patternTime = 23;
+//         if (initPattern()) { /* set-up: speed, tweens, animations, counters */ }
 //         /* volleys on p */
 //     }
 //     BossTurtle::BossTurtle(SpawnParams params) {
 //         ...
-//         static const auto table = patternTable<BossTurtle>(&BossTurtle::opening, ..., &BossTurtle::finale);
+//         static const auto table = patternTable<BossTurtle>(&BossTurtle::coralStream, ..., &BossTurtle::hugeRows);
 //         setPatterns(table);
 //         init(params);
 //     }
@@ -94,8 +94,11 @@ protected:
     // An eased move of one property (ease-in-out, game clock) to `to` over `seconds`.
     void glide(std::string_view property, double to, double seconds);
     // A sweep: a glide to `first` over `seconds`, then legs between `first` and `second` of `leg`
-    // seconds each, without end. The pattern change drops both (it removes the boss's tweens).
-    void sweep(std::string_view property, double first, double seconds, double second, double leg);
+    // seconds each, without end. The pattern change drops both (it removes the boss's tweens). The legs
+    // may start `legsFrom` seconds in, before the glide is over: from there on both tweens write, the legs
+    // last, so the legs run from wherever the glide had got to.
+    void sweep(std::string_view property, double first, double seconds, double second, double leg,
+               double legsFrom = -1);
     // For patterns that fire a volley once and let it live for the whole pattern; call it every tick
     // after initPattern. The clear at the pattern's end then takes its bullets even under "No Bullet
     // Clearing". True once after each bomb (the level's bomb flag is consumed): the bomb cleared the

@@ -13,6 +13,10 @@ double step() {
     return Level::inbetweenTime;
 }
 
+double enemySpeed() {
+    return Options::enemySpeed;
+}
+
 std::span<Foe* const> foeTable() {
     if (!Level::instance) return {};
     return Level::instance->foes;

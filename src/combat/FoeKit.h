@@ -47,6 +47,8 @@ inline constexpr int FIELD_WIDTH = 800;
 inline constexpr int FIELD_HEIGHT = 600;
 // The step unit of this frame (frame time x 60): motion per step is scaled by it.
 double step();
+// The enemy speed of the run (motion, ages and animations of foes and bullets scale with it).
+double enemySpeed();
 
 // ---- the players a kind may aim at ----
 // The level's players in slot order (dead ones included: test `dead`); empty without a level.

@@ -46,4 +46,11 @@ void scatter(const ProjectileType& type, int count, double angle, double angleRa
     }
 }
 
+void snowfall(const ProjectileType& type, int count, double angle) {
+    for (int k = 0; k < count; ++k) {
+        const double v = 0.8 + pf::Random::next();
+        fire(type, angle, v, Bullets::sway, {0.5, 1 - pf::Random::next() * 2});
+    }
+}
+
 } // namespace kit

@@ -147,4 +147,8 @@ inline void aimedFan(const Entity& shooter, const ProjectileType& type, int coun
 // for each bullet (the foes' and bullets' explosion bursts: base 1.5, range 2).
 void spread(const ProjectileType& type, int count, double base = 1.5, double range = 2);
 
+// `count` flakes drifting down at `angle`, each at 0.8 + 0..1 px per step and swaying sideways with its own
+// amplitude (Bullets::sway [0.5, -1..1]), drawn speed first then amplitude for each flake.
+void snowfall(const ProjectileType& type, int count, double angle);
+
 } // namespace kit

@@ -14,9 +14,12 @@
 #include "core/Options.h"
 #include "core/SaveData.h"
 #include "combat/Player.h"
+#include "menus/EditorClips.h"
 #include "menus/LaunchMenu.h"
 #include "menus/MainMenu.h"
 #include "mobile/VerifyTool.h"
+#include "platform/net/HttpClient.h"
+#include "platform/system/Timer.h"
 #include "progression/AchievementBox.h"
 #include "progression/Links.h"
 #include "platform/audio/Audio.h"
@@ -37,9 +40,6 @@ constexpr int FIELD_OFFSET = 140;
 constexpr int WIDE_WIDTH = 1080;
 constexpr int NARROW_WIDTH = 800;
 constexpr float LAUNCHER_SCALE = 1.8f;
-// Loading clip: frame 3 runs the second step, frame 5 stops and runs the third.
-constexpr int LOADING_INIT2_FRAME = 3;
-constexpr int LOADING_INIT3_FRAME = 5;
 } // namespace
 
 Main::Main() { document_.setName("document"); }
@@ -133,6 +133,13 @@ void Main::init() {
     auto game = std::make_unique<pf::Sprite>();
     game->setName("minigame");
     minigame_ = &document_.addChild(std::move(game));
+    // Its frame 3 runs the second start-up step, frame 5 stops and runs the third; the document then
+    // leaves the frame the clip stands on.
+    loadingText1_ = &document_.addChild(std::make_unique<Symbol136_58>([this] { init2(); },
+                                                                       [this] {
+                                                                           init3();
+                                                                           if (loadingText1_) loadingText1_->setVisible(false);
+                                                                       }));
     verifyTool_ = std::make_unique<VerifyTool>();
     document_.addChild(verifyTool_->takePanels());
     verifyTool_->moveVerifyPanelsToTop();
@@ -141,7 +148,7 @@ void Main::init() {
 
 void Main::startMovie() {
     Options::setFPS();
-    loadingPlays_ = true;
+    if (loadingText1_) loadingText1_->play();
     startupStage_ = std::max(startupStage_, 1);
 }
 
@@ -238,23 +245,15 @@ void Main::init3() {
     startupStage_ = 3;
 }
 
-void Main::advanceLoadingClip() {
-    if (!loadingPlays_) return;
-    ++loadingFrame_;
-    if (loadingFrame_ == LOADING_INIT2_FRAME) init2();
-    if (loadingFrame_ == LOADING_INIT3_FRAME) {
-        loadingPlays_ = false;
-        init3();
-    }
-}
-
 void Main::nativeFrame() {
+    // The platform layer's timers and network replies, on this thread before the frame's own work.
+    pf::Timer::pollAll();
+    pf::net::HttpClient::pollShared();
     // The editor clips' timelines and enter-frame handlers, whether or not the GPU scene runs.
     pf::Clip::tickAll();
     if (renderer && renderer->isRunning()) renderer->advanceFrame();
     advanceMenuClock();
     if (startupStage_ >= 3) onFrame();
-    advanceLoadingClip();
     // Until the launcher has its buttons, it starts at its first frame.
     if (launchMenu && !launchMenu->started()) launchMenu->start();
     Game::releaseRetiredLevel();

@@ -136,7 +136,6 @@ public:
 
 private:
     void onFrame();
-    void advanceLoadingClip();
     // Moves the menus' tween clock on by the wall-clock time since the last native frame.
     void advanceMenuClock();
 
@@ -146,8 +145,8 @@ private:
     std::unique_ptr<VerifyTool> verifyTool_;
     pf::Sprite* sounds_ = nullptr;
     pf::Sprite* minigame_ = nullptr;
-    int loadingFrame_ = 0; // 0: stopped on frame 1
-    bool loadingPlays_ = false;
+    // The loading clip on the document: stopped on frame 1 until startMovie plays it.
+    pf::Clip* loadingText1_ = nullptr;
     int startupStage_ = 0;
     double lastFrameMs_ = 0;
 

@@ -105,11 +105,6 @@ void buildLayout(pf::Clip& m) {
 using namespace gameplayscreen;
 
 namespace {
-// The tick's frame for a state (the options screen's tick helper does the same for its ticks).
-void showTick(pf::Clip* tick, bool on) {
-    if (tick) tick->gotoAndStop(on ? "on" : "off");
-}
-
 // In touch mode the buttons answer a finger's tap, and a mouse click too: the mouse acts as one more
 // touch point. Clicks the system made up from a finger are skipped, since that finger taps as well.
 void wire(pf::Clip* button, bool touch, std::function<void(pf::ClipEventInfo&)> action) {
@@ -167,8 +162,8 @@ void MainMenu::initHubButtons() {
             if (tick) tick->setPointerEnabled(false);
         fireButtonDown = Options::fireButtonDown;
         specialBullet = Options::specialBullet;
-        showTick(tick_fire.get(), fireButtonDown);
-        showTick(tick_bullet.get(), specialBullet);
+        MainMenu::setTickBox(tick_fire.get(), fireButtonDown);
+        MainMenu::setTickBox(tick_bullet.get(), specialBullet);
         VerifyTool::mainWeapon(fireButtonDown);
         bool touch = VerifyTool::isTouchMode();
         if (touch && VerifyTool::Instance) touch = VerifyTool::Instance->useTouchEvent();
@@ -234,14 +229,14 @@ void MainMenu::clickSkill(pf::ClipEventInfo&) { VerifyTool::bomb(true); }
 void MainMenu::clickFire(pf::ClipEventInfo&) {
     Options::fireButtonDown = !Options::fireButtonDown;
     fireButtonDown = Options::fireButtonDown;
-    showTick(tick_fire.get(), fireButtonDown);
+    MainMenu::setTickBox(tick_fire.get(), fireButtonDown);
     VerifyTool::mainWeapon(fireButtonDown);
 }
 
 void MainMenu::clickBulletToggle(pf::ClipEventInfo&) {
     Options::specialBullet = !Options::specialBullet;
     specialBullet = Options::specialBullet;
-    showTick(tick_bullet.get(), specialBullet);
+    MainMenu::setTickBox(tick_bullet.get(), specialBullet);
 }
 
 void MainMenu::stopFire() {

@@ -9,6 +9,7 @@
 #include "core/Main.h"
 #include "core/Options.h"
 #include "core/SaveData.h"
+#include "menus/LayoutText.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuPictures.h"
 #include "menus/MenuWidgets.h"
@@ -46,8 +47,8 @@ void layOutHub(pf::Clip& m) {
     const float bubbleY[7] = {100, 160, 220, 280, 100, 160, 220};
     for (int i = 1; i <= 7; ++i)
         m.place("d" + num(i), std::make_unique<MenuBubble>(170, 48), i <= 4 ? 100.f : 700.f, bubbleY[i - 1]);
-    if (auto* d1 = m.elementAs<MenuBubble>("d1")) d1->text().setText("Cheats on");
-    if (auto* d2 = m.elementAs<MenuBubble>("d2")) d2->text().setText("Handicaps on");
+    if (auto* d1 = m.elementAs<MenuBubble>("d1")) d1->text().setText(LayoutText::local("Cheats on"));
+    if (auto* d2 = m.elementAs<MenuBubble>("d2")) d2->text().setText(LayoutText::local("Handicaps on"));
     m.place("b6", std::make_unique<MenuButton>("Level select", 220, 50), 160, 410);
     m.place("b7", std::make_unique<MenuButton>("Characters", 260, 50), 400, 410);
     m.place("b8", std::make_unique<MenuButton>("Shop", 220, 50), 640, 410);

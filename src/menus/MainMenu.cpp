@@ -22,7 +22,7 @@
 #include "combat/Players/ZerivEraza.h"
 #include "progression/Unlockables.h"
 
-MainMenu::MainMenu() {
+MainMenu::MainMenu() : itemList(&Unlockables::PLAYERS) {
     setName("mainMenu");
     registerFrames();
     createSelector();
@@ -48,18 +48,18 @@ const std::vector<MainMenu::FrameEntry>& MainMenu::frameTable() {
         {CREDITS, nullptr, nullptr},         // credits: initCreditsMenu
         {LEVEL_SELECT, &MainMenu::layoutLevelSelect, &MainMenu::initLevelMenu},
         {PLAYER_SELECT, nullptr, nullptr},   // player select: initPlayerMenu
-        {OPTIONS, nullptr, nullptr},         // options: initOptionsMenu
-        {CHEATS, nullptr, nullptr},          // cheats: initCheatsMenu
-        {HANDICAPS, nullptr, nullptr},       // handicaps: initHandicapsMenu
+        {OPTIONS, &MainMenu::layoutOptions, &MainMenu::initOptionsMenu},
+        {CHEATS, &MainMenu::layoutCheats, &MainMenu::initCheatsMenu},
+        {HANDICAPS, &MainMenu::layoutHandicaps, &MainMenu::initHandicapsMenu},
         {GALLERY, nullptr, nullptr},         // gallery: initGalleryMenu
-        {SHOP, nullptr, nullptr},            // shop: initShopMenu
+        {SHOP, &MainMenu::layoutShop, &MainMenu::initShopMenu},
         {HUB, &MainMenu::layoutHub, &MainMenu::initHubMenu},
-        {BUY, nullptr, nullptr},             // buy: initBuyMenu
+        {BUY, &MainMenu::layoutBuy, &MainMenu::initBuyMenu},
         {PAUSE, &MainMenu::layoutPause, &MainMenu::initPauseMenu},
         {END, &MainMenu::layoutEnd, &MainMenu::initEndMenu},
         {COUNTDOWN, &MainMenu::layoutCountdown, nullptr}, // no set-up: the countdown clip ends it
-        {DELETE, nullptr, nullptr},          // delete: initDeleteMenu
-        {DELETED, nullptr, nullptr},         // deleted: initDeleteMenu2
+        {DELETE, &MainMenu::layoutDelete, &MainMenu::initDeleteMenu},
+        {DELETED, &MainMenu::layoutDeleted, &MainMenu::initDeleteMenu2},
         {GAMEPLAY, &MainMenu::layoutGameplay, &MainMenu::initGameplay}, // the touch buttons and the joystick
         {DIALOGUE, &MainMenu::layoutDialogue, &MainMenu::initDialogue},
         {GPU_ERROR, &MainMenu::layoutGPUError, &MainMenu::initGPUError},

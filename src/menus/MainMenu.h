@@ -23,6 +23,7 @@ class TextField;
 
 class LevelData;
 struct UnlockRow;
+struct UnlockDisplay;
 
 class MainMenu : public BaseMenu {
 public:
@@ -111,11 +112,51 @@ public:
 
     // ======== screen blocks: each screen declares its members here, defines them in its own file ========
 
-    // ---- shop and buy (frames 12, 14) ----
-    bool loadShopPos = false;
-
-    // ---- deletion (frames 18, 19) ----
+    // ---- options and deletion (frames 8, 18, 19; OptionsScreen.cpp) ----
     int deleteType = 0;
+    void layoutOptions(pf::Clip& m);
+    void layoutDelete(pf::Clip& m);
+    void layoutDeleted(pf::Clip& m);
+    void initOptionsMenu();
+    void initDeleteMenu();
+    void initDeleteMenu2();
+    // A tick clip's look: "on" or "off"; with radio its box shows the ring of a radio row.
+    static void setTickBox(pf::Clip* tick, bool on, bool radio = false);
+    void toggleOption(const std::string& setting);
+    void updateOptions() override;
+    void deleteData();
+    // "x " and the score multiplier of the cheats and handicaps switched on, with two decimals.
+    static std::string countScoreModifier();
+
+    // ---- shop and buy (frames 12, 14; ShopScreen.cpp) ----
+    bool loadShopPos = false;
+    // The category shown; kept between visits so the shop reopens on it.
+    std::vector<UnlockRow>* itemList = nullptr;
+    UnlockRow* tradeItem = nullptr;
+    UnlockRow* selectedItem = nullptr;
+    void layoutShop(pf::Clip& m);
+    void layoutBuy(pf::Clip& m);
+    void initShopMenu();
+    void initBuyMenu();
+    void showItems(std::vector<UnlockRow>& rows, bool = false);
+    void darkenMC(pf::Clip& clip, double brightness = -0.5, int redOffset = 50);
+    void clearIcons();
+    void showItem(UnlockRow& row);
+    void selectItem(UnlockRow& row);
+    void buyItem();
+    void clearItem();
+
+    // ---- cheats and handicaps (frames 9, 10; CheatsScreen.cpp) ----
+    void layoutCheats(pf::Clip& m);
+    void layoutHandicaps(pf::Clip& m);
+    void initCheatsMenu();
+    void initHandicapsMenu();
+    void toggleCheat(const std::string& id);
+    void toggleHandicap(const std::string& id);
+    void updateCheats();
+    void updateHandicaps();
+    void showCheat(const UnlockDisplay& row);
+    void clearCheatBox();
 
     // ---- gallery (frame 11) ----
     int selectedMusic = 0, selectedBG = 0;
@@ -259,6 +300,12 @@ private:
     void registerFrames();
     // Shows a frame as a screen without a switch (start-up frames, countdown): logged as a switch is.
     void enterScreen(int screen);
+    // shop
+    void setTradeItem(UnlockRow* row) { tradeItem = row; }
+    void gotoTrade();
+    // cheats and handicaps: the rows of one screen and their refresh
+    void initSwitchMenu(std::vector<UnlockRow>& table, bool cheats);
+    void updateSwitches(const std::vector<UnlockRow>& table, bool cheats);
     // dialogue, results
     std::string dialogueKey_;
     int addScoreHandler_ = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "menus/LayoutText.h"
 #include "platform/assets/VectorClip.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/Image.h"
@@ -93,14 +94,31 @@ pf::TexturePtr glowFace(float fw, float fh, int frame) {
     });
 }
 
-pf::TexturePtr tickFace(int frame) {
+// The tick box's frame: a rounded square, or a ring for a radio row.
+pf::TexturePtr tickBoxFace(int frame) {
     const int s = int(MenuTick::SIZE);
-    return cached(sizeKey("tick", MenuTick::SIZE, MenuTick::SIZE, frame), s, s, [&](cairo_t* cr) {
-        roundedRect(cr, 2, 2, s - 4, s - 4, 6);
+    return cached(sizeKey("tickbox", MenuTick::SIZE, MenuTick::SIZE, frame), s, s, [&](cairo_t* cr) {
+        if (frame == MenuTickBox::RING)
+            cairo_arc(cr, s / 2.0, s / 2.0, s / 2.0 - 3, 0, 2 * PI);
+        else
+            roundedRect(cr, 2, 2, s - 4, s - 4, 6);
         fillGradient(cr, 0, s, 0x232C58, 0x141A38);
         stroke(cr, 0xC8D4F0, 2.5);
-        if (frame != MenuTick::ON) return;
-        // A green check mark with a dark edge.
+    });
+}
+
+// The mark of a tick that is on: a green check in a box, a gold dot in a ring; nothing when off.
+pf::TexturePtr tickMark(bool on, bool radio) {
+    const int s = int(MenuTick::SIZE);
+    const int key = (on ? 1 : 0) + (radio ? 2 : 0);
+    return cached(sizeKey("tickmark", MenuTick::SIZE, MenuTick::SIZE, key), s, s, [&](cairo_t* cr) {
+        if (!on) return;
+        if (radio) {
+            cairo_arc(cr, s / 2.0, s / 2.0, s * 0.22, 0, 2 * PI);
+            fillGradient(cr, s * 0.3, s * 0.7, 0xFFF0B0, 0xE0A820);
+            stroke(cr, 0x3A2A08, 1.5);
+            return;
+        }
         cairo_move_to(cr, s * 0.22, s * 0.52);
         cairo_line_to(cr, s * 0.42, s * 0.74);
         cairo_line_to(cr, s * 0.80, s * 0.26);
@@ -173,7 +191,9 @@ void ensureFonts() {
 std::unique_ptr<pf::TextField> menuText(std::string text, float width, float height, float size, uint32_t colour,
                                         pf::HAlign align) {
     menuart::ensureFonts();
-    auto t = std::make_unique<pf::TextField>(width, height, std::move(text), pf::BitmapFont::SystemFontName, size, colour);
+    // Words of the layouts show in the player's language; anything else (numbers, names) as given.
+    auto t = std::make_unique<pf::TextField>(width, height, LayoutText::local(text), pf::BitmapFont::SystemFontName,
+                                             size, colour);
     t->setHAlign(align);
     t->setAutoScale(true);
     t->setTouchable(false);
@@ -213,17 +233,31 @@ void MenuGlow::onFrameEntered(int frame) {
 
 // ---- ticks ----
 
+MenuTickBox::MenuTickBox() : pf::Clip(2) {
+    setName("box");
+    face_ = &addChild(picture(tickBoxFace(SQUARE), -MenuTick::SIZE / 2, -MenuTick::SIZE / 2));
+    stop();
+}
+
+void MenuTickBox::onFrameEntered(int frame) {
+    face_->setTexture(tickBoxFace(frame));
+    if (auto* tick = dynamic_cast<MenuTick*>(parent())) tick->refreshMark();
+}
+
 MenuTick::MenuTick(bool on) : pf::Clip(2) {
     addFrameLabel("on", ON);
     addFrameLabel("off", OFF);
-    face_ = &addChild(picture(tickFace(OFF), -SIZE / 2, -SIZE / 2));
+    box_ = &addChild(std::make_unique<MenuTickBox>());
+    mark_ = &addChild(picture(tickMark(false, false), -SIZE / 2, -SIZE / 2));
     addChild(std::make_unique<MenuGlow>(SIZE + 10, SIZE + 10, true));
     gotoAndStop(on ? ON : OFF);
     refreshFrame();
 }
 
-void MenuTick::onFrameEntered(int frame) {
-    face_->setTexture(tickFace(frame));
+void MenuTick::onFrameEntered(int) { refreshMark(); }
+
+void MenuTick::refreshMark() {
+    if (mark_) mark_->setTexture(tickMark(isOn(), isRadio()));
 }
 
 // ---- cells ----

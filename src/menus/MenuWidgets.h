@@ -6,7 +6,8 @@
 // The frame conventions are the ones the screen base drives:
 //  - MenuButton: frames 1 rest, 2 hover, 3 pressed; drawn centred on its origin, its label shrinking to
 //    fit in any of the six languages. Counters and arrow buttons are buttons too.
-//  - MenuTick: frames labelled "on" and "off"; a `glow` child (MenuGlow) lights it in the glow style.
+//  - MenuTick: frames labelled "on" and "off"; its `box` child (MenuTickBox) is the square of a tick box
+//    on frame 1 and the ring of a radio row on frame 2; a `glow` child (MenuGlow) lights it in the glow style.
 //  - MenuGlow: the highlight driven instead of its parent's frames: 1 nothing, 2 lit, 3 pressed.
 //  - MenuCell: an icon or option cell with its origin at the top left: `box` (the panel), its content,
 //    `glow` (MenuGlow) and `select` (an invisible box the cursor frames).
@@ -67,18 +68,34 @@ private:
     pf::Image* face_ = nullptr;
 };
 
-class MenuTick : public pf::Clip {
+class MenuTickBox : public pf::Clip {
 public:
-    static constexpr int ON = 1, OFF = 2;
-    static constexpr float SIZE = 34;
-    explicit MenuTick(bool on = false);
-    bool isOn() const { return currentFrame() == ON; }
+    static constexpr int SQUARE = 1, RING = 2;
+    MenuTickBox();
 
 protected:
     void onFrameEntered(int frame) override;
 
 private:
     pf::Image* face_ = nullptr;
+};
+
+class MenuTick : public pf::Clip {
+public:
+    static constexpr int ON = 1, OFF = 2;
+    static constexpr float SIZE = 34;
+    explicit MenuTick(bool on = false);
+    bool isOn() const { return currentFrame() == ON; }
+    bool isRadio() const { return box_->currentFrame() == MenuTickBox::RING; }
+    // Redraws the mark for the box's look (the box calls it when it changes).
+    void refreshMark();
+
+protected:
+    void onFrameEntered(int frame) override;
+
+private:
+    MenuTickBox* box_ = nullptr;
+    pf::Image* mark_ = nullptr;
 };
 
 class MenuCell : public pf::Clip {

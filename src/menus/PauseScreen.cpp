@@ -17,10 +17,6 @@
 
 namespace {
 
-void setTick(pf::Clip* tick, bool on) {
-    if (tick) tick->gotoAndStop(on ? MenuTick::ON : MenuTick::OFF);
-}
-
 void hideFromPointer(pf::DisplayObject* item) {
     if (!item) return;
     item->setVisible(false);
@@ -43,8 +39,8 @@ void MainMenu::initPauseMenu() {
     buttonize(clipElement("d22"), [this](pf::Clip&) { togglePauseOption("doubleSpeed"); });
     buttonize(clipElement("d23"), [this](pf::Clip&) { togglePauseOption("useJoystick"); });
     for (const char* name : {"t_left", "d30", "c30"}) hideFromPointer(element(name));
-    setTick(clipElement("c22"), Options::doubleSpeed);
-    setTick(clipElement("c23"), Options::useJoystick);
+    setTickBox(clipElement("c22"), Options::doubleSpeed);
+    setTickBox(clipElement("c23"), Options::useJoystick);
     buttonize(clipElement("b1"), [this](pf::Clip&) { countdown(); });
     buttonize(clipElement("b2"), [this](pf::Clip&) { restartGame(); });
     buttonize(clipElement("b3"), [this](pf::Clip&) { exitGame(); });
@@ -71,9 +67,9 @@ void MainMenu::updateSoundOptions() {
 void MainMenu::togglePauseOption(const std::string& setting) {
     if (setting == "doubleSpeed") Options::doubleSpeed = !Options::doubleSpeed;
     if (setting == "useJoystick") Options::useJoystick = !Options::useJoystick;
-    setTick(clipElement("c22"), Options::doubleSpeed);
+    setTickBox(clipElement("c22"), Options::doubleSpeed);
     Options::updateMoveSpeed();
-    setTick(clipElement("c23"), Options::useJoystick);
+    setTickBox(clipElement("c23"), Options::useJoystick);
     Options::updateControls();
     SaveData::saveData();
 }

@@ -6,11 +6,15 @@
 
 #include "core/Keys.h"
 #include "core/Options.h"
+#include "mobile/StandInPlatform.h"
+#include "platform/native/NativeExtension.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "platform/storage/LocalStore.h"
 
 VerifyTool::VerifyTool() {
+    // The platform's native side: the desktop stand-in unless something else was installed.
+    if (!pf::NativeExtension::opener) StandInPlatform::installNative();
     panels_ = std::make_unique<pf::Sprite>();
     panels_->setName("verifyPanels");
     verifyPanels = panels_.get();

@@ -4,6 +4,7 @@
 #include <set>
 #include <string_view>
 
+#include "platform/display/LineBreakRules.h"
 #include "text/Strings.h"
 #include "text/TextKey.h"
 
@@ -232,6 +233,17 @@ std::vector<std::string> TextCheck::problems(const TextData& data) {
             if (!speed->entries[c].empty() && endsWith(desc->entries[c], speed->entries[c]))
                 out.push_back("row " + quote(descKey) + " column " + std::to_string(c) +
                               " already ends with its speed text");
+    }
+    return out;
+}
+
+std::vector<std::string> TextCheck::layoutProblems(const std::string& where, const std::vector<std::u32string>& lines) {
+    std::vector<std::string> out;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const std::u32string& line = lines[i];
+        const size_t first = line.find_first_not_of(U' ');
+        if (first == std::u32string::npos || !pf::LineBreakRules::closing(line[first])) continue;
+        out.push_back(where + ": line " + std::to_string(i + 1) + " begins with closing punctuation");
     }
     return out;
 }

@@ -21,4 +21,8 @@ public:
 
     // Everything wrong with the data; empty when it is fit to ship.
     static std::vector<std::string> problems(const TextData& data);
+
+    // What is wrong with a text as a box laid it out: a line after the first that begins with closing
+    // punctuation ("，" "！" "》" "!" "»"), which reads as a stray mark. `where` names the text in the reports.
+    static std::vector<std::string> layoutProblems(const std::string& where, const std::vector<std::u32string>& lines);
 };

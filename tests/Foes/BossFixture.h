@@ -2,10 +2,14 @@
 // A boss level: the first wave brings the boss in as a level script does (manual slot above the field,
 // 3 s in and out, silent for 3 s while it comes down), then a test can pick the pattern it plays and
 // drive it one pattern tick at a time.
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Foes/FoeKindFixture.h"
 #include "combat/FoeKit.h"
+#include "core/FieldLog.h"
 
 class BossFightTest : public FoeKindTest {
 protected:
@@ -37,6 +41,15 @@ protected:
         EXPECT_TRUE(boss->patternInit);
         return *boss;
     }
+    // Starts `phase` over on a boss already in the fight: its set-up runs on this tick (with `p` at `firstP`
+    // when given). A level ends after ten waves, so tables of many patterns play them on one boss.
+    void restart(Boss& boss, int phase, int firstP = -1) {
+        boss.patternNumber = phase;
+        boss.patternInit = false;
+        if (firstP >= 0) boss.p = firstP;
+        tick();
+        EXPECT_TRUE(boss.patternInit);
+    }
     // One pattern tick of every foe, then of every bullet's alt function; no frame passes.
     void tick(int n = 1) {
         for (int k = 0; k < n; ++k) level().patternTick();
@@ -55,4 +68,51 @@ protected:
         for (Bullet* b : lv().bullets) n += b && !b->inert() && !b->killed && !b->dead;
         return n;
     }
+};
+
+// The boss test level with a log of the bullets, flashes, sounds and shakes the fight makes.
+class BossLogTest : public BossFightTest, public FieldLog {
+protected:
+    struct Made {
+        const ProjectileType* type;
+        double x, y, angle, speed;
+        const Bullet* bullet;
+    };
+    struct Flash {
+        std::string texture;
+        double scale, x, y;
+    };
+    std::vector<Made> made;
+    std::vector<Flash> flashes;
+    std::vector<int> sounds;
+    std::vector<double> shakes;
+
+    void SetUp() override {
+        BossFightTest::SetUp();
+        FieldLog::listener = this;
+    }
+    void TearDown() override {
+        FieldLog::listener = nullptr;
+        BossFightTest::TearDown();
+    }
+    void bulletMade(const Bullet& b) override { made.push_back({b.type, b.x(), b.y(), b.angle, b.speed, &b}); }
+    void flashShown(std::string_view texture, double scale, double x, double y) override {
+        flashes.push_back({std::string(texture), scale, x, y});
+    }
+    void soundAsked(int id, int) override { sounds.push_back(id); }
+    void screenShaken(double amount) override { shakes.push_back(amount); }
+
+    void forget() {
+        made.clear();
+        flashes.clear();
+        sounds.clear();
+        shakes.clear();
+    }
+    std::vector<Made> of(const ProjectileType& type) const {
+        std::vector<Made> out;
+        for (const Made& m : made)
+            if (m.type == &type) out.push_back(m);
+        return out;
+    }
+    bool heard(int id) const { return std::find(sounds.begin(), sounds.end(), id) != sounds.end(); }
 };

@@ -16,11 +16,13 @@ namespace {
 
 struct KindAssets {
     const char* armature;                 // without "!Armatures/"
-    const char* particle;                 // atlas-1 texture of the death burst
+    const char* particle;                 // atlas-1 texture of the death burst (null: none)
     std::vector<int> sounds;              // die, die 2 (every pick), hit, and every volley sound
     std::vector<const char*> flashes;     // muzzle flashes and death waves
     std::vector<const char*> idleLabels;  // frame labels the kind fires on in its "idle"
     std::vector<const char*> shootLabels = {}; // labels of a "shoot" animation the kind plays itself
+    bool idleLoops = true;                     // false: "idle" plays once and hands over to "shoot"
+    std::vector<const char*> animations = {};  // further animations the kind plays
 };
 
 const std::vector<KindAssets>& kinds() {
@@ -69,6 +71,38 @@ const std::vector<KindAssets>& kinds() {
         {"BrownBunny", "Carrot", {118, 214, 215, 216, 116, 248}, {"OrangeDot", "GreenWave"}, {"shoot"}},
         {"IceBunny", "SnowflakeWhite", {117, 214, 215, 216, 116, 252}, {"BlueDot", "Wave"}, {}},
         {"KittenSkeleton", "PaleCoralBig", {77, 28, 29, 30, 31, 32, 75, 249}, {"RedDot", "PaleDot", "Wave"}, {}},
+        // cacti
+        {"CactusFlower", "Cactus", {77, 75, 246, 258}, {"PinkDot", "GreenDot", "Wave"}, {}},
+        {"Cactus", "Cactus", {77, 75, 252}, {"PaleDot", "GreenDot", "Wave"}, {}},
+        {"CactusBig", "Cactus", {118, 237, 75, 252}, {"PaleDot", "GreenDot", "Wave"}, {}},
+        // beetles and spiders
+        {"BeatleBrown", "WhiteDot", {21, 207, 206, 20, 246}, {"PaleDot", "RedDot", "Wave"}, {}},
+        {"BeatleRed", "WhiteDot", {21, 209, 208, 20, 246}, {"RedDot", "Wave"}, {}},
+        {"BeatleGold", "WhiteDot", {21, 207, 206, 20, 246}, {"PaleDot", "YellowDot", "Wave"}, {}},
+        {"BeatleBlack", "WhiteDot", {21, 209, 208, 20, 246}, {"RedDot", "Wave"}, {}},
+        {"SpiderBlack", "WhiteDot", {21, 202, 203, 20, 252}, {"RedDot", "Wave"}, {}},
+        {"SpiderBrown", "WhiteDot", {21, 204, 205, 20, 258}, {"PaleDot", "RedDot", "Wave"}, {}},
+        // wasps and dragonfly
+        {"BeeRed", "WhiteDot", {21, 198, 20, 246, 252}, {"RedDot", "RedGlow", "Wave"}, {}},
+        {"BeeYellow", "WhiteDot", {21, 197, 20, 246, 252}, {"YellowDot", "YellowHexagon", "Wave"}, {}},
+        {"Dragonfly", "WhiteDot", {21, 196, 20, 255, 252}, {"RedDot", "RedGlow", "Wave"}, {}},
+        // runes, ring, ring bomb and shield
+        {"RuneYellow", "WhiteDot", {40, 97, 148, 246}, {"YellowDot", "FireWave"}, {}},
+        {"RuneRed", "WhiteDot", {40, 96, 148, 246, 248}, {"RedDot", "OrangeDot", "FireWave"}, {}},
+        {"Ring", "WhiteDot", {170, 168, 246}, {"BlueDot", "YellowDot", "Wave"}, {}},
+        {"RingBomb", "WhiteDot", {40, 22}, {"BlueDot", "Wave"}, {}},
+        {"Shield", nullptr, {183}, {"YellowWave"}, {}},
+        // ice wraith and sprites
+        {"WraithIce", "Cactus", {154, 116, 252}, {"BlueDot", "Wave"},
+         {"shoot1", "shoot2", "shoot3", "shoot4", "shoot5", "shoot6"}},
+        {"SpriteIce", "SnowflakeWhite2", {117, 161, 116, 252, 251}, {"CrystalSmall", "BlueDot", "Wave"}, {}},
+        {"SpriteSnow", "SnowflakeWhite", {117, 161, 116, 258}, {"WhiteDot", "BlueDot", "Wave"}, {}},
+        // clouds
+        {"CloudWater", "WhiteDot", {82, 227, 228, 229, 230, 83, 252}, {"BlueDot", "Wave"}, {}},
+        {"CloudThunder", "Thunderbolt", {133, 227, 228, 229, 230, 135, 252}, {"YellowDot", "Wave"}, {}},
+        {"CloudBaby", "WhiteDot", {128, 232, 231, 129, 258}, {"WhiteDot", "Wave"}, {}},
+        {"CloudIce", "SnowflakeWhite", {159, 227, 228, 229, 230, 160, 249}, {"WhiteDot", "Wave"}, {}},
+        {"CloudWind", "Wind", {128, 227, 228, 229, 230, 129, 246}, {"WhiteDot", "Wave"}, {}},
         // the kitten the big green bush releases, in its six skins
         {"Kitten1", "OrangeDiamond", {}, {}, {}},
         {"Kitten2", "OrangeDiamond", {}, {}, {}},
@@ -76,6 +110,26 @@ const std::vector<KindAssets>& kinds() {
         {"Kitten4", "OrangeDiamond", {}, {}, {}},
         {"Kitten5", "OrangeDiamond", {}, {}, {}},
         {"Kitten6", "OrangeDiamond", {}, {}, {}},
+        // jellyfish
+        {"JellyYellow", "WhiteDot", {133, 236, 4, 250}, {"PaleDot", "PaleCoral", "Wave"}, {}},
+        {"JellyBlue", "WhiteDot", {82, 236, 4, 246}, {"BlueDot", "Wave"}, {}},
+        {"JellyGreen", "WhiteDot", {82, 236, 4, 252, 258}, {"GreenDot", "Wave"}, {}},
+        {"JellyPink", "WhiteDot", {82, 236, 4, 258}, {"PinkDot", "Wave"}, {}},
+        {"JellyRed", "WhiteDot", {234, 235, 4, 250}, {"RedDot", "Wave"}, {}},
+        // crabs and shore slimes
+        {"SlimeTurtle", "WhiteDot", {5, 4, 252}, {"GreenDot", "PaleDot", "Wave"}, {}},
+        {"SlimeCrab", "WhiteDot", {5, 4, 252}, {"PaleDot", "Wave"}, {}},
+        {"CrabRed", "PaleCoral", {77, 75, 128, 129, 252}, {"BlueDot", "PaleCoral", "Wave"}, {}, {}, true, {"in", "out"}},
+        {"CrabPink", "PaleCoral", {77, 75, 128, 129, 246}, {"BlueDot", "PaleCoral", "Wave"}, {}, {}, true, {"in", "out"}},
+        // sea mini-bosses
+        {"SpikeFish", "PaleCoral", {16, 233, 4, 248}, {"PaleDot", "Wave"}, {}, {"shoot1", "shoot2", "shoot3"}, false},
+        {"Squid", "PaleCoral", {234, 233, 4, 258}, {"BlueDot", "PaleDot", "Wave"}, {}},
+        {"CoralMonster", "PaleCoral", {16, 199, 75, 246, 248}, {"BlueBall", "PinkBall", "PaleDot", "Wave"},
+         {"shoot1", "shoot2"}},
+        // gull, blue butterfly and yellow idol
+        {"BirdGull", "Feather", {112, 113, 114, 20, 252}, {"WhiteDot", "Wave"}, {}},
+        {"BlueButterfly", "WhiteDot", {21, 213, 20, 249}, {"BlueDot", "Wave"}, {}},
+        {"IdolYellow", "TopazSmall", {147, 148, 249}, {"YellowTriangle", "TopazSmall", "Wave"}, {"shoot"}},
     };
     return rows;
 }
@@ -97,8 +151,13 @@ TEST(FoeAssets, EveryNameTheKindsUseExists) {
         const pf::AnimationData* idle = found->second.findAnimation("idle");
         const pf::AnimationData* dead = found->second.findAnimation("dead");
         ASSERT_TRUE(idle && dead);
-        EXPECT_TRUE(idle->loop);
+        EXPECT_EQ(idle->loop, k.idleLoops);
+        // An "idle" played once has no labels: they would fire outside the "shoot" it hands over to.
+        if (!k.idleLoops) {
+            EXPECT_TRUE(idle->events.empty());
+        }
         EXPECT_FALSE(dead->loop);
+        for (const char* a : k.animations) EXPECT_NE(found->second.findAnimation(a), nullptr) << a;
         for (const char* label : k.idleLabels)
             EXPECT_TRUE(std::any_of(idle->events.begin(), idle->events.end(),
                                     [&](const pf::FrameEventData& e) { return e.label == label; }))
@@ -112,13 +171,37 @@ TEST(FoeAssets, EveryNameTheKindsUseExists) {
                                         [&](const pf::FrameEventData& e) { return e.label == label; }))
                     << label;
         }
-        EXPECT_TRUE(listed(particles, std::string(k.particle) + "0000")) << k.particle;
+        if (k.particle) {
+            EXPECT_TRUE(listed(particles, std::string(k.particle) + "0000")) << k.particle;
+        }
         for (const char* flash : k.flashes)
             EXPECT_TRUE(listed(effects, flash)) << flash;
         for (int id : k.sounds) {
             EXPECT_GE(id, pf::SoundBank::FIRST_ID) << id;
             EXPECT_LE(id, pf::SoundBank::LAST_ID) << id;
         }
+    }
+}
+
+// The shield built alone comes in once (its completion turns it to "idle"); the wraith's six labels
+// follow each other through one pass of its "idle".
+TEST(FoeAssets, TheShieldComesInOnceAndTheWraithsLabelsSpreadOverItsIdle) {
+    Bones::init();
+    const auto& armatures = Bones::foes.data()->armatures;
+    const auto shield = armatures.find("!Armatures/Shield");
+    ASSERT_NE(shield, armatures.end());
+    const pf::AnimationData* in = shield->second.findAnimation("in");
+    ASSERT_TRUE(in);
+    EXPECT_FALSE(in->loop);
+    const auto wraith = armatures.find("!Armatures/WraithIce");
+    ASSERT_NE(wraith, armatures.end());
+    const pf::AnimationData* idle = wraith->second.findAnimation("idle");
+    ASSERT_TRUE(idle);
+    ASSERT_EQ(idle->events.size(), 6u);
+    for (std::size_t k = 0; k < 6; ++k) {
+        EXPECT_EQ(idle->events[k].label, "shoot" + std::to_string(k + 1));
+        EXPECT_GT(idle->events[k].time, k == 0 ? 0.0f : idle->events[k - 1].time);
+        EXPECT_LT(idle->events[k].time, idle->duration);
     }
 }
 
@@ -138,10 +221,30 @@ struct BossAssets {
 TEST(FoeAssets, EveryNameTheBossesUseExists) {
     Bones::init();
     const BossAssets rows[] = {
-        {&Bones::bosses1, "BigBush", "BigLeaf", {13, 6, 24, 185, 312, 246, 248, 252},
-         {"GreenDot", "OrangeDot", "PurpleDot", "Wave"}, {"mad", "tired"}},
-        {&Bones::bosses4, "BigBushB", "OrangeBigLeaf", {13, 6, 24, 185, 312, 246, 248, 249, 252, 253, 254},
-         {"OrangeDot", "RedDot", "PaleDot", "FireWave"}, {"mad", "tired"}},
+        {&Bones::bosses1,
+         "BigBush",
+         "BigLeaf",
+         {13, 6, 24, 185, 312, 246, 248, 252},
+         {"GreenDot", "OrangeDot", "PurpleDot", "Wave"},
+         {"mad", "tired"}},
+        {&Bones::bosses4,
+         "BigBushB",
+         "OrangeBigLeaf",
+         {13, 6, 24, 185, 312, 246, 248, 249, 252, 253, 254},
+         {"OrangeDot", "RedDot", "PaleDot", "FireWave"},
+         {"mad", "tired"}},
+        {&Bones::bosses1,
+         "Turtle",
+         "PaleCoralBig",
+         {13, 239, 240, 25, 24, 248, 252},
+         {"PaleDot", "PinkDot", "BlueBall", "BlueDot", "YellowBall", "YellowDot", "Wave"},
+         {"idleAll", "idlePink", "idleYellow", "sway"}},
+        {&Bones::bosses4,
+         "TurtleB",
+         "BigFireball",
+         {13, 239, 240, 25, 24, 143, 146, 248, 252},
+         {"OrangeDot", "RedDot", "HugeOrange", "FireWave"},
+         {"idleAll", "sway", "idleOrange", "idleRed", "idleNone"}},
     };
     const auto& particles = SpriteCatalog::names(1);
     const auto& effects = SpriteCatalog::names(4);
@@ -162,9 +265,11 @@ TEST(FoeAssets, EveryNameTheBossesUseExists) {
         EXPECT_FALSE(dead->loop);
         EXPECT_GE(hurt->duration, 1.5);
         EXPECT_GE(dead->duration, 1.0);
-        for (const char* a : b.animations) EXPECT_NE(found->second.findAnimation(a), nullptr) << a;
+        for (const char* a : b.animations)
+            EXPECT_NE(found->second.findAnimation(a), nullptr) << a;
         EXPECT_TRUE(listed(particles, std::string(b.particle) + "0000")) << b.particle;
-        for (const char* flash : b.flashes) EXPECT_TRUE(listed(effects, flash)) << flash;
+        for (const char* flash : b.flashes)
+            EXPECT_TRUE(listed(effects, flash)) << flash;
         for (int id : b.sounds) {
             EXPECT_GE(id, pf::SoundBank::FIRST_ID) << id;
             EXPECT_LE(id, pf::SoundBank::LAST_ID) << id;

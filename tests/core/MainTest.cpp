@@ -84,7 +84,7 @@ TEST_F(StartUp, FirstStepRunsTheLauncherAndThePlatformLayerAtThirtyFrames) {
     EXPECT_FLOAT_EQ(app->launchMenu->scaleX(), 1.8f);
     ASSERT_NE(VerifyTool::Instance, nullptr);
     // Launcher at the bottom, the platform panels moved to the top.
-    EXPECT_EQ(names(app->document()), (std::vector<std::string>{"launchMenu", "sounds", "minigame", "verifyPanels"}));
+    EXPECT_EQ(names(app->document()), (std::vector<std::string>{"launchMenu", "sounds", "minigame", "loadingText1", "verifyPanels"}));
     EXPECT_EQ(Main::renderer, nullptr);
     EXPECT_EQ(app->startupStage(), 0);
 }
@@ -94,19 +94,20 @@ TEST_F(StartUp, LoadingClipRunsTheSecondStepOnFrameThreeAndTheThirdOnFrameFive) 
     nativeFrames(1); // the launcher's start: the minigame goes, the loading clip plays at the options' rate
     EXPECT_EQ(app->startupStage(), 1);
     EXPECT_EQ(pf::StageRate::get(), Options::frameRate);
-    EXPECT_EQ(names(app->document()), (std::vector<std::string>{"sounds", "verifyPanels"}));
-    nativeFrames(2);
+    EXPECT_EQ(names(app->document()), (std::vector<std::string>{"sounds", "loadingText1", "verifyPanels"}));
+    nativeFrames(1); // the clip's frame 2
     EXPECT_EQ(app->startupStage(), 1);
-    nativeFrames(1);
+    nativeFrames(1); // frame 3
     EXPECT_EQ(app->startupStage(), 2);
     ASSERT_NE(Main::renderer, nullptr);
     EXPECT_NE(Game::instance, nullptr);
     EXPECT_TRUE(Strings::costumesDescsDone());
     EXPECT_FALSE(Main::renderer->isRunning());
-    nativeFrames(1);
+    nativeFrames(1); // frame 4
     EXPECT_EQ(app->startupStage(), 2);
-    nativeFrames(1);
+    nativeFrames(1); // frame 5
     EXPECT_EQ(app->startupStage(), 3);
+    EXPECT_FALSE(app->document().getChildAt(1)->visible()); // the loading clip has done its work
     EXPECT_TRUE(Main::renderer->isRunning());
     EXPECT_EQ(names(Main::renderer->overlay()),
               (std::vector<std::string>{"verifyPanels", "mainBackground", "mainMenu", "achievementBox", "border"}));
@@ -117,6 +118,7 @@ TEST_F(StartUp, LoadingClipRunsTheSecondStepOnFrameThreeAndTheThirdOnFrameFive) 
     EXPECT_NE(Main::textures4, nullptr);
     nativeFrames(50);
     EXPECT_TRUE(Strings::costumesDescsDone()); // the second step ran once
+    EXPECT_EQ(app->startupStage(), 3);
 }
 
 // The game root builds the skeleton factories while the scene is made: they take the scale of the

@@ -7,6 +7,8 @@
 
 #include "Foes/BossBigBush.h"
 #include "Foes/BossBigBushB.h"
+#include "Foes/BossTurtle.h"
+#include "Foes/BossTurtleB.h"
 #include "core/Game.h"
 #include "core/Level.h"
 #include "core/Options.h"
@@ -21,6 +23,8 @@ namespace {
 template <class B> class BossLevel : public Level {
 public:
     static inline int startPattern = -1;
+    // Where the descent ends (the turtles keep a little lower).
+    static inline double entryY = 150;
     BossLevel() {
         music = "ForestTheme";
         init();
@@ -29,7 +33,7 @@ public:
     void spawnWaves() override {
         Game::setTime(60);
         if (wave != 0) return;
-        B* boss = kit::enterBoss<B>();
+        B* boss = kit::enterBoss<B>(entryY);
         if (boss && startPattern >= 0) boss->patternNumber = startPattern;
     }
 };
@@ -90,7 +94,40 @@ TEST(BossScreenshot, BigBushBHeavenlyDiamondFansOverABoneWall) {
     screenshot<BossBigBushB>(3, "boss-bigbushb.png");
 }
 
+TEST(BossScreenshot, TurtleHeavenlyHugeBouncers) {
+    BossLevel<BossTurtle>::entryY = 160;
+    screenshot<BossTurtle>(3, "boss-turtle-3.png");
+}
+TEST(BossScreenshot, TurtleHeavenlyTides) {
+    BossLevel<BossTurtle>::entryY = 160;
+    screenshot<BossTurtle>(10, "boss-turtle-10.png");
+}
+TEST(BossScreenshot, TurtleBHeavenlyChasingCarrier) {
+    BossLevel<BossTurtleB>::entryY = 160;
+    screenshot<BossTurtleB>(3, "boss-turtleb-3.png");
+}
+TEST(BossScreenshot, TurtleBHeavenlyDescendingCarrier) {
+    BossLevel<BossTurtleB>::entryY = 160;
+    screenshot<BossTurtleB>(10, "boss-turtleb-10.png");
+}
+
 TEST(BossFightRun, BigBushNormal) { wholeFight<BossBigBush>("Normal"); }
 TEST(BossFightRun, BigBushHeavenly) { wholeFight<BossBigBush>("Heavenly"); }
 TEST(BossFightRun, BigBushBNormal) { wholeFight<BossBigBushB>("Normal"); }
 TEST(BossFightRun, BigBushBHeavenly) { wholeFight<BossBigBushB>("Heavenly"); }
+TEST(BossFightRun, TurtleNormal) {
+    BossLevel<BossTurtle>::entryY = 160;
+    wholeFight<BossTurtle>("Normal");
+}
+TEST(BossFightRun, TurtleHeavenly) {
+    BossLevel<BossTurtle>::entryY = 160;
+    wholeFight<BossTurtle>("Heavenly");
+}
+TEST(BossFightRun, TurtleBNormal) {
+    BossLevel<BossTurtleB>::entryY = 160;
+    wholeFight<BossTurtleB>("Normal");
+}
+TEST(BossFightRun, TurtleBHeavenly) {
+    BossLevel<BossTurtleB>::entryY = 160;
+    wholeFight<BossTurtleB>("Heavenly");
+}

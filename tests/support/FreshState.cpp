@@ -15,7 +15,15 @@
 #include "core/Options.h"
 #include "core/SaveData.h"
 #include "menus/MainMenu.h"
+#include "mobile/NetChecker.h"
+#include "mobile/PlatformSettings.h"
+#include "mobile/PlayerPrefs.h"
+#include "mobile/StandInPlatform.h"
+#include "mobile/VerifyPanels.h"
 #include "mobile/VerifyTool.h"
+#include "platform/net/HttpClient.h"
+#include "platform/system/DebugConsole.h"
+#include "platform/system/LocalTime.h"
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/storage/LocalStore.h"
@@ -57,6 +65,15 @@ void resetClassState() {
     Level::inbetweenTime = 1;
     Level::captionsShown.clear();
     VerifyTool::MobileMode = true;
+    // Monitors first: they hold requests of the client.
+    NetChecker::reset();
+    pf::net::HttpClient::resetShared();
+    StandInPlatform::reset();
+    PlatformSettings::reset();
+    PlayerPrefs::reset();
+    VerifyPanels::reset();
+    pf::DebugConsole::sink = nullptr;
+    pf::LocalTime::fixedOffset.reset();
     Main::textures = Main::textures2 = Main::textures3 = Main::textures4 = nullptr;
     MainMenu::fireButtonDown = MainMenu::specialBullet = false;
     MainMenu::dialogueOn = MainMenu::mainMenuBG = false;

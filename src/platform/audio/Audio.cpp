@@ -92,9 +92,25 @@ struct Voice {
     int pulses = 1; // repeats of the shape within the length (alarms beep)
 };
 
+// The families of the bank, by what the game plays them for: pick-ups (coins, gems, hearts, power-ups),
+// foe deaths, foe hits and bombs. Ids outside them are weapon, pattern and menu blips.
+constexpr std::array PICKUPS{9, 12, 14, 15, 34, 35, 37, 45};
+constexpr std::array FOE_DEATHS{1,   5,   7,   10,  13,  21,  23,  28,  40,  41,  42,  76,  77,
+                                82,  88,  91,  92,  93,  95,  96,  117, 118, 143, 147, 159, 161, 174,
+                                185, 191, 196, 197, 198, 210, 211, 221, 236, 237};
+constexpr std::array FOE_HITS{4, 6, 19, 20, 22, 24, 25, 52, 75, 80, 89, 90, 94, 116, 148, 160, 162};
+constexpr std::array BOMBS{59, 102, 103, 107, 267, 268, 275, 276, 278};
+
+// The id's place in a family, or -1.
+template <size_t N> int placeIn(const std::array<int, N>& ids, int id) {
+    const auto at = std::find(ids.begin(), ids.end(), id);
+    return at == ids.end() ? -1 : int(at - ids.begin());
+}
+
 // Sounds whose meaning the player must tell at once get a voice shaped by it: a loss falls low and
 // long, a pick-up is bright and short, the hit warning is an unmistakable beeping alarm, the gauge
-// chimes are soft and high. Every other id keeps its own pitch from its number.
+// chimes are soft and high, a bomb is a long low roar, a foe's death a falling crunch and its hit a
+// dull tick. Within a family the id still moves the pitch a little, so neighbours stay apart.
 Voice voiceOf(int id) {
     switch (id) {
     case 8: return {220, 1, -1.5, 0.5};          // heart lost
@@ -104,6 +120,10 @@ Voice voiceOf(int id) {
     case 318: return {620, 1, 0.0, 0.6, 4};      // hit warning
     default: break;
     }
+    if (const int k = placeIn(PICKUPS, id); k >= 0) return {900.0 + k * 60, 0, 0.8, 0.09};
+    if (const int k = placeIn(BOMBS, id); k >= 0) return {90.0 + k * 6, 3, -1.2, 0.9};
+    if (const int k = placeIn(FOE_DEATHS, id); k >= 0) return {260.0 + (k % 13) * 12, 3, -1.0, 0.2 + (k / 13) * 0.02};
+    if (const int k = placeIn(FOE_HITS, id); k >= 0) return {150.0 + k * 8, 2, -0.3, 0.05};
     return {180.0 + id * 7.0, id % 4, ((id * 13) % 7 - 3) * 0.25, 0.06 + ((id * 29) % 10) * 0.02};
 }
 

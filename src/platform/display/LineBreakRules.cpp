@@ -21,8 +21,10 @@ bool LineBreakRules::closing(char32_t c) { return std::find(CLOSING.begin(), CLO
 bool LineBreakRules::opening(char32_t c) { return std::find(OPENING.begin(), OPENING.end(), c) != OPENING.end(); }
 
 bool LineBreakRules::breaksAtSpace(char32_t before, char32_t after) {
-    if (before == U'«') return false;
-    return !(after == U'!' || after == U'?' || after == U':' || after == U';' || after == U'»');
+    // A space before closing punctuation (French "! ? : ; »", "10 %", "sollen …") holds too: breaking
+    // there would start the next line with the mark.
+    if (before == U'«' || opening(before)) return false;
+    return !closing(after);
 }
 
 size_t LineBreakRules::cutBefore(const std::vector<char32_t>& text, size_t lineStart, size_t cut) {

@@ -1,7 +1,7 @@
 #pragma once
 // Where a line of text may not break: no line starts with closing punctuation or ends with opening
-// punctuation (Chinese "，" "！" "》", Latin "!" ")"), and a space before French "! ? : ; »" or after
-// "«" holds its neighbours together.
+// punctuation (Chinese "，" "！" "》", Latin "!" ")"), and a space before closing punctuation (French
+// "! ? : ; »", "10 %") or after opening punctuation ("«") holds its neighbours together.
 #include <cstddef>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/armature/ArmatureFactory.h"
 
@@ -145,5 +146,33 @@ TEST(SkeletonData, TheGolemsPosesEndIntoLoopingStances) {
         EXPECT_GE(hurt->duration, 1.5);
         EXPECT_NE(arm.findAnimation("idle"), nullptr);
         EXPECT_NE(arm.findAnimation("dead"), nullptr);
+    }
+}
+
+// Every animation a turtle's patterns play carries the "bam" that shakes the field.
+TEST(SkeletonData, TheTurtlesPatternAnimationsStomp) {
+    struct Case {
+        const char* factory;
+        const char* armature;
+        std::vector<const char*> patterns;
+    };
+    const Case cases[] = {
+        {"bosses1", "!Armatures/!Bosses/Turtle", {"idleAll", "idlePink", "idleYellow", "sway"}},
+        {"bosses4", "!Armatures/!Bosses/TurtleB", {"idleAll", "sway", "idleOrange", "idleRed", "idleNone"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.armature);
+        pf::ArmatureFactory factory;
+        factory.loadData(std::string(TORVASSE2_DATA_DIR) + "/skeletons/" + c.factory + ".json");
+        ASSERT_TRUE(factory.hasArmature(c.armature));
+        const auto& arm = factory.data()->armatures.find(c.armature)->second;
+        for (const char* name : c.patterns) {
+            const pf::AnimationData* a = arm.findAnimation(name);
+            ASSERT_NE(a, nullptr) << name;
+            EXPECT_TRUE(a->loop) << name;
+            bool bam = false;
+            for (const pf::FrameEventData& e : a->events) bam |= e.label == "bam";
+            EXPECT_TRUE(bam) << name;
+        }
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -33,6 +34,29 @@ TEST(SoundShapes, SoundsOfDifferentMeaningAreFarApart) {
     EXPECT_LT(secondsOf(pf::SoundBank::samples(9)), 0.12);
     EXPECT_GT(secondsOf(pf::SoundBank::samples(8)), 0.3);
     EXPECT_GT(pitchOf(pf::SoundBank::samples(9)), 2 * pitchOf(pf::SoundBank::samples(8)));
+    pf::SoundBank::reset();
+}
+
+// The families sound like what they mean: every coin, gem and power-up chime is short and brighter
+// than any foe's death, and a bomb outlasts and underlies both.
+TEST(SoundShapes, FamiliesKeepTheirCharacter) {
+    pf::SoundBank::create();
+    const int pickups[] = {9, 12, 15, 34, 35, 37, 45}, deaths[] = {21, 77, 196, 41}, bombs[] = {59, 102, 276};
+    double lowestPickup = 1e9, highestDeath = 0, longestOther = 0;
+    for (int id : pickups) {
+        EXPECT_LT(secondsOf(pf::SoundBank::samples(id)), 0.12) << id;
+        lowestPickup = std::min(lowestPickup, pitchOf(pf::SoundBank::samples(id)));
+        longestOther = std::max(longestOther, secondsOf(pf::SoundBank::samples(id)));
+    }
+    for (int id : deaths) {
+        highestDeath = std::max(highestDeath, pitchOf(pf::SoundBank::samples(id)));
+        longestOther = std::max(longestOther, secondsOf(pf::SoundBank::samples(id)));
+    }
+    EXPECT_GT(lowestPickup, 1.41 * highestDeath);
+    for (int id : bombs) {
+        EXPECT_GT(secondsOf(pf::SoundBank::samples(id)), 2 * longestOther) << id;
+        EXPECT_LT(pitchOf(pf::SoundBank::samples(id)), lowestPickup / 2) << id;
+    }
     pf::SoundBank::reset();
 }
 

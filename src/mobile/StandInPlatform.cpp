@@ -1,0 +1,43 @@
+#include "mobile/StandInPlatform.h"
+
+#include <memory>
+
+#include "mobile/PlatformSettings.h"
+#include "platform/native/DesktopNative.h"
+#include "platform/system/Notices.h"
+
+namespace {
+std::unique_ptr<pf::net::LoopbackServer>& running() {
+    static std::unique_ptr<pf::net::LoopbackServer> server;
+    return server;
+}
+bool& failed() {
+    static bool f = false;
+    return f;
+}
+} // namespace
+
+pf::net::LoopbackServer* StandInPlatform::server() {
+    auto& s = running();
+    if (!s && !failed()) {
+        try {
+            s = std::make_unique<pf::net::LoopbackServer>();
+        } catch (const std::exception&) {
+            failed() = true;
+            pf::Notices::post("The stand-in platform server cannot start on this machine; the platform's services are unavailable.");
+        }
+    }
+    return s.get();
+}
+
+void StandInPlatform::installNative() {
+    pf::DesktopNative::install();
+    pf::DesktopNative::installed[PLATFORM_APP_PACKAGE] = PlatformSettings::platformAppVersion();
+}
+
+void StandInPlatform::reset() {
+    running().reset();
+    failed() = false;
+    pf::DesktopNative::reset();
+    pf::NativeExtension::opener = nullptr;
+}

@@ -787,6 +787,8 @@ def family_bones(name, size, boss=False):
         main, accent = hue_shift(main, 35), hue_shift(accent, 35)
     if base in DRAWN_APART:
         return DRAWN_APART[base](size)
+    if base == "HoverTank":
+        return tank_figure(size, variant)
     if base == "Protector" and not variant:
         main, accent = PROTECTOR_SANDSTONE
     bones = figure(fam, size, main, accent, base)
@@ -817,6 +819,26 @@ def turtle_dress(bones, s, main, accent, fiery):
             out.append(bone("rim", "body", "ring", s * 0.98, s * 0.8, shade(accent, 0.75) if fiery else dk))
     out += eyes(s, s * 0.04, size=0.09, gap=0.14, parent="head", iris="#ffe040" if fiery else "#202030")
     return out
+
+
+def tank_figure(s, blue):
+    """The hover tank: a wide hull on a dark skirt with a tread band, a domed turret with a lit hatch, two
+    muzzles under the hull (where its rows leave from) and a hover jet under each side. The jets are the
+    limbs, so the idles pulse them; the rest hangs on the hull, so "left" and "right" lean the whole tank.
+    The sea world's tank is the same machine in navy and ice blue."""
+    hull, light = ("#35609a", "#8fe0ff") if blue else ("#7d8048", "#ffd040")
+    dark, jet = shade(hull, 0.55), ("#bff4ff" if blue else "#ffe89a")
+    return [bone("leftLimb", None, "flame", s * 0.18, s * 0.3, jet, x=-s * 0.36, y=s * 0.42, rot=180),
+            bone("rightLimb", None, "flame", s * 0.18, s * 0.3, jet, x=s * 0.36, y=s * 0.42, rot=180),
+            bone("body", None, "rect", s * 1.06, s * 0.42, hull),
+            bone("skirt", "body", "rect", s * 1.16, s * 0.1, dark, y=s * 0.22),
+            bone("tread", "body", "stripes", s * 1.0, s * 0.1, shade(hull, 0.8), y=s * 0.3, c2=dark),
+            bone("leftMuzzle", "body", "rect", s * 0.08, s * 0.26, dark, x=-s * 0.12, y=s * 0.36),
+            bone("rightMuzzle", "body", "rect", s * 0.08, s * 0.26, dark, x=s * 0.12, y=s * 0.36),
+            bone("leftPod", "body", "hexagon", s * 0.2, s * 0.24, shade(hull, 1.2), x=-s * 0.5, y=-s * 0.02),
+            bone("rightPod", "body", "hexagon", s * 0.2, s * 0.24, shade(hull, 1.2), x=s * 0.5, y=-s * 0.02),
+            bone("turret", "body", "dome", s * 0.5, s * 0.3, shade(hull, 1.15), y=-s * 0.3),
+            bone("core", "body", "ellipse", s * 0.16, s * 0.1, light, y=-s * 0.3)]
 
 
 # --- the protectors: a sandstone walker and its ice twin, on two legs that stride ------------------

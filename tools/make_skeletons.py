@@ -798,6 +798,8 @@ def family_bones(name, size, boss=False):
         bones = turtle_dress(bones, size, main, accent, variant)
     if base == "Protector":
         bones = protector_legs(size, main) + bones
+    if base == "BigWasp":
+        bones = wasp_dress(bones, size, main, accent)
     return bones
 
 
@@ -978,6 +980,51 @@ def animation(kind, name, size, labels, boss=False, loop=None, nxt=None, motion_
     a["tracks"] = tidy(motion(motion_kind or kind, d, size))
     return a
 
+# --- the giant wasps -----------------------------------------------------------------------------------
+# The two boss wasps share one figure, the bonus one in blue: a banded body with a sting under two pairs
+# of see-through wings, legs tucked under it and a pair of feelers. Their wings beat fast in every
+# animation but "dead" (a wasp hovers also while it walks, poses or is hurt); "dead" folds them away.
+WASP_BOSSES = {"!Armatures/!Bosses/BigWasp", "!Armatures/!Bosses/BigWaspB"}
+# The blue wasp: sky-blue bands on a navy body; its blue honeycomb cells in the same blues.
+VARIANT_THEMES.update({"BigWasp": ("#3a8cff", "#101c4a"), "Honeycomb": ("#4a9cff", "#123a80")})
+WASP_WINGS = ("leftLimb", "rightLimb", "leftHindWing", "rightHindWing")
+
+
+def wasp_dress(bones, s, main, accent):
+    glass = "#c8ecffa8"
+    dk = shade(accent, 0.8)
+    out = [bone("leftHindWing", None, "ellipse", s * 0.38, s * 0.22, glass, x=-s * 0.3, y=-s * 0.12, rot=-24),
+           bone("rightHindWing", None, "ellipse", s * 0.38, s * 0.22, glass, x=s * 0.3, y=-s * 0.12, rot=24),
+           bone("legs", None, "rect", s * 0.7, s * 0.05, dk, y=s * 0.08),
+           bone("legs2", None, "rect", s * 0.6, s * 0.05, dk, y=s * 0.2)]
+    for b in bones:
+        out.append(b)
+        if b["name"] == "core":  # feelers on the head
+            out += [bone("leftFeeler", "core", "rect", s * 0.03, s * 0.22, dk, x=-s * 0.08, y=-s * 0.2, rot=-25),
+                    bone("rightFeeler", "core", "rect", s * 0.03, s * 0.22, dk, x=s * 0.08, y=-s * 0.2, rot=25)]
+    return out
+
+
+def wasp_wing_tracks(kind, d):
+    """About six beats a second, each wing swinging about its root; the hind pair beats against the fore."""
+    if kind == "dead":
+        return [{"bone": w, "keys": [{"time": 0}, {"time": d, "rotation": 50 if w.startswith("left") else -50,
+                                                 "alpha": 0}]} for w in WASP_WINGS]
+    beats = max(2, int(round(d * 6)))
+    tracks = []
+    for w in WASP_WINGS:
+        sign = (1 if w.startswith("left") else -1) * (1 if "Hind" in w else -1)
+        keys = [{"time": d * k / (2 * beats), "rotation": (22 if k % 2 else -10) * sign,
+                 "scaleY": 0.7 if k % 2 else 1} for k in range(2 * beats + 1)]
+        tracks.append({"bone": w, "keys": keys})
+    return tidy(tracks)
+
+
+def wasp_armature(arm):
+    for a in arm["animations"]:
+        a["tracks"] = [t for t in a["tracks"] if t["bone"] not in WASP_WINGS] + wasp_wing_tracks(a["name"], a["duration"])
+    return arm
+
 
 def armature(name, size, anims, boss=False):
     arm = {"name": name, "bones": family_bones(name, size),
@@ -989,6 +1036,8 @@ def armature(name, size, anims, boss=False):
         for a in arm["animations"]:
             if a["name"] == "walk":
                 a["tracks"] += tidy(protector_strides(a["duration"]))
+    if name in WASP_BOSSES:
+        wasp_armature(arm)
     return arm
 
 

@@ -186,7 +186,7 @@ void Level::useBomb(double frames) {
 void Level::startLevelText() {
     if (Main::mainMenu) {
         Main::mainMenu->transitionTo(BaseMenu::GAMEPLAY);
-        Main::mainMenu->selectorVisible = false;
+        Main::mainMenu->hideSelector();
     }
     Main::gameMode = Main::GAME;
     createText("LevelStart");

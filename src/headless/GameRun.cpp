@@ -22,15 +22,18 @@
 #include "core/Level.h"
 #include "core/Main.h"
 #include "core/Options.h"
+#include "core/SaveData.h"
 #include "menus/MainMenu.h"
 #include "headless/Screenshot.h"
 #include "headless/ScriptedInput.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/input/Input.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/scene/GpuScene.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Random.h"
+#include "progression/LevelData.h"
 
 namespace headless {
 namespace {
@@ -61,6 +64,11 @@ bool applyRunChoices(const RunnerOptions& o, std::string& error) {
         }
         Options::player[i] = index;
     }
+    return true;
+}
+
+// Cheats and handicaps hold for every level of the run, whether it starts straight in or from the menus.
+bool applyCheats(const RunnerOptions& o, std::string& error) {
     for (const auto& name : o.cheats) {
         bool* flag = Options::flag(name);
         if (!flag) {
@@ -76,7 +84,52 @@ template <class T> int live(const std::vector<T*>& table) {
     return int(std::count_if(table.begin(), table.end(), [](const T* e) { return e && !e->dead; }));
 }
 
-nlohmann::json report(long frames) {
+// The texts and pictures of the menu screen shown, by instance name: a text field's text, a picture's
+// frame (buttons and other clips with a frame of their own). Hidden elements are left out.
+nlohmann::json shownScreen() {
+    nlohmann::json texts = nlohmann::json::object(), frames = nlohmann::json::object();
+    if (MainMenu* menu = Main::mainMenu)
+        for (const std::string& name : menu->elementNames()) {
+            const pf::DisplayObject* e = menu->element(name);
+            if (!e || !e->visible()) continue;
+            if (const auto* text = dynamic_cast<const pf::TextField*>(e))
+                texts[name] = text->text();
+            else if (const auto* clip = dynamic_cast<const pf::Clip*>(e); clip && clip->totalFrames() > 1)
+                frames[name] = clip->currentFrame();
+        }
+    return {{"texts", texts}, {"frames", frames}};
+}
+
+// What the save store holds on disk (read back from its file, not from memory): the money, the choices
+// the next game starts on, player 1's character, costume, weapon and controls, and every level record that
+// is no longer fresh, by "WORLD-SLOT". Null before anything was written.
+nlohmann::json savedOnDisk() {
+    std::ifstream in(pf::LocalStore::get(SaveData::STORE_NAME).file(), std::ios::binary);
+    if (!in) return nullptr;
+    const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
+    if (!tree.is_object()) return nullptr;
+    nlohmann::json saved = nlohmann::json::object();
+    for (const char* key : {"money", "startWorld", "startLevel", "startWave", "difficulty", "player1"})
+        saved[key] = tree.value(key, nlohmann::json());
+    const LevelData fresh;
+    nlohmann::json levels = nlohmann::json::object();
+    for (int i = 0; i < SaveData::numberOfLevels; ++i) {
+        const auto it = tree.find("level" + std::to_string(i));
+        if (it == tree.end() || !it->is_object()) continue;
+        const nlohmann::json& l = *it;
+        const bool played = l.value("complete", false) != fresh.complete ||
+                            l.value("waveReached", 0) != fresh.waveReached ||
+                            l.value("rankNormal", fresh.rankNormal) != fresh.rankNormal ||
+                            l.value("rankHard", fresh.rankHard) != fresh.rankHard ||
+                            l.value("rankHell", fresh.rankHell) != fresh.rankHell ||
+                            l.value("highscores", fresh.highscores) != fresh.highscores;
+        if (played) levels[std::to_string(i / 7 + 1) + "-" + std::to_string(i % 7 + 1)] = l;
+    }
+    saved["levels"] = levels;
+    return saved;
+}
+
+nlohmann::json report(long frames, const std::vector<long>& screenFrames) {
     nlohmann::json r;
     r["frames"] = frames;
     r["score"] = {{"foes", Game::foesScore},     {"bullets", Game::bulletScore}, {"graze", Game::grazeScore},
@@ -97,12 +150,21 @@ nlohmann::json report(long frames) {
     r["gameover"] = Game::gameover;
     r["captions"] = Level::captionsShown;
     r["screens"] = Main::mainMenu ? Main::mainMenu->screenLog : std::vector<int>{};
+    r["screenFrames"] = screenFrames;
     r["startupStage"] = Main::instance ? Main::instance->startupStage() : 0;
     // A run is built from these settings at its start and nothing changes them while it plays.
     r["world"] = level ? nlohmann::json(Options::startWorld) : nlohmann::json();
     r["slot"] = level ? nlohmann::json(Options::startLevel) : nlohmann::json();
     r["difficulty"] = level ? nlohmann::json(Options::difficulty) : nlohmann::json();
     r["screen"] = Main::mainMenu ? Main::mainMenu->currentScreen : 0;
+    r["dialogueLines"] = Main::mainMenu ? Main::mainMenu->dialogueLog : std::vector<std::string>{};
+    nlohmann::json runs = nlohmann::json::array();
+    if (Main::mainMenu)
+        for (const MainMenu::RunStart& run : Main::mainMenu->runLog)
+            runs.push_back({{"world", run.world}, {"slot", run.slot}, {"wave", run.wave}, {"difficulty", run.difficulty}});
+    r["runs"] = runs;
+    r["menu"] = shownScreen();
+    r["saved"] = savedOnDisk();
     return r;
 }
 
@@ -305,6 +367,8 @@ int runGame(const RunnerOptions& o, std::string& error, const RunHooks& hooks) {
     }
     const bool straightIn = o.world != 0;
     if (straightIn && !applyRunChoices(o, error)) return 2;
+    if (!applyCheats(o, error)) return 2;
+    if (o.widescreen) Options::widescreenMode = *o.widescreen;
 
     // A run never touches the player's saves: it keeps its stores in a folder of its own, removed at the end.
     std::filesystem::path storeDir;
@@ -334,6 +398,12 @@ int runGame(const RunnerOptions& o, std::string& error, const RunHooks& hooks) {
     bool started = false;
     bool menusUp = false;
     long frame = 0;
+    // The run frame on which each entry of the menu's screen log was shown (a script's FRAME counts the same).
+    std::vector<long> screenFrames;
+    auto noteScreens = [&] {
+        const std::size_t shown = Main::mainMenu ? Main::mainMenu->screenLog.size() : 0;
+        while (screenFrames.size() < shown) screenFrames.push_back(frame);
+    };
     for (; frame < o.frames; ++frame) {
         for (; next < input.size() && input[next].frame <= frame; ++next) {
             if (input[next].device != InputEvent::Device::Action) {
@@ -360,10 +430,11 @@ int runGame(const RunnerOptions& o, std::string& error, const RunHooks& hooks) {
         }
         // A run straight into a level skips the menus, dialogues included, unless asked to show them.
         if (straightIn && !o.dialogue && MainMenu::dialogueOn && Main::mainMenu) Main::mainMenu->endDialogue();
+        noteScreens();
     }
 
     int code = 0;
-    if (!o.reportFile.empty() && !writeReport(o.reportFile, report(frame), error)) code = 1;
+    if (!o.reportFile.empty() && !writeReport(o.reportFile, report(frame, screenFrames), error)) code = 1;
     if (!o.screenshot.empty()) {
         pf::Stage blank(Options::widescreenMode ? 1080 : 800, 600, 0x000000);
         std::string why;

@@ -61,8 +61,7 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
         };
         std::string v;
         long long n = 0;
-        if (a == "--wave" || a == "--difficulty" || a == "--players" || a == "--characters" || a == "--cheats" ||
-            a == "--dialogue")
+        if (a == "--wave" || a == "--difficulty" || a == "--players" || a == "--characters" || a == "--dialogue")
             needWorld.push_back(a);
         if (a == "--frames") {
             if (!value(v) || !parseInt(v, 0, 100'000'000, n)) return fail("--frames needs a whole number >= 0");
@@ -104,6 +103,10 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
         } else if (a == "--cheats") {
             if (!value(v)) return fail("--cheats needs a comma-separated list");
             o.cheats = splitList(v);
+        } else if (a == "--stage") {
+            if (!value(v) || (v != "1080x600" && v != "800x600"))
+                return fail("--stage needs 1080x600 (widescreen) or 800x600");
+            o.widescreen = v == "1080x600";
         } else if (a == "--input") {
             if (!value(o.inputFile) || o.inputFile.empty()) return fail("--input needs a file name");
         } else if (a == "--report") {

@@ -12,6 +12,9 @@ struct RunnerOptions {
     unsigned long long seed = 1;
     std::string screenshot;
     std::string atlasSheetDir;
+    // The stage format when given: 1080 x 600 (widescreen) or 800 x 600; unset keeps the setting
+    // (widescreen unless a test changed it).
+    std::optional<bool> widescreen;
     // Straight-into-a-level options.
     int world = 0;
     int slot = 0;
@@ -19,6 +22,7 @@ struct RunnerOptions {
     std::string difficulty = "Normal";
     int players = 1;
     std::vector<std::string> characters;
+    // Cheats and handicaps switched on for the run, with or without --world (the cheats screen's flags).
     std::vector<std::string> cheats;
     // Show the level's dialogues instead of passing them at once (needs --world).
     bool dialogue = false;

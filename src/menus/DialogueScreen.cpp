@@ -103,6 +103,8 @@ void MainMenu::nextDialogue(bool fade) {
         }
     if (dialogueIndex < dialogueLength) {
         const std::size_t line = std::size_t(dialogueIndex / 2);
+        dialogueLog.push_back(dialogueKey_ + " " + std::to_string(line + 1) + "/" +
+                              std::to_string(Dialogue::lineCount(currentDialogue)));
         const int column = Options::language >= 0 && Options::language < 6 ? Options::language : 0;
         if (auto* text = elementAs<pf::TextField>("t0"))
             text->setText(Dialogue::rowAt(currentDialogue, line)[std::size_t(column)]);

@@ -121,7 +121,10 @@ void MainMenu::initHubMenu() {
         };
     };
     auto go = [this, &leaveTo](const char* button, int screen) {
-        buttonize(clipElement(button), leaveTo([this, screen] { transitionTo(screen); }));
+        if (screenReady(screen))
+            buttonize(clipElement(button), leaveTo([this, screen] { transitionTo(screen); }));
+        else
+            buttonize(clipElement(button), nullptr);
     };
     buttonize(clipElement("b1"), leaveTo([this] { startGame(); }));
     go("b2", OPTIONS);
@@ -192,7 +195,8 @@ void MainMenu::initControlMenu() {
 
 void MainMenu::startGame() {
     if (Game::paused) Game::unpause();
-    selectorVisible = false;
+    runLog.push_back({Options::startWorld, Options::startLevel, Options::startWave, Options::difficulty});
+    hideSelector();
     transitionTo(BaseMenu::GAMEPLAY);
     Main::gameMode = Main::GAME;
     if (Main::instance) Main::instance->startGame();

@@ -54,11 +54,15 @@ void layOut(pf::Clip& m) {
     }
     // The selected level's record: the three best scores with who made them, its rank and board place.
     m.place("t5", menuText("", 230, 110, 22, menuart::TEXT_COLOUR, pf::HAlign::Left), 96, 334);
+    // One who-played icon beside each score line (the text's lines are 26 pixels apart).
     for (int k = 0; k < 3; ++k)
-        m.place("d" + num(31 + k), std::make_unique<LevelPicture>(K::WhoPlayed, 30), 74, 352 + 35.0f * float(k));
+        m.place("d" + num(31 + k), std::make_unique<LevelPicture>(K::WhoPlayed, 24), 80, 349 + 26.0f * float(k));
     m.place("d20", std::make_unique<LevelPicture>(K::RankBadge, 70), 390, 380);
     m.place("t6", menuText("", 120, 30, 22), 330, 424);
     // The choosers: a counter for keys and pads, arrow buttons for the pointer.
+    // The wave counter shows a bare number: its caption says what it counts.
+    m.place("t7", menuText(Strings::get(Strings::HUDwave()), 76, 30, 18, menuart::TEXT_COLOUR, pf::HAlign::Right), 428,
+            343);
     m.place("s17", std::make_unique<MenuButton>("<", 44, 44), 530, 358);
     m.place("s9", std::make_unique<MenuButton>("", 130, 50), 620, 358);
     m.place("t3", menuText("", 120, 40, 26), 560, 338);
@@ -114,6 +118,7 @@ void MainMenu::initLevelMenu() {
     highlightLevel();
     highlightWorld();
     disableMouse(element("t6"));
+    disableMouse(element("t7"));
     selectLevel(Options::startLevel);
     selectX = 0;
     selectY = 3;

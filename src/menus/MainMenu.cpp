@@ -114,6 +114,17 @@ void MainMenu::transitionTo(int screen, bool horizontal, bool reverse) {
     clearCooldown();
 }
 
+void MainMenu::enterScreen(int screen) {
+    currentScreen = screen;
+    screenLog.push_back(screen);
+    gotoAndStop(screen);
+}
+
+void MainMenu::hideSelector() {
+    selectorVisible = false;
+    if (selector) selector->setVisible(false);
+}
+
 void MainMenu::showSelector() {
     if (selectorEnabled && selector) selector->setVisible(true);
 }

@@ -57,15 +57,30 @@ public:
 
     // ---- the screen switch ----
     void transitionTo(int screen, bool horizontal = false, bool reverse = false) override;
-    // The screen last switched to, and every switch in order (the core's tests read them).
+    // The screen last switched to, and every switch in order (the core's tests and the headless report
+    // read them). The start-up frames and the countdown, reached without a switch, are logged too.
     int currentScreen = 0;
     std::vector<int> screenLog;
+    // Every dialogue line shown, in order, as "SCENE LINE/LINES" ("level1_1A 3/10"; tips count in).
+    std::vector<std::string> dialogueLog;
+    // Every run started (the hub's play, restart, retry, next level), with the settings it started on.
+    struct RunStart {
+        int world = 0, slot = 0, wave = 0;
+        std::string difficulty;
+    };
+    std::vector<RunStart> runLog;
+
+    // Whether the screen has its set-up in this build. Buttons leading to a screen that has none yet stay
+    // without an action: a press would leave the player on an empty frame with no way back.
+    bool screenReady(int screen) const { return hasFrameScript(screen); }
 
     // ---- cursor memory ----
     void showSelector();
     void saveSelection(const std::string& key);
     void loadSelection(const std::string& key);
-    // Kept for the level's start, which hides the cursor through it.
+    // The start of a run and of the level's play hide the cursor: a cursor shown on the dialogue (the keys
+    // were used) would otherwise stay over the field.
+    void hideSelector();
     bool selectorVisible = true;
 
     // ---- start-up frames and the title (TitleScreen.cpp) ----
@@ -283,6 +298,8 @@ public:
 
 private:
     void registerFrames();
+    // Shows a frame as a screen without a switch (start-up frames, countdown): logged as a switch is.
+    void enterScreen(int screen);
     // shop
     void setTradeItem(UnlockRow* row) { tradeItem = row; }
     void gotoTrade();

@@ -86,9 +86,7 @@ void MainMenu::countdown() {
     if (selector) selector->setVisible(false);
     Main::gameMode = "";
     // Straight to the frame: no screen switch, the countdown clip plays there.
-    currentScreen = COUNTDOWN;
-    screenLog.push_back(COUNTDOWN);
-    gotoAndStop(COUNTDOWN);
+    enterScreen(COUNTDOWN);
 }
 
 void MainMenu::endCountdown() {

@@ -448,12 +448,14 @@ void MainMenu::layoutEnd(pf::Clip& m) {
         m.place("r1", std::make_unique<RankBadge>(), 220, 440);
         m.place("t13", menuText("", 200, 30, 20), 120, 510);
         m.place("t14", menuText("", 240, 40, 28, menuart::GOLD), 480, 420);
-        m.place("b0", std::make_unique<MenuButton>("", 800, 600), 400, 300).setAlpha(0.01f);
         m.place("b4", std::make_unique<pf::Quad>(360, 4, 0x808080), 100, 575);
         m.place("b5", std::make_unique<pf::Quad>(200, 4, 0x808080), 500, 575);
         m.place("b1", std::make_unique<MenuButton>("Retry", 170, 50), 180, 545);
         m.place("b2", std::make_unique<MenuButton>("Hub", 170, 50), 370, 545);
         m.place("b3", std::make_unique<MenuButton>("Next level", 200, 50), 600, 545);
         m.place("b6", std::make_unique<MenuButton>("More games", 160, 36, 18), 720, 20);
+        // The skip area lies over the whole screen, the buttons under it too: while the lines count up, a
+        // press anywhere (on a button not yet shown as well) skips the counting; showButtons removes it.
+        m.place("b0", std::make_unique<MenuButton>("", 800, 600), 400, 300).setAlpha(0.01f);
     }
 }

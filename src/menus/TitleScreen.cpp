@@ -72,17 +72,19 @@ void MainMenu::layoutRendererFailure(pf::Clip& m) {
 
 void MainMenu::initSplash() {
     stop();
+    currentScreen = SPLASH;
+    screenLog.push_back(SPLASH);
     BGM::play(mainMenuBGM);
     if (Options::skipIntros) gotoAndStop(INTRO);
 }
 
 void MainMenu::initIntro() {
     if (Main::rendererFailed)
-        gotoAndStop(RENDERER_FAILURE);
+        enterScreen(RENDERER_FAILURE);
     else if (Main::noGPU)
-        gotoAndStop(GPU_ERROR);
+        enterScreen(GPU_ERROR);
     else
-        gotoAndStop(TITLE);
+        enterScreen(TITLE);
     if (selector) selector->setVisible(false);
 }
 
@@ -90,7 +92,7 @@ void MainMenu::initGPUError() {
     buttonize(clipElement("b1"), [this](pf::Clip&) {
         Options::setSoftwareDefaults();
         // Straight to the title: no switch, nothing is cleared.
-        gotoAndStop(TITLE);
+        enterScreen(TITLE);
     });
     if (auto* t = elementAs<pf::TextField>("t1")) t->setText("GPU Error: " + Main::driverInfo);
 }
@@ -110,7 +112,8 @@ void MainMenu::initMainMenu() {
     buttonArray = {{"b1", "b1", "b1", "b1"}, {"b2", "b3", "b3", "b4"}, {"b5", "b5", "b6", "b6"}};
     hideBrixelLink();
     loadSelection("main");
-    auto go = [this](int screen) {
+    auto go = [this](int screen) -> MenuWidget::Callback {
+        if (!screenReady(screen)) return nullptr;
         return [this, screen](pf::Clip&) {
             saveSelection("main");
             transitionTo(screen);

@@ -169,7 +169,8 @@ TEST(GameRun, RefusesWhatItCannotDoWithAClearExitCode) {
         {"--input " + script.string(), 2},
         {"--characters kestor", 2},
         {"--cheats nope", 2},
-        {"--cheats invincibility", 2},
+        {"--cheats invincibility", 0},
+        {"--stage 640x480", 2},
         {"--players 2", 2},
         {"--world 1 --slot 1 --characters brodin,zelvia,kestor,imri,tumbix", 2},
         {"--screenshot " + jpg.string(), 2},
@@ -214,4 +215,34 @@ TEST(GameRun, WorldOnePlaysFromTheCommandLine) {
     r = readJson(report);
     EXPECT_EQ(r["foes"], 36);
     EXPECT_EQ(run("--world 1 --slot 1 --wave 14 --frames 400 2>/dev/null"), 2);
+}
+
+// A run through the menus: the start-up frames are logged as screens with the run frame each came on, the
+// shown screen's texts are reported, and the save store is read back from its file.
+TEST(GameRun, ReportsTheScreensShownTheirFramesTheScreenAndTheSaveOnDisk) {
+    for (const char* stage : {"1080x600", "800x600"}) {
+        SCOPED_TRACE(stage);
+        const float dx = std::string(stage) == "1080x600" ? 140 : 0;
+        // The title's play button stands at (400, 330) of the menu.
+        const auto r = runScript({"menus", std::string("--frames 460 --stage ") + stage,
+                                  "400 pointer " + std::to_string(dx + 400) + " 330 down\n401 pointer " +
+                                      std::to_string(dx + 400) + " 330 up\n"});
+        ASSERT_FALSE(r.contains("exit")) << r;
+        EXPECT_EQ(r["screens"], (std::vector<int>{1, 3, 13}));
+        ASSERT_EQ(r["screenFrames"].size(), 3u);
+        EXPECT_EQ(r["screenFrames"][2], 400);
+        EXPECT_EQ(r["screen"], 13);
+        EXPECT_EQ(r["world"], nullptr);
+        EXPECT_EQ(r["runs"], nlohmann::json::array());
+        EXPECT_EQ(r["dialogueLines"], nlohmann::json::array());
+        // The hub: the level the play button starts and the money, as shown; every entry saves.
+        EXPECT_EQ(r["menu"]["texts"]["t1"].get<std::string>().rfind("1-1 ", 0), 0u) << r["menu"];
+        EXPECT_NE(r["menu"]["texts"]["t3"].get<std::string>().find("£0"), std::string::npos) << r["menu"];
+        EXPECT_EQ(r["menu"]["frames"]["r1"], 10); // never played: no rank
+        EXPECT_EQ(r["saved"]["money"], 0);
+        EXPECT_EQ(r["saved"]["startWorld"], 1);
+        EXPECT_EQ(r["saved"]["levels"], nlohmann::json::object());
+    }
+    // Before the hub nothing was saved yet.
+    EXPECT_EQ(runScript({"title", "--frames 200", ""})["saved"], nullptr);
 }

@@ -35,10 +35,27 @@ TEST(RunnerOptions, RejectsBadCommandLines) {
         {"--dt", "0"},        {"--dt", "nan"},      {"--world", "11", "--slot", "1"},
         {"--world", "2"},     {"--difficulty", "Easy"}, {"--players", "5"},
         {"--world", "1", "--slot", "1", "--wave", "14"}, {"--world", "1", "--slot", "1", "--wave", "0"},
+        {"--stage"},          {"--stage", "1024x768"},
     };
     for (const auto& args : bad) {
         auto r = parseRunnerOptions(args);
         EXPECT_FALSE(r.options) << args.at(0);
         EXPECT_FALSE(r.error.empty());
     }
+}
+
+// Cheats hold for a run through the menus too; the stage format is chosen by its size.
+TEST(RunnerOptions, CheatsNeedNoWorldAndTheStageTakesBothFormats) {
+    auto r = parseRunnerOptions({"--cheats", "invincibility,allBonus"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->world, 0);
+    EXPECT_EQ(r.options->cheats, (std::vector<std::string>{"invincibility", "allBonus"}));
+    EXPECT_FALSE(r.options->widescreen);
+    r = parseRunnerOptions({"--stage", "800x600"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->widescreen, false);
+    r = parseRunnerOptions({"--stage", "1080x600"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->widescreen, true);
+    EXPECT_EQ(parseRunnerOptions({"--stage", "640x480"}).error, "--stage needs 1080x600 (widescreen) or 800x600");
 }

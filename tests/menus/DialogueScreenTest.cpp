@@ -1,6 +1,7 @@
 // The dialogue screen in a running level: what it shows, how it ends, and what the memory skips.
 #include "menus/InLevelFixture.h"
 
+#include "menus/MySelector.h"
 #include "platform/display/TextField.h"
 
 namespace {
@@ -137,4 +138,24 @@ TEST_F(InLevelTest, RetryShowsNeitherSceneAgainAndNextLevelShowsItsOwn) {
     EXPECT_EQ(Options::startLevel, 4);
     EXPECT_TRUE(MainMenu::dialogueOn);
     EXPECT_EQ(menu().dialogueScene(), "level2_4A");
+}
+
+// The keys show the cursor on the dialogue's button; once the level plays it is gone, however the scene
+// ended.
+TEST_F(InLevelTest, TheCursorShownOnTheDialogueIsHiddenWhenPlayBegins) {
+    for (const char* end : {"skip", "confirm"}) {
+        SCOPED_TRACE(end);
+        BaseMenu::selectorEnabled = true;
+        menu().dialoguePlaylist = {}; // the second start is a fresh one, not a retry
+        start();
+        ASSERT_EQ(screen(), BaseMenu::DIALOGUE);
+        ASSERT_TRUE(menu().selector->visible());
+        if (std::string(end) == "skip")
+            tap("skip");
+        else
+            for (int line = 0; line < 50 && MainMenu::dialogueOn; ++line) tap("confirm"), step();
+        EXPECT_FALSE(MainMenu::dialogueOn);
+        EXPECT_EQ(screen(), BaseMenu::GAMEPLAY);
+        EXPECT_FALSE(menu().selector->visible());
+    }
 }

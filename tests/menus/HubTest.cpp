@@ -155,6 +155,11 @@ TEST_F(HubTest, ButtonsLeadToTheirScreensAndReturnsLandOnTheButtonThatLeft) {
         go(BaseMenu::HUB);
         menu->selectX = c.x;
         menu->selectY = c.y;
+        // A screen not in this build yet: its button does nothing rather than leave an empty frame.
+        if (!menu->screenReady(c.screen)) {
+            EXPECT_FALSE(hasAction(c.button)) << c.button;
+            continue;
+        }
         press(c.button);
         EXPECT_EQ(menu->currentScreen, c.screen) << c.button;
         go(BaseMenu::HUB);

@@ -103,10 +103,13 @@ TEST_F(MainMenuTest, GpuErrorButtonAppliesSoftwareDefaultsAndGoesToTheTitleWitho
     auto* t1 = menu->elementAs<pf::TextField>("t1");
     ASSERT_NE(t1, nullptr);
     EXPECT_EQ(t1->text(), "GPU Error: Hw_disabled");
-    const auto switches = menu->screenLog.size();
+    // No switch: none of its cooldowns are set (the title is still logged as a screen shown).
+    menu->inputCooldown = 0;
     BaseMenu::widget(*menu->clipElement("b1")).fun(*menu->clipElement("b1"));
     EXPECT_EQ(menu->currentFrame(), BaseMenu::TITLE);
-    EXPECT_EQ(menu->screenLog.size(), switches);
+    EXPECT_EQ(menu->inputCooldown, 0);
+    EXPECT_EQ(menu->currentScreen, BaseMenu::TITLE);
+    EXPECT_EQ(menu->screenLog.back(), BaseMenu::TITLE);
     EXPECT_EQ(Options::frameRate, 30);
     EXPECT_NE(menu->element("b6"), nullptr);
 }
@@ -162,16 +165,25 @@ TEST_F(MainMenuTest, SwitchToTheTitleRebuildsItAndCancelThereOnlyPlaysTheCancelS
 TEST_F(MainMenuTest, TitleButtonsRememberTheCellAndQuitRequestsTheExit) {
     Options::skipIntros = true;
     start();
+    // The buttons of screens not in this build yet do nothing; the others leave and remember the cell.
+    for (const char* name : {"b2", "b3", "b4", "b5"}) {
+        auto& b = *menu->clipElement(name);
+        const int screen = std::string(name) == "b2"   ? BaseMenu::OPTIONS
+                           : std::string(name) == "b3" ? BaseMenu::GALLERY
+                           : std::string(name) == "b4" ? BaseMenu::MEDALS
+                                                       : BaseMenu::CREDITS;
+        EXPECT_EQ(bool(BaseMenu::widget(b).fun), menu->screenReady(screen)) << name;
+    }
     menu->selectX = 2;
-    menu->selectY = 1;
-    auto& b4 = *menu->clipElement("b4");
-    BaseMenu::widget(b4).fun(b4);
-    EXPECT_EQ(menu->currentFrame(), BaseMenu::MEDALS);
+    menu->selectY = 0;
+    auto& b1 = *menu->clipElement("b1");
+    BaseMenu::widget(b1).fun(b1);
+    EXPECT_EQ(menu->currentFrame(), BaseMenu::HUB);
     EXPECT_EQ(menu->selectXmain, 2);
-    EXPECT_EQ(menu->selectYmain, 1);
+    EXPECT_EQ(menu->selectYmain, 0);
     menu->transitionTo(BaseMenu::TITLE);
     EXPECT_EQ(menu->selectX, 2);
-    EXPECT_EQ(menu->selectY, 1);
+    EXPECT_EQ(menu->selectY, 0);
     auto& b6 = *menu->clipElement("b6");
     BaseMenu::widget(b6).fun(b6);
     EXPECT_TRUE(Main::quitRequested);

@@ -206,3 +206,26 @@ TEST_F(ResultsTest, MedalsAreGrantedInTheChecksOrder) {
     EXPECT_LT(at("score1"), std::ptrdiff_t(ids.size()));
     EXPECT_TRUE(Achievements::graze100.unlocked && Achievements::graze1000.unlocked && Achievements::score1.unlocked);
 }
+
+// While the lines count up, the skip area lies over the whole screen: a press where a button will show
+// skips the counting and does not leave; once the buttons are up, the same press is the button's.
+TEST_F(ResultsTest, APressOnAButtonNotYetShownSkipsTheCountingInsteadOfLeaving) {
+    played();
+    results();
+    step(90);
+    ASSERT_TRUE(menu().countingUp());
+    pf::DisplayObject* hub = menu().element("b2");
+    ASSERT_NE(hub, nullptr);
+    const pf::Rect b = hub->getBounds(nullptr);
+    const float x = b.x + b.width / 2, y = b.y + b.height / 2;
+    pf::Stage& stage = Main::renderer->stage();
+    stage.pointerDown(x, y);
+    stage.pointerUp(x, y);
+    EXPECT_EQ(screen(), BaseMenu::END);
+    EXPECT_FALSE(menu().countingUp());
+    EXPECT_FALSE(text("t14").empty()); // every line is up
+    step(2);
+    stage.pointerDown(x, y);
+    stage.pointerUp(x, y);
+    EXPECT_EQ(screen(), BaseMenu::HUB);
+}

@@ -87,6 +87,7 @@ public:
 
     // Runs each time the play head enters `frame` (replaces an earlier script; null removes it).
     void addFrameScript(int frame, std::function<void()> script);
+    bool hasFrameScript(int frame) const { return scripts_.count(frame) != 0; }
     // A child shown on frames first..last only (last -1: to the end).
     template <class T> T& addFrameChild(std::unique_ptr<T> child, int first, int last = -1) {
         T& ref = addChild(std::move(child));

@@ -4,98 +4,42 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "Foes/ArmorySpikeBalls.h"
-#include "Foes/BigBombs.h"
 #include "Foes/BossGodlyB.h"
 #include "Foes/BossProtector.h"
-#include "Foes/GullButterflyIdol.h"
 #include "Foes/Idols.h"
 #include "Foes/Monoliths.h"
 #include "Foes/Runes.h"
 #include "Foes/Shield.h"
 #include "Levels/Level3.h"
+#include "Levels/WorldScriptFixture.h"
 #include "core/BGM.h"
-#include "core/Game.h"
-#include "core/Level.h"
 #include "core/Options.h"
-#include "spawning/Formations.h"
-#include "spawning/Waves.h"
-#include "support/RecordingLevel.h"
-#include "support/TestWorld.h"
 
 namespace {
 
-struct Call {
-    int wave;
-    int scoredBuilt;
-    double multiplier;
-    double clock;
-};
-
-std::vector<Call> calls;
-
-class WatchedLevel3 : public Level3 {
-public:
-    void spawnWaves() override {
-        const int counted = foeCount;
-        const int w = wave;
-        Level3::spawnWaves();
-        calls.push_back({w, foeCount - counted, Options::enemySpeedMultiplier, Game::time});
-    }
-};
-
-class Level3Test : public WorldTest {
+class Level3Test : public WorldScriptTest<Level3, 3> {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        Formations::formations = std::make_unique<Formations>();
-        ASSERT_TRUE(Formations::formations->loaded());
-        Options::startWorld = 3;
-        Options::invincibility = true;
-        Game::levelScript = [] { return std::make_unique<WatchedLevel3>(); };
-        calls.clear();
-    }
-    void TearDown() override {
-        Formations::reset();
-        WorldTest::TearDown();
-    }
     // Starts slot `slot` at wave `startWave` (1-based) and runs until its first wave is built.
-    void play(int slot, int startWave = 1) {
-        calls.clear();
-        Level::captionsShown.clear();
-        Options::startLevel = slot;
-        Options::startWave = startWave;
-        Main::mainMenu->startGame();
-        passDialogue();
-        for (int limit = 20000; calls.empty() && limit > 0 && Game::level; --limit) frame();
-        ASSERT_FALSE(calls.empty());
+    void start(int slot, int startWave = 1) {
+        play(slot, startWave);
+        ASSERT_TRUE(untilCalls(1));
     }
-    void runFor(double seconds) {
-        for (int i = 0, n = int(seconds / DT + 0.5); i < n; ++i) frame();
-    }
-    template <class K> std::vector<K*> live() {
-        std::vector<K*> out;
-        for (Foe* f : Game::level->foes)
-            if (auto* k = dynamic_cast<K*>(f); k && !k->dead) out.push_back(k);
-        return out;
+    // Tears the run down and sets up afresh, for a test that plays a table of runs.
+    void again() {
+        TearDown();
+        SetUp();
     }
     static bool shielded(const Foe* f) {
         const Foe* c = f->container.get();
         return c && !c->dead && dynamic_cast<const Shield*>(c);
     }
     static const Shield* shieldOf(const Foe* f) { return dynamic_cast<const Shield*>(f->container.get()); }
-    static void destroy(const std::vector<Foe*>& foes) {
-        for (Foe* f : foes) f->hit(1e6);
-    }
-    template <class K> static std::vector<Foe*> asFoes(const std::vector<K*>& ks) { return {ks.begin(), ks.end()}; }
-    static bool shown(const std::string& caption) {
-        const auto& c = Level::captionsShown;
-        return std::find(c.begin(), c.end(), caption) != c.end();
+    template <class K> static void destroy(const std::vector<K*>& foes) {
+        for (K* f : foes) f->hit(1e6);
     }
 };
 
@@ -104,8 +48,8 @@ protected:
 // Wave 1: the six red runes are shielded by all three yellow runes, which come 5 s later; two dead
 // yellow runes leave every shield up, the third opens them all.
 TEST_F(Level3Test, RuneWallOpensOnlyWithTheLastYellowRune) {
-    play(4, 2);
-    EXPECT_EQ(calls[0].wave, 1);
+    start(4, 2);
+    EXPECT_EQ(scriptCalls[0].wave, 1);
     const auto red = live<RuneRed>();
     const auto yellow = live<RuneYellow>();
     ASSERT_EQ(red.size(), 6u);
@@ -128,8 +72,8 @@ TEST_F(Level3Test, RuneWallOpensOnlyWithTheLastYellowRune) {
 
 // Wave 2: the first rune holds the first idol of every pair, the second rune the second idol.
 TEST_F(Level3Test, IdolWingsOpenPairHalfByPairHalf) {
-    play(4, 3);
-    EXPECT_DOUBLE_EQ(calls[0].multiplier, 0.85);
+    start(4, 3);
+    EXPECT_DOUBLE_EQ(scriptCalls[0].multiplier, 0.85);
     const auto idols = live<IdolBlue>();
     const auto runes = live<RuneYellow>();
     ASSERT_EQ(idols.size(), 10u);
@@ -146,7 +90,7 @@ TEST_F(Level3Test, IdolWingsOpenPairHalfByPairHalf) {
 // Wave 3: the runes never fire; the last three idols stay shielded while either of the last two runes
 // lives, whatever became of the first two.
 TEST_F(Level3Test, ShieldedSpikeBallHoldsItsRunesAndSplitsItsIdols) {
-    play(4, 4);
+    start(4, 4);
     const auto idols = live<IdolRed>();
     const auto runes = live<RuneYellow>();
     ASSERT_EQ(idols.size(), 8u);
@@ -171,7 +115,7 @@ TEST_F(Level3Test, ShieldedSpikeBallHoldsItsRunesAndSplitsItsIdols) {
 TEST_F(Level3Test, EachMonolithOpensWithItsOwnRing) {
     for (int wave : {5, 11, 12}) {
         SCOPED_TRACE(wave);
-        play(4, wave);
+        start(4, wave);
         const auto monoliths = live<MonolithRuby>();
         const auto runes = live<RuneYellow>();
         ASSERT_EQ(monoliths.size(), wave == 5 ? 2u : 1u);
@@ -179,7 +123,7 @@ TEST_F(Level3Test, EachMonolithOpensWithItsOwnRing) {
         runFor(3);
         for (MonolithRuby* m : monoliths) EXPECT_TRUE(shielded(m));
         const std::size_t ring = wave == 5 ? 6 : 5;
-        destroy({runes.begin(), runes.begin() + long(ring)});
+        destroy(std::vector<RuneYellow*>(runes.begin(), runes.begin() + long(ring)));
         runFor(0.5);
         EXPECT_FALSE(shielded(monoliths[0]));
         if (wave == 5) {
@@ -201,8 +145,7 @@ TEST_F(Level3Test, EachMonolithOpensWithItsOwnRing) {
             EXPECT_NEAR(outer[0]->x(), x1, 1e-3);
             EXPECT_NEAR(outer[0]->y(), y1, 1e-3);
         }
-        WorldTest::TearDown();
-        SetUp();
+        again();
     }
 }
 
@@ -214,7 +157,7 @@ TEST_F(Level3Test, RingedIdolsHangOnRingA) {
     };
     for (const Case c : {Case{8, 3}, Case{9, 4}}) {
         SCOPED_TRACE(c.wave);
-        play(4, c.wave);
+        start(4, c.wave);
         const auto runes = live<RuneYellow>();
         ASSERT_EQ(runes.size(), 4u);
         int shieldedFoes = 0, bare = 0;
@@ -230,14 +173,13 @@ TEST_F(Level3Test, RingedIdolsHangOnRingA) {
         EXPECT_EQ(shieldedFoes, 5);
         EXPECT_EQ(std::size_t(bare), c.ringC);
         runFor(3);
-        destroy(asFoes(std::vector<RuneYellow*>(runes.begin(), runes.end() - 1)));
+        destroy(std::vector<RuneYellow*>(runes.begin(), runes.end() - 1));
         runFor(0.5);
         EXPECT_EQ(int(live<Shield>().size()), 5);
         runes.back()->hit(1e6);
         runFor(0.5);
         EXPECT_TRUE(live<Shield>().empty());
-        WorldTest::TearDown();
-        SetUp();
+        again();
     }
 }
 
@@ -246,8 +188,8 @@ TEST_F(Level3Test, RingedIdolsHangOnRingA) {
 TEST_F(Level3Test, SpikeBallLinesCloseOnTheirIdols) {
     for (int wave : {11, 12}) {
         SCOPED_TRACE(wave);
-        play(3, wave);
-        EXPECT_EQ(calls[0].scoredBuilt, 12);
+        start(3, wave);
+        EXPECT_EQ(scriptCalls[0].scoredBuilt, 12);
         const auto balls = live<SpikeBallCopper>();
         EXPECT_FALSE(balls.empty());
         for (SpikeBallCopper* b : balls) EXPECT_EQ(b->score, 0);
@@ -256,40 +198,38 @@ TEST_F(Level3Test, SpikeBallLinesCloseOnTheirIdols) {
         for (; frames < 3000 && !Game::level->wait; ++frames) {
             for (Foe* f : Game::level->foes)
                 if (f && !f->dead && f->score > 0 && f->y() > 0 && f->y() < Level::height) f->hit(1e6);
-            frame();
+            step();
         }
         EXPECT_TRUE(Game::level->wait);
         // Closed by the last idol, not by the wave's clock of 27 s.
         EXPECT_LT(frames * DT * Options::enemySpeed, 26);
         runFor(1);
         for (auto& b : ballRefs) EXPECT_TRUE(!b || b->dead);
-        WorldTest::TearDown();
-        SetUp();
+        again();
     }
 }
 
 // 3-5: the protector is built at (-220, 150) holding its fire 5 / enemy speed seconds, and walks itself
 // to the middle. 3-6: the godly one comes down from (400, -260) to 180 in 3 s and holds its wave.
 TEST_F(Level3Test, BossSlotsBuildTheirBosses) {
-    play(5, 2);
-    EXPECT_EQ(calls[0].wave, 1);
+    start(5, 2);
+    EXPECT_EQ(scriptCalls[0].wave, 1);
     BossProtector& protector = *live<BossProtector>().at(0);
     EXPECT_NEAR(protector.x(), -220, 1);
     EXPECT_NEAR(protector.y(), 150, 1);
     EXPECT_NEAR(protector.activationTime, 5 / Options::enemySpeed * 60, 1e-6);
     runFor(8);
     EXPECT_NEAR(protector.x(), 400, 1);
-    WorldTest::TearDown();
-    SetUp();
-    play(6);
-    for (int limit = 30000; calls.size() < 2 && limit > 0; --limit) {
+    again();
+    start(6);
+    for (int limit = 30000; scriptCalls.size() < 2 && limit > 0; --limit) {
         for (Foe* f : Game::level->foes)
             if (f && !f->dead && f->score > 0 && f->onScreen && f->active && f->y() > 0) f->hit(1e6);
-        frame();
+        step();
     }
-    ASSERT_EQ(calls.size(), 2u);
+    ASSERT_EQ(scriptCalls.size(), 2u);
     EXPECT_TRUE(shown("BossIncoming"));
-    EXPECT_TRUE(BGM::nextSong == BGM::BOSS_4 || BGM::thisSong == BGM::BOSS_4);
+    EXPECT_TRUE(playing(BGM::BOSS_4));
     BossGodlyB& godly = *live<BossGodlyB>().at(0);
     EXPECT_NEAR(godly.x(), 400, 1e-9);
     EXPECT_NEAR(godly.y(), -260, 5);
@@ -305,10 +245,10 @@ TEST_F(Level3Test, WaveLevelsPlayToTheirEnd) {
     Options::autofire = true;
     for (int slot = 1; slot <= 4; ++slot) {
         SCOPED_TRACE(slot);
-        play(slot);
-        for (int limit = 60000; limit > 0 && !shown("LevelComplete"); --limit) frame();
+        start(slot);
+        for (int limit = 60000; limit > 0 && !shown("LevelComplete"); --limit) step();
         EXPECT_TRUE(shown("LevelComplete"));
-        ASSERT_GE(calls.size(), 10u);
-        for (const Call& c : calls) EXPECT_GT(c.scoredBuilt, 0) << "wave " << c.wave;
+        ASSERT_GE(scriptCalls.size(), 10u);
+        for (const ScriptCall& c : scriptCalls) EXPECT_GT(c.scoredBuilt, 0) << "wave " << c.wave;
     }
 }

@@ -1078,6 +1078,17 @@ SHORE_LOOKS = {"SlimeTurtle": ("#4fb8a0", "#9a6a34"), "SlimeCrab": ("#f07a5a", "
 # loop), on two of three on Hard and on each one on Heavenly.
 SEA_RHYTHM["IdolGreen"] = {"idle": (1.8, True, ["shoot", "shoot", "shoot"])}
 
+# --- the desert's wraiths and sword slinger ----------------------------------------------------------
+# The dark wraith's loop gives its two ring beats, then "move" holds it still once it is in place; it
+# loops again after its teleport. The thunder wraith fires once a 2 s loop, the fire wraith's bar flies
+# on every second of its two beats (once a 1.6 s loop), the sword slinger throws once a 1.5 s loop.
+SEA_RHYTHM.update({
+    "WraithDark": {"idle": (2.4, True, ["shoot1", "shoot2", "move"])},
+    "WraithThunder": {"idle": (2.0, True, ["shoot"])},
+    "WraithFire": {"idle": (1.6, True, ["shoot1", "shoot2"])},
+    "SlingerSword": {"idle": (1.5, True, ["shoot"])},
+})
+
 
 def shore_bones(name, s):
     main, accent = SHORE_LOOKS[name]

@@ -6,4 +6,9 @@
 class BossTankB : public BossStandIn {
 public:
     explicit BossTankB(SpawnParams params = {});
+
+    // The spark rings' spin: class-level, so a second fight goes on from where the first left it.
+    static inline double bspin = 0;
+    // Back to the start-up value (tests only).
+    static void reset() { bspin = 0; }
 };

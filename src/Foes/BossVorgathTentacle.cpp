@@ -2,12 +2,10 @@
 
 TORVASSE2_FOE_KIND(BossVorgathTentacle);
 
-BossVorgathTentacle::BossVorgathTentacle(SpawnParams params) {
+BossVorgathTentacle::BossVorgathTentacle(SpawnParams params) : BossPart("bosses2") {
     graphic = "!Armatures/!Bosses/VorgathTentacle";
-    bossFactory = "bosses2";
     radius = 40;
     HP = 999999;
-    score = 0;
     init(params);
     if (!refused() && armature) armature->play("idle");
 }

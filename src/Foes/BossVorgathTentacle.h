@@ -3,11 +3,10 @@
 // never fires, never holds a wave open and is almost impossible to wear down.
 #include "combat/FoeKit.h"
 
-class BossVorgathTentacle : public Foe {
+class BossVorgathTentacle : public BossPart {
 public:
     explicit BossVorgathTentacle(SpawnParams params = {});
 
 protected:
     void onDeath() override;
-    bool usesBossFactory() const override { return true; }
 };

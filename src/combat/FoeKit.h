@@ -1,6 +1,7 @@
 #pragma once
 // The content kit: the one header a foe kind, a boss or a level script includes. It brings
 //   - the foe and boss bases (Foe, Boss with its pattern table) and the spawn record (SpawnParams);
+//   - the frame of the late bosses and their parts (BossTemplate, BossPart, PartRef);
 //   - foe kinds as values and the registry from class name to kind (FoeKind, kindOf<K>, FoeKinds,
 //     TORVASSE2_FOE_KIND);
 //   - bullet creation at the class-level origin (Bullet::create, Bullet::setOrigin), the projectile
@@ -19,6 +20,8 @@
 #include <span>
 
 #include "combat/Boss.h"
+#include "combat/BossPart.h"
+#include "combat/BossTemplate.h"
 #include "combat/Bullet.h"
 #include "combat/Bullets.h"
 #include "combat/Foe.h"

@@ -1,6 +1,9 @@
 #include "menus/MenuPicture.h"
 
+#include <algorithm>
+
 #include "menus/MenuWidgets.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 
@@ -25,6 +28,8 @@ MenuPicture::MenuPicture(float width, float height, int lockedFrame, Caption cap
     auto text = menuText("", width - 8, height * 0.6f, height * 0.32f);
     text->setPosition(4, height * 0.15f);
     label_ = &addChild(std::move(text));
+    art_ = &addChild(std::make_unique<pf::Image>());
+    art_->setVisible(false);
     addChild(std::make_unique<MenuGlow>(width, height, false));
     auto select = std::make_unique<pf::Quad>(width, height, 0xFFFFFF);
     select->setName("select");
@@ -45,4 +50,22 @@ void MenuPicture::onFrameEntered(int frame) {
     // Portraits wear their costume as the band's colour; icons keep a white band.
     band_->setColor(locked ? 0x3A3E48 : locked_ == LOCKED_PORTRAIT ? hue(frame + costume * 3) : 0xF0F0F0);
     label_->setText(locked ? "?" : caption_ ? caption_(frame) : std::to_string(frame));
+    // The picture clips' own art where there is one: the portrait's face (its locked look included), the
+    // item's look. The caption stays for what has none (device icons, plain tiles).
+    pf::TexturePtr art;
+    if (locked_ == LOCKED_PORTRAIT)
+        art = MyEmotes::frameTexture(frame);
+    else if (locked_ == LOCKED_ICON && !locked)
+        art = MyIcons::lookTexture(frame);
+    art_->setVisible(bool(art));
+    label_->setVisible(!art);
+    if (!art) return;
+    art_->setTexture(art);
+    art_->setScale(1);
+    art_->readjustSize();
+    const float roomW = w_ - 8, roomH = h_ - 8 - (locked_ == LOCKED_PORTRAIT ? h_ / 6 : 0);
+    const float aw = std::max(1.f, art_->width()), ah = std::max(1.f, art_->height());
+    const float fit = std::min(roomW / aw, roomH / ah) * (locked_ == LOCKED_PORTRAIT ? 1.f : 0.8f);
+    art_->setScale(fit);
+    art_->setPosition((w_ - aw * fit) / 2, 4 + (roomH - ah * fit) / 2);
 }

@@ -1,14 +1,18 @@
 #pragma once
 // Placeholder pictures of the player choices: a cell whose frame number is the picture shown (portraits,
 // item icons, device icons), with the `box`, `glow` and `select` children of a menu cell. Frame n draws a
-// tile coloured by n (and by the costume, for portraits) labelled with a caption; the locked frames draw a
-// grey tile with a question mark. The origin is the top left.
+// tile coloured by n (and by the costume, for portraits); on it a portrait cell shows the portrait clip's
+// face (MyEmotes) and an icon cell the item icon clip's look (MyIcons), else a caption. The locked frames
+// draw a grey tile with a question mark. The origin is the top left.
 #include <functional>
 #include <string>
 
+#include "menus/MyEmotes.h"
+#include "menus/MyIcons.h"
 #include "platform/display/Clip.h"
 
 namespace pf {
+class Image;
 class Quad;
 class TextField;
 } // namespace pf
@@ -16,8 +20,8 @@ class TextField;
 class MenuPicture : public pf::Clip {
 public:
     static constexpr int FRAMES = 120;
-    static constexpr int LOCKED_PORTRAIT = 114;
-    static constexpr int LOCKED_ICON = 99;
+    static constexpr int LOCKED_PORTRAIT = MyEmotes::LOCKED;
+    static constexpr int LOCKED_ICON = MyIcons::LOCKED;
     using Caption = std::function<std::string(int frame)>;
 
     MenuPicture(float width, float height, int lockedFrame, Caption caption = nullptr);
@@ -36,4 +40,5 @@ private:
     pf::Quad* face_ = nullptr;
     pf::Quad* band_ = nullptr;
     pf::TextField* label_ = nullptr;
+    pf::Image* art_ = nullptr;
 };

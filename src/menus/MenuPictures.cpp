@@ -5,9 +5,9 @@
 #include <map>
 
 #include "menus/MenuWidgets.h"
+#include "menus/MyEmotes.h"
 #include "platform/assets/VectorClip.h"
 #include "platform/display/Image.h"
-#include "progression/Unlockables.h"
 
 namespace {
 
@@ -103,21 +103,6 @@ std::string badgeText(int rank) {
     return rank >= 1 && rank <= 9 ? texts[rank - 1] : "";
 }
 
-// The character a portrait number belongs to, and whether it is an alternate look.
-int portraitOwner(int number, bool& alternate) {
-    alternate = false;
-    for (const UnlockRow& row : Unlockables::PLAYERS) {
-        for (int n : {row.icon, row.iconheal, row.iconalt, row.iconalt2, row.iconhurt, row.iconlast, row.icondead,
-                      row.iconwin})
-            if (n == number) {
-                alternate = n == row.iconalt || n == row.iconalt2;
-                if (n == row.icon) alternate = false;
-                return row.pno;
-            }
-    }
-    return -1;
-}
-
 void device(cairo_t* cr, int kind, double w, double h) {
     const double cx = w / 2, cy = h / 2, s = std::min(w, h);
     source(cr, 0xE8ECF8);
@@ -177,6 +162,15 @@ LevelPicture::LevelPicture(Kind kind, float size, bool glow) : pf::Clip(framesOf
 void LevelPicture::onFrameEntered(int frame) {
     const float w = kind_ == Kind::Controls ? size_ * 1.6f : size_, h = size_;
     const int iw = int(std::lround(w)), ih = int(std::lround(h));
+    if (kind_ == Kind::Portrait) {
+        // The same faces as the portrait clip, fitted into the square.
+        face_->setTexture(MyEmotes::frameTexture(frame));
+        const float fit = std::min(w / float(MyEmotes::FACE_WIDTH), h / float(MyEmotes::FACE_HEIGHT));
+        face_->setWidth(float(MyEmotes::FACE_WIDTH) * fit);
+        face_->setHeight(float(MyEmotes::FACE_HEIGHT) * fit);
+        face_->setPosition(-face_->width() / 2, -face_->height() / 2);
+        return;
+    }
     const std::string key = std::to_string(int(kind_)) + ":" + std::to_string(iw) + ":" + std::to_string(frame);
     const Kind kind = kind_;
     face_->setTexture(cached(key, iw, ih, [&](cairo_t* cr) {
@@ -246,28 +240,7 @@ void LevelPicture::onFrameEntered(int frame) {
             tile(cr, w, h, 0x202848, 0x8FA8E0);
             device(cr, frame, w, h);
             break;
-        case Kind::Portrait: {
-            bool alternate = false;
-            const int who = portraitOwner(frame - 1, alternate);
-            roundedRect(cr, 2, 2, w - 4, h - 4, h * 0.2);
-            source(cr, who >= 0 ? CHARACTER_COLOURS[who] : 0x505060);
-            cairo_fill_preserve(cr);
-            source(cr, 0xFFFFFF);
-            cairo_set_line_width(cr, 2.5);
-            cairo_stroke(cr);
-            // A face: two eyes and a mouth, so it reads as a portrait.
-            source(cr, 0x101020);
-            for (double ex : {0.36, 0.64}) {
-                cairo_arc(cr, w * ex, h * 0.42, h * 0.06, 0, 2 * PI);
-                cairo_fill(cr);
-            }
-            cairo_set_line_width(cr, h * 0.05);
-            cairo_arc(cr, w / 2, h * 0.55, h * 0.16, 0.15 * PI, 0.85 * PI);
-            cairo_stroke(cr);
-            if (who >= 0) label(cr, characterInitial(who), w * 0.18, h * 0.18, h * 0.24, w * 0.3, 0xFFFFFF);
-            if (alternate) label(cr, "*", w * 0.82, h * 0.2, h * 0.34, w * 0.3, menuart::GOLD);
-            break;
-        }
+        case Kind::Portrait: break; // drawn by the portrait clip, below
         case Kind::Controls:
             tile(cr, w, h, 0x1A2040, 0x8FA8E0);
             if (frame >= 2) device(cr, frame - 1, w, h);

@@ -6,7 +6,7 @@
 //  - rank badges: frames 1-9 F, E, D, C, B, A, "*", "**", "***"; 10 no rank (an empty ring);
 //  - who-played icons: frame = code (0 and 1 nobody, 2-9 a character, 10-12 two to four players);
 //  - device icons: 1 mouse, 2 keyboard, 3 controller; the controls picture: 2 mouse, 3 keyboard, 4 pad;
-//  - portraits: frame = portrait number + 1 of the character rows (alternate looks carry a star).
+//  - portraits: frame = portrait number + 1 of the character rows, the portrait clip's faces (MyEmotes).
 #include <memory>
 #include <string>
 

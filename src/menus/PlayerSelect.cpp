@@ -5,6 +5,7 @@
 #include "core/Keys.h"
 #include "core/Main.h"
 #include "core/Options.h"
+#include "menus/EditorClips.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuPicture.h"
 #include "menus/MenuWidgets.h"
@@ -24,12 +25,6 @@ SelectTextBox::SelectTextBox(float width, float height, float size) : pf::Clip(F
     box_ = &addChild(std::move(text));
     setTouchable(false);
     stop();
-}
-
-NewBubble::NewBubble() {
-    addChild(std::make_unique<pf::Quad>(44, 20, 0xE03040));
-    addChild(menuText("NEW", 44, 20, 14)).setPosition(0, 0);
-    setTouchable(false);
 }
 
 namespace {
@@ -100,7 +95,7 @@ void MainMenu::initPlayerSelectScreens() {
 }
 
 void MainMenu::createNewBubble(float x, float y, pf::Clip* target) {
-    auto& bubble = addChild(std::make_unique<NewBubble>());
+    auto& bubble = addChild(std::make_unique<New>());
     bubble.setPosition(x, y);
     newBubbles.emplace_back(&bubble);
     if (target) widget(*target).bubble = &bubble;

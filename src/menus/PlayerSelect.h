@@ -21,8 +21,3 @@ private:
     pf::TextField* box_ = nullptr;
 };
 
-// The NEW mark on a cell whose row was bought and not picked yet.
-class NewBubble : public pf::Clip {
-public:
-    NewBubble();
-};

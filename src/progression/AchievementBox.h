@@ -5,11 +5,6 @@
 
 struct Medal;
 
-namespace pf {
-class Image;
-class TextField;
-}
-
 class AchievementBox : public pf::Clip {
 public:
     static constexpr int FRAMES = 360;
@@ -33,8 +28,6 @@ private:
 
     pf::Sprite* medalPanel_ = nullptr;
     pf::Sprite* messagePanel_ = nullptr;
-    pf::Image* icon_ = nullptr;
-    pf::TextField* title_ = nullptr;
-    pf::TextField* prize_ = nullptr;
-    pf::TextField* rankLine_ = nullptr;
+    pf::Clip* medalContent_ = nullptr;
+    pf::Clip* messageContent_ = nullptr;
 };

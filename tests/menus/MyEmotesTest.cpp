@@ -5,7 +5,7 @@
 
 TEST(MyEmotes, OneFramePerPortraitWithItsNamedParts) {
     MyEmotes face;
-    EXPECT_EQ(face.totalFrames(), MyEmotes::PORTRAITS);
+    EXPECT_EQ(face.totalFrames(), MyEmotes::LOCKED);
     EXPECT_EQ(face.currentFrame(), 1);
     EXPECT_FALSE(face.isPlaying());
     EXPECT_EQ(face.skin, 1);

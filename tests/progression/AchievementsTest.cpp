@@ -3,9 +3,13 @@
 #include <set>
 
 #include "ProgressionFixture.h"
+#include "core/Options.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
 #include "progression/AchievementBox.h"
+#include "progression/MedalClips.h"
 #include "progression/LevelData.h"
+#include "text/Strings.h"
 #include "text/TextCheck.h"
 
 namespace {
@@ -254,6 +258,36 @@ TEST_F(Toasts, AMedalEarnedBeforeTheClipExistsShowsWhenItFirstStandsOnFrameOne) 
     play(3);
     EXPECT_EQ(box->currentFrame(), 4);
     EXPECT_EQ(Main::soundsPlayed, std::vector<int>{2});
+}
+
+TEST_F(Toasts, EachMedalToastShowsThatMedalsNamePrizeAndIcon) {
+    place();
+    Achievements::unlock(Achievements::score1, 1000000);
+    Achievements::unlock(Achievements::star, 300);
+    for (const Medal* medal : {&Achievements::score1, &Achievements::star}) {
+        while (!(box->currentFrame() == AchievementBox::MEDAL_FIRST && box->achievement == medal)) box->tick();
+        auto* t1 = box->child<pf::TextField>("t1");
+        auto* t2 = box->child<pf::TextField>("t2");
+        auto* icon = box->child<MyMedals>("i");
+        ASSERT_TRUE(t1 && t2 && icon);
+        EXPECT_EQ(t1->text(), Strings::get(medal->id)) << medal->id;
+        EXPECT_FALSE(t1->text().empty()) << medal->id;
+        EXPECT_EQ(t2->text(), "£" + std::to_string(medal->prize));
+        EXPECT_EQ(icon->currentFrame(), medal->icon);
+    }
+}
+
+TEST(MedalContents, WithoutAPopupTheMedalContentStaysBlankAndTheMessageReadsTheRank) {
+    Symbol140_868 alone;
+    alone.refreshFrame();
+    EXPECT_EQ(alone.child<pf::TextField>("t1")->text(), "");
+    EXPECT_EQ(alone.child<MyMedals>("i")->currentFrame(), 1);
+    Options::language = 2;
+    Symbol140copy_869 message;
+    message.refreshFrame();
+    EXPECT_EQ(message.currentFrame(), 3);
+    // The rank row is missing from the text table: an empty text, then the rank.
+    EXPECT_EQ(message.child<pf::TextField>("t1")->text(), " 0");
 }
 
 TEST_F(Toasts, TheMessageRecordPlaysTheSecondHalf) {

@@ -1,0 +1,121 @@
+#include "progression/MedalClips.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "core/Main.h"
+#include "core/Options.h"
+#include "platform/assets/VectorClip.h"
+#include "platform/display/BitmapFont.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextField.h"
+#include "progression/AchievementBox.h"
+#include "progression/Achievements.h"
+#include "text/ChineseText.h"
+#include "text/Strings.h"
+
+namespace {
+
+constexpr double PI = 3.14159265358979323846;
+
+// A medal can come before the first run has registered the game's fonts (the launcher's, the menus').
+void ensureFonts() {
+    if (!pf::BitmapFont::get("Score")) pf::BitmapFont::registerGameFonts();
+}
+
+pf::TextField& text(pf::Clip& parent, const char* name, float x, float y, float w, float size, uint32_t color) {
+    ensureFonts();
+    auto t = std::make_unique<pf::TextField>(w, 30.f, "", Strings::get(ChineseText::StaticFont_Score), size, color);
+    t->setName(name);
+    t->setPosition(x, y);
+    t->setAutoScale(true);
+    return parent.addChild(std::move(t));
+}
+
+} // namespace
+
+// ---- medal icon ----
+
+pf::TexturePtr MyMedals::medalTexture(int frame) {
+    static std::map<int, pf::TexturePtr> cache;
+    if (auto it = cache.find(frame); it != cache.end()) return it->second;
+    pf::CairoCanvas canvas{int(SIZE), int(SIZE)};
+    cairo_t* cr = canvas.cr();
+    const double hue = std::fmod(frame * 0.137, 1.0);
+    const double r = frame == 1 ? 0.5 : 0.55 + 0.45 * std::cos(2 * PI * hue);
+    const double g = frame == 1 ? 0.5 : 0.55 + 0.45 * std::cos(2 * PI * (hue - 1.0 / 3));
+    const double b = frame == 1 ? 0.5 : 0.55 + 0.45 * std::cos(2 * PI * (hue - 2.0 / 3));
+    cairo_set_source_rgb(cr, 0.8, 0.15, 0.2);
+    cairo_move_to(cr, 20, 0);
+    cairo_line_to(cr, 32, 26);
+    cairo_line_to(cr, 44, 0);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_arc(cr, 32, 38, 22, 0, 2 * PI);
+    cairo_set_source_rgb(cr, 0.95, 0.78, 0.25);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 3);
+    cairo_set_source_rgb(cr, 0.35, 0.25, 0.05);
+    cairo_stroke(cr);
+    cairo_arc(cr, 32, 38, 15, 0, 2 * PI);
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_fill(cr);
+    // A star on the face: every medal alike, the colour tells them apart.
+    cairo_set_source_rgb(cr, 1, 1, 0.9);
+    for (int k = 0; k < 10; ++k) {
+        const double a = -PI / 2 + k * PI / 5;
+        const double rr = k % 2 ? 5 : 11;
+        if (k == 0)
+            cairo_move_to(cr, 32 + rr * std::cos(a), 38 + rr * std::sin(a));
+        else
+            cairo_line_to(cr, 32 + rr * std::cos(a), 38 + rr * std::sin(a));
+    }
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    auto texture = pf::Texture::fromBitmap(canvas.toBitmap());
+    cache[frame] = texture;
+    return texture;
+}
+
+MyMedals::MyMedals() : pf::Clip(FRAMES) {
+    face_ = &addChild(std::make_unique<pf::Image>(medalTexture(1)));
+    setTouchable(false);
+    stop();
+}
+
+void MyMedals::onFrameEntered(int frame) { face_->setTexture(medalTexture(frame)); }
+
+// ---- medal content ----
+
+Symbol140_868::Symbol140_868() : pf::Clip(1) {
+    auto icon = std::make_unique<MyMedals>();
+    icon->setName("i");
+    icon->setPosition(8, 7);
+    addChild(std::move(icon));
+    text(*this, "t1", 80, 10, AchievementBox::WIDTH - 90, 22, 0xFFFFFF);
+    text(*this, "t2", 80, 42, AchievementBox::WIDTH - 90, 18, 0xFFD040);
+    addFrameScript(1, [this] { fill(); });
+}
+
+void Symbol140_868::fill() {
+    const Medal* medal = nullptr;
+    for (pf::DisplayObject* p = parent(); p && !medal; p = p->parent())
+        if (auto* box = dynamic_cast<AchievementBox*>(p)) medal = box->achievement;
+    if (!medal) return;
+    ensureFonts();
+    if (auto* t1 = child<pf::TextField>("t1")) t1->setText(Strings::get(medal->id));
+    if (auto* t2 = child<pf::TextField>("t2")) t2->setText("£" + std::to_string(medal->prize));
+    if (auto* i = child<MyMedals>("i")) i->gotoAndStop(medal->icon);
+}
+
+// ---- message content ----
+
+Symbol140copy_869::Symbol140copy_869() : pf::Clip(Options::LANGUAGE_COUNT) {
+    text(*this, "t1", 12, 24, AchievementBox::WIDTH - 24, 22, 0xFFFFFF);
+    addFrameScript(1, [this] {
+        Options::translate(*this, false);
+        if (auto* t1 = child<pf::TextField>("t1"))
+            t1->setText(Strings::get(Strings::rowOrEmpty("justRank")) + " " + std::to_string(Main::playerRank));
+    });
+}

@@ -36,7 +36,7 @@ void layOutLeaderboards(pf::Clip& m) {
         m.place("r" + num(i), std::make_unique<LevelPicture>(LevelPicture::Kind::WhoPlayed, 28), 120, y);
         m.place("d" + num(i), std::make_unique<LevelPicture>(LevelPicture::Kind::WhoPlayed, 28), 660, y);
     }
-    const float height = ROW_STEP * ROWS;
+    const float height = ROW_STEP;
     m.place("t3", menuText("", 60, height, 20, menuart::GOLD), 40, ROW_TOP);
     m.place("t4", menuText("", 360, height, 20, menuart::TEXT_COLOUR, pf::HAlign::Left), 150, ROW_TOP);
     m.place("t5", menuText("", 130, height, 20, menuart::TEXT_COLOUR, pf::HAlign::Right), 510, ROW_TOP);

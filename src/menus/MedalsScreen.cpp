@@ -9,11 +9,12 @@
 #include "core/SaveData.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuWidgets.h"
-#include "menus/MyMedals.h"
+#include "menus/MedalBadge.h"
 #include "mobile/VerifyTool.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "progression/Achievements.h"
+#include "progression/MedalClips.h"
 #include "progression/Links.h"
 #include "text/ChineseText.h"
 #include "text/Strings.h"
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr int MEDAL_COLUMNS = 15;
-constexpr float ICON_X = 10, ICON_Y = 80, ICON_STEP = 52;
+constexpr float ICON_X = 10, ICON_Y = 80, ICON_STEP = 52, ICON_SIZE = 50;
 
 // The detail panel: title, description and prize, with the two badges.
 class MedalPanel : public pf::Clip {
@@ -93,6 +94,9 @@ void MainMenu::initMedalsMenu() {
     for (size_t i = 0; i < Achievements::MEDALS.size(); ++i) {
         const Medal& medal = Achievements::MEDALS[i];
         auto& icon = addChild(std::make_unique<MyMedals>(&medal));
+        // Drawn larger than its cell; the screen shows it at its cell's size.
+        icon.setScale(ICON_SIZE / MyMedals::SIZE);
+        icon.setTouchable(true);
         icon.setPosition(ICON_X + ICON_STEP * float(i % MEDAL_COLUMNS), ICON_Y + ICON_STEP * float(i / MEDAL_COLUMNS));
         icon.gotoAndStop(medal.unlocked ? medal.icon : MyMedals::LOCKED);
         setElement("d" + std::to_string(i + 1), &icon);

@@ -100,7 +100,9 @@ void MainMenu::initLoadMenu() {
 
 void MainMenu::initLoadedMenu() {
     if (pf::DisplayObject* other = element(SaveData::dataLoadSuccess ? "s2" : "s1")) other->setVisible(false);
-    if (auto* failure = elementAs<TransferMessage>("s2")) failure->setDetail(SaveData::importError);
+    // What was wrong with a damaged save helps; for a file of another kind the message says it all.
+    if (auto* failure = elementAs<TransferMessage>("s2"); failure && SaveData::importError.rfind("the save is damaged", 0) == 0)
+        failure->setDetail(SaveData::importError);
     backButton = "b1";
     buttonArray = {{"b1"}};
     buttonize(clipElement("b1"), [this](pf::Clip&) { transitionTo(HUB, false, true); });

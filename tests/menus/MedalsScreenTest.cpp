@@ -1,6 +1,6 @@
 // The medals screen reads every medal, earned or not, and the credits offer only what the edition allows.
 #include "menus/ScreenFixture.h"
-#include "menus/MyMedals.h"
+#include "progression/MedalClips.h"
 #include "mobile/VerifyTool.h"
 #include "progression/Links.h"
 #include "text/Strings.h"

@@ -47,14 +47,22 @@ pf::TexturePtr MyMedals::medalTexture(int frame) {
     const double r = frame == 1 ? 0.5 : 0.55 + 0.45 * std::cos(2 * PI * hue);
     const double g = frame == 1 ? 0.5 : 0.55 + 0.45 * std::cos(2 * PI * (hue - 1.0 / 3));
     const double b = frame == 1 ? 0.5 : 0.55 + 0.45 * std::cos(2 * PI * (hue - 2.0 / 3));
-    cairo_set_source_rgb(cr, 0.8, 0.15, 0.2);
+    // A medal not yet earned is grey all over, ribbon and rim too, so it reads as locked at a glance.
+    const bool locked = frame == LOCKED;
+    if (locked)
+        cairo_set_source_rgb(cr, 0.35, 0.36, 0.4);
+    else
+        cairo_set_source_rgb(cr, 0.8, 0.15, 0.2);
     cairo_move_to(cr, 20, 0);
     cairo_line_to(cr, 32, 26);
     cairo_line_to(cr, 44, 0);
     cairo_close_path(cr);
     cairo_fill(cr);
     cairo_arc(cr, 32, 38, 22, 0, 2 * PI);
-    cairo_set_source_rgb(cr, 0.95, 0.78, 0.25);
+    if (locked)
+        cairo_set_source_rgb(cr, 0.55, 0.56, 0.6);
+    else
+        cairo_set_source_rgb(cr, 0.95, 0.78, 0.25);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 3);
     cairo_set_source_rgb(cr, 0.35, 0.25, 0.05);
@@ -63,7 +71,7 @@ pf::TexturePtr MyMedals::medalTexture(int frame) {
     cairo_set_source_rgb(cr, r, g, b);
     cairo_fill(cr);
     // The face's number tells medals of a like colour apart; the locked look has none.
-    if (frame != LOCKED) {
+    if (!locked) {
         const std::string number = std::to_string(frame - 1);
         cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
         cairo_set_font_size(cr, number.size() > 1 ? 15 : 18);

@@ -772,6 +772,7 @@ VARIANT_THEMES = {
     "BigBush": ("#e0782a", "#b8342a"),  # the autumn bush: orange leaves, red berries
     "IceGolem": ("#4f9a3a", "#ff7ab8"),  # the forest golem: mossy green, pink blossoms
     "Turtle": ("#c8341e", "#ffa428"),  # the fire turtle: an ember-red shell, flame-orange skin
+    "Protector": ("#a8d8f4", "#3a8ce8"),  # the ice protector: frosted blue, sapphire core
 }
 
 
@@ -786,11 +787,15 @@ def family_bones(name, size, boss=False):
         main, accent = hue_shift(main, 35), hue_shift(accent, 35)
     if base in DRAWN_APART:
         return DRAWN_APART[base](size)
+    if base == "Protector" and not variant:
+        main, accent = PROTECTOR_SANDSTONE
     bones = figure(fam, size, main, accent, base)
     if base == "IceGolem":
         bones += golem_dress(size, main, accent, variant)
     if base == "Turtle":
         bones = turtle_dress(bones, size, main, accent, variant)
+    if base == "Protector":
+        bones = protector_legs(size, main) + bones
     return bones
 
 
@@ -812,6 +817,30 @@ def turtle_dress(bones, s, main, accent, fiery):
             out.append(bone("rim", "body", "ring", s * 0.98, s * 0.8, shade(accent, 0.75) if fiery else dk))
     out += eyes(s, s * 0.04, size=0.09, gap=0.14, parent="head", iris="#ffe040" if fiery else "#202030")
     return out
+
+
+# --- the protectors: a sandstone walker and its ice twin, on two legs that stride ------------------
+PROTECTOR_SANDSTONE = ("#c8a05a", "#ffc830")  # desert stone, topaz core
+
+
+def protector_legs(s, main):
+    """Two legs hung from hip joints under the body (drawn behind it), so a turn of a hip swings a leg."""
+    dk = shade(main, 0.55)
+    out = []
+    for side, sx in (("left", -1), ("right", 1)):
+        out.append(bone(side + "Hip", None, "ellipse", 1, 1, "#00000000", x=sx * s * 0.2, y=s * 0.34))
+        out.append(bone(side + "Leg", side + "Hip", "rect", s * 0.2, s * 0.42, dk, y=s * 0.2))
+        out.append(bone(side + "Foot", side + "Leg", "rect", s * 0.3, s * 0.1, shade(main, 0.4), x=sx * s * 0.04, y=s * 0.2))
+    return out
+
+
+def protector_strides(d):
+    """Hip swings of a stride: each foot lands at a quarter and three quarters of the cycle (where the
+    "step" events lie), the legs in opposite phase."""
+    def keys(sign):
+        return [{"time": 0, "rotation": 0}, {"time": d / 4, "rotation": 24 * sign}, {"time": d / 2, "rotation": 0},
+                {"time": 3 * d / 4, "rotation": -24 * sign}, {"time": d, "rotation": 0}]
+    return [{"bone": "leftHip", "keys": keys(1)}, {"bone": "rightHip", "keys": keys(-1)}]
 
 
 def golem_dress(s, main, accent, leafy):
@@ -929,11 +958,16 @@ def animation(kind, name, size, labels, boss=False, loop=None, nxt=None, motion_
 
 
 def armature(name, size, anims, boss=False):
-    return {"name": name, "bones": family_bones(name, size),
-            "animations": [animation(k, name, size, labels, boss=boss,
-                                     loop=False if k in LEAD_INS and "Vorgath" in name else None,
-                                     nxt=LEAD_INS.get(k) if "Vorgath" in name and k in LEAD_INS else None)
-                           for k, labels in anims]}
+    arm = {"name": name, "bones": family_bones(name, size),
+           "animations": [animation(k, name, size, labels, boss=boss,
+                                    loop=False if k in LEAD_INS and "Vorgath" in name else None,
+                                    nxt=LEAD_INS.get(k) if "Vorgath" in name and k in LEAD_INS else None)
+                          for k, labels in anims]}
+    if name.startswith("!Armatures/!Bosses/Protector"):
+        for a in arm["animations"]:
+            if a["name"] == "walk":
+                a["tracks"] += tidy(protector_strides(a["duration"]))
+    return arm
 
 
 # Bodies sized after the kind's hit radius (drawn at 0.75 of the size).
@@ -967,6 +1001,11 @@ SHELLED = {"CrabRed", "CrabPink"}
 # The shore slimes would read as green slimes: the turtle slime is sea green under a brown shell, the
 # crab slime coral red with a pair of claws. name -> (main colour, accent colour).
 SHORE_LOOKS = {"SlimeTurtle": ("#4fb8a0", "#9a6a34"), "SlimeCrab": ("#f07a5a", "#c03424")}
+
+# --- the green idol ----------------------------------------------------------------------------------
+# Three "shoot" beats in a 1.8 s loop. The idol fires on every third beat on Normal (one chasing orb a
+# loop), on two of three on Hard and on each one on Heavenly.
+SEA_RHYTHM["IdolGreen"] = {"idle": (1.8, True, ["shoot", "shoot", "shoot"])}
 
 
 def shore_bones(name, s):

@@ -109,8 +109,8 @@ void Bullets::orbit(Bullet& b, BehaviorParams& p) {
         const auto sc = pf::trig::sinCos(a * DEG);
         b.setPosition(float(parent->x() + sc.cos * r), float(parent->y() + sc.sin * r));
         if (p.flag(4)) {
-            // Facing away from the parent, so the bullet flies on outward once the parent is gone.
-            b.angle = a;
+            // Facing the parent, so once the parent is gone the bullet flies on toward where it last was.
+            b.angle = a + 180;
             b.rotate(0);
         }
         return;

@@ -82,4 +82,12 @@ void bringDown(Foe& boss, double y) {
     Tweens::plainTween(boss, 3, std::move(down));
 }
 
+Foe* walkInBoss(FoeKind boss, double x, double y) {
+    const double seconds = 5 / Options::enemySpeed;
+    Formations::setManual(x, y);
+    Foe* foe = boss ? boss(SpawnParams{.inTime = seconds, .outTime = seconds}) : nullptr;
+    if (foe) foe->activateAt(seconds);
+    return foe;
+}
+
 } // namespace kit

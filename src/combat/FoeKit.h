@@ -115,5 +115,11 @@ template <class B> B* enterBoss(double y = 150) {
     if (boss) bringDown(*boss, y);
     return boss;
 }
+// The walk-in entry of the protectors: built on a manual slot at (x, y), off the left edge, with
+// 5 s in and out and silent for 5 s (in enemy-speed time); the boss walks itself in.
+Foe* walkInBoss(FoeKind boss, double x = -220, double y = 150);
+template <class B> B* walkInBoss(double x = -220, double y = 150) {
+    return static_cast<B*>(walkInBoss(kindOf<B>, x, y));
+}
 
 } // namespace kit

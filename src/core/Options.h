@@ -157,14 +157,17 @@ public:
     static inline bool disablePlatforms = true;
     static inline bool pixelatedMode = false;
 
-    // Language: the text column and the frame offset of per-language clips. ENGLISH is 0 on purpose.
+    // Language: the text column and the frame offset of per-language clips. Each named language is its own
+    // column of the text table (Chinese, English, Spanish, Portuguese, German, French), so a choice of
+    // language shows that language; a row missing an entry falls back to the Chinese column, which every
+    // row fills.
     static inline int language = 0;
     static constexpr int CHINESE = 0;
-    static constexpr int ENGLISH = 0;
-    static constexpr int SPANISH = 1;
-    static constexpr int PORTUGUESE = 2;
-    static constexpr int GERMAN = 3;
-    static constexpr int FRENCH = 4;
+    static constexpr int ENGLISH = 1;
+    static constexpr int SPANISH = 2;
+    static constexpr int PORTUGUESE = 3;
+    static constexpr int GERMAN = 4;
+    static constexpr int FRENCH = 5;
     // Number of text columns; a language index outside 0 to LANGUAGE_COUNT - 1 is never used.
     static constexpr int LANGUAGE_COUNT = 6;
 

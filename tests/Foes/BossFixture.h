@@ -24,15 +24,22 @@ protected:
     // Brings a B in on the first wave, down to `y`; once it is down it plays `phase` from its set-up,
     // which has run when this returns (with `p` at `firstP` on that tick when given).
     template <class B> B& enter(int phase = 0, int firstP = -1, double y = 150) {
+        return enterBy<B>([y] { return kit::enterBoss<B>(y); }, phase, firstP);
+    }
+    // The same for the walkers: built off the left edge, they walk themselves in.
+    template <class B> B& walkIn(int phase = 0, int firstP = -1) {
+        return enterBy<B>([] { return kit::walkInBoss<B>(); }, phase, firstP);
+    }
+    template <class B, class Entry> B& enterBy(Entry entry, int phase, int firstP) {
         B* boss = nullptr;
         if (level().spawned.empty()) {
-            level().onWave = [&boss, y](TestLevel& l) {
-                if (l.wave == 0) boss = kit::enterBoss<B>(y);
+            level().onWave = [&boss, entry](TestLevel& l) {
+                if (l.wave == 0) boss = entry();
             };
             runUntilSpawned(1);
             level().onWave = nullptr;
         } else {
-            boss = kit::enterBoss<B>(y); // a second fight on the same level
+            boss = entry(); // a second fight on the same level
         }
         EXPECT_NE(boss, nullptr);
         boss->patternNumber = phase;

@@ -79,7 +79,7 @@ TEST_F(BulletBehaviors, EdgeCases) {
              EXPECT_EQ(b.x(), x);
              EXPECT_EQ(b.y(), y);
          }},
-        {"orbit facing points away from the parent and flies on that way",
+        {"orbit facing points at the parent and flies on toward where it stood",
          [](BulletBehaviors& t) {
              Bullet& parent = t.fire(400, 300, 0, 0, Bullets::emptyBullet);
              Bullet& b = t.fire(400, 300, 0, 2, Bullets::redDot, &Bullets::orbit, {60, 3, 0, true, true});
@@ -88,8 +88,8 @@ TEST_F(BulletBehaviors, EdgeCases) {
              parent.kill();
              const float y = b.y();
              t.frame();
-             EXPECT_NEAR(b.speedY, 2, 1e-9);
-             EXPECT_NEAR(b.y() - y, 2, 1e-3);
+             EXPECT_NEAR(b.speedY, -2, 1e-9);
+             EXPECT_NEAR(b.y() - y, -2, 1e-3);
          }},
         {"slowdown from speed 0 jumps to the minimum",
          [](BulletBehaviors& t) {

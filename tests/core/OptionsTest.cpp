@@ -115,7 +115,8 @@ struct FakeClip {
 };
 
 TEST_F(OptionsTest, TranslateShowsTheLanguageFrame) {
-    const std::pair<int, int> cases[] = {{0, 1}, {Options::SPANISH, 2}, {Options::FRENCH, 5}, {5, 6}, {99, 6}, {-3, 1}};
+    const std::pair<int, int> cases[] = {{Options::CHINESE, 1}, {Options::ENGLISH, 2}, {Options::SPANISH, 3},
+                                         {Options::FRENCH, 6}, {99, 6}, {-3, 1}};
     for (auto [language, frame] : cases) {
         Options::language = language;
         FakeClip clip;
@@ -126,7 +127,10 @@ TEST_F(OptionsTest, TranslateShowsTheLanguageFrame) {
     FakeClip unlocked;
     Options::translate(unlocked, false);
     EXPECT_TRUE(unlocked.touchable);
-    EXPECT_EQ(Options::ENGLISH, 0);
+    // Every named language is a column of its own: choosing one shows it.
+    const int named[] = {Options::CHINESE, Options::ENGLISH, Options::SPANISH, Options::PORTUGUESE, Options::GERMAN,
+                         Options::FRENCH};
+    for (int k = 0; k < Options::LANGUAGE_COUNT; ++k) EXPECT_EQ(named[k], k);
 }
 
 TEST_F(OptionsTest, ControlKindsAndNamedAccess) {

@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "Foes/BossBigBush.h"
 #include "Foes/BossBigBushB.h"
+#include "Foes/BossProtector.h"
+#include "Foes/BossProtectorB.h"
 #include "Foes/BossTurtle.h"
 #include "Foes/BossTurtleB.h"
 #include "core/Game.h"
@@ -23,6 +26,8 @@ namespace {
 template <class B> class BossLevel : public Level {
 public:
     static inline int startPattern = -1;
+    // The walkers come in from the left edge on their own, silent for 5 s instead of 3.
+    static constexpr bool WALKS_IN = std::is_base_of_v<ProtectorWalker, B>;
     // Where the descent ends (the turtles keep a little lower).
     static inline double entryY = 150;
     BossLevel() {
@@ -33,7 +38,11 @@ public:
     void spawnWaves() override {
         Game::setTime(60);
         if (wave != 0) return;
-        B* boss = kit::enterBoss<B>(entryY);
+        B* boss = nullptr;
+        if constexpr (WALKS_IN)
+            boss = kit::walkInBoss<B>();
+        else
+            boss = kit::enterBoss<B>(entryY);
         if (boss && startPattern >= 0) boss->patternNumber = startPattern;
     }
 };
@@ -50,12 +59,13 @@ headless::RunnerOptions straightIn(const std::string& difficulty) {
     return o;
 }
 
-template <class B> void screenshot(int pattern, const std::string& name) {
+template <class B> void screenshot(int pattern, const std::string& name, int seconds = 7) {
     Options::widescreenMode = true;
     BossLevel<B>::startPattern = pattern;
     Game::levelScript = [] { return std::make_unique<BossLevel<B>>(); };
     headless::RunnerOptions o = straightIn("Heavenly");
-    o.frames = 3 * 60 + 180 + 60 * 7; // the first wave, the descent, seven seconds of the pattern
+    // The first wave, the entry, then `seconds` of the pattern.
+    o.frames = 3 * 60 + (BossLevel<B>::WALKS_IN ? 300 : 180) + 60 * seconds;
     o.cheats = {"invincibility"};
     o.screenshot = (buildDir() / name).string();
     std::string error;
@@ -111,10 +121,26 @@ TEST(BossScreenshot, TurtleBHeavenlyDescendingCarrier) {
     screenshot<BossTurtleB>(10, "boss-turtleb-10.png");
 }
 
+TEST(BossScreenshot, ProtectorHeavenlyRuneMaze) { screenshot<BossProtector>(10, "boss-protector-maze.png", 8); }
+TEST(BossScreenshot, ProtectorBHeavenlyCrystalLattices) {
+    screenshot<BossProtectorB>(11, "boss-protectorb-lattices.png");
+}
+// Every pattern of the two walkers four seconds in, for a look (run with --gtest_also_run_disabled_tests).
+TEST(BossScreenshot, DISABLED_ProtectorsEveryPattern) {
+    for (int pattern = 0; pattern < 12; ++pattern) {
+        screenshot<BossProtector>(pattern, "boss-protector-" + std::to_string(pattern) + ".png", 4);
+        screenshot<BossProtectorB>(pattern, "boss-protectorb-" + std::to_string(pattern) + ".png", 4);
+    }
+}
+
 TEST(BossFightRun, BigBushNormal) { wholeFight<BossBigBush>("Normal"); }
 TEST(BossFightRun, BigBushHeavenly) { wholeFight<BossBigBush>("Heavenly"); }
 TEST(BossFightRun, BigBushBNormal) { wholeFight<BossBigBushB>("Normal"); }
 TEST(BossFightRun, BigBushBHeavenly) { wholeFight<BossBigBushB>("Heavenly"); }
+TEST(BossFightRun, ProtectorNormal) { wholeFight<BossProtector>("Normal"); }
+TEST(BossFightRun, ProtectorHeavenly) { wholeFight<BossProtector>("Heavenly"); }
+TEST(BossFightRun, ProtectorBNormal) { wholeFight<BossProtectorB>("Normal"); }
+TEST(BossFightRun, ProtectorBHeavenly) { wholeFight<BossProtectorB>("Heavenly"); }
 TEST(BossFightRun, TurtleNormal) {
     BossLevel<BossTurtle>::entryY = 160;
     wholeFight<BossTurtle>("Normal");

@@ -34,7 +34,7 @@ TEST(GameRun, StraightIntoALevelPlaysItsWavesAndReportsWhatItReached) {
     EXPECT_EQ(r["startupStage"], 3);
     ASSERT_FALSE(r["captions"].empty());
     EXPECT_EQ(r["captions"][0], "LevelStart");
-    EXPECT_GE(r["wave"].get<int>(), 5); // the world scripts have no foes yet: each wave closes at once
+    EXPECT_EQ(r["wave"], 1); // the reef's first wave is still being fought
     ASSERT_EQ(r["players"].size(), 2u);
     EXPECT_EQ(r["players"][0]["slot"], 1);
     EXPECT_EQ(r["players"][0]["character"], 3);

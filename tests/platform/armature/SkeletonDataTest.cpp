@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,56 @@ TEST(SkeletonData, TheGolemsPosesEndIntoLoopingStances) {
         EXPECT_GE(hurt->duration, 1.5);
         EXPECT_NE(arm.findAnimation("idle"), nullptr);
         EXPECT_NE(arm.findAnimation("dead"), nullptr);
+    }
+}
+
+// The protectors: their idles with the slam, a walk with two footsteps whose hips swing a leg each way
+// (the legs must be seen to stride), "hurt" once for its 1.5 s at least, and "dead".
+TEST(SkeletonData, TheProtectorsStrideOnTwoLegs) {
+    struct Case {
+        const char* set;
+        const char* name;
+        std::vector<const char*> slams; // the idles that carry "bam"
+    };
+    for (const Case& c : {Case{"bosses1", "!Armatures/!Bosses/Protector", {"idle3", "idle4"}},
+                          Case{"bosses3", "!Armatures/!Bosses/ProtectorB", {"idle2", "idle3", "idle4"}}}) {
+        SCOPED_TRACE(c.name);
+        pf::ArmatureFactory factory;
+        factory.loadData(std::string(TORVASSE2_DATA_DIR) + "/skeletons/" + c.set + ".json");
+        ASSERT_TRUE(factory.hasArmature(c.name));
+        const auto& arm = factory.data()->armatures.find(c.name)->second;
+        ASSERT_NE(arm.findAnimation("idle"), nullptr);
+        for (const char* idle : c.slams) {
+            const pf::AnimationData* a = arm.findAnimation(idle);
+            ASSERT_NE(a, nullptr) << idle;
+            EXPECT_TRUE(a->loop);
+            ASSERT_EQ(a->events.size(), 1u) << idle;
+            EXPECT_EQ(a->events[0].label, "bam");
+        }
+        const pf::AnimationData* walk = arm.findAnimation("walk");
+        ASSERT_NE(walk, nullptr);
+        EXPECT_TRUE(walk->loop);
+        ASSERT_EQ(walk->events.size(), 2u);
+        for (const pf::FrameEventData& e : walk->events) EXPECT_EQ(e.label, "step");
+        for (const char* hip : {"leftHip", "rightHip"}) {
+            const int bone = arm.findBone(hip);
+            ASSERT_GE(bone, 0) << hip;
+            float lo = 0, hi = 0;
+            for (const pf::BoneTrack& t : walk->tracks)
+                if (t.bone == bone)
+                    for (const pf::BoneKey& k : t.keys) {
+                        lo = std::min(lo, k.rotation);
+                        hi = std::max(hi, k.rotation);
+                    }
+            EXPECT_GE(hi - lo, 0.5) << hip; // radians: about 29 degrees
+        }
+        const pf::AnimationData* hurt = arm.findAnimation("hurt");
+        ASSERT_NE(hurt, nullptr);
+        EXPECT_FALSE(hurt->loop);
+        EXPECT_GE(hurt->duration, 1.5);
+        const pf::AnimationData* dead = arm.findAnimation("dead");
+        ASSERT_NE(dead, nullptr);
+        EXPECT_FALSE(dead->loop);
     }
 }
 

@@ -787,6 +787,8 @@ def family_bones(name, size, boss=False):
         main, accent = hue_shift(main, 35), hue_shift(accent, 35)
     if base in DRAWN_APART:
         return DRAWN_APART[base](size)
+    if base == "HoverTank":
+        return tank_figure(size, variant)
     if base == "Protector" and not variant:
         main, accent = PROTECTOR_SANDSTONE
     bones = figure(fam, size, main, accent, base)
@@ -796,6 +798,8 @@ def family_bones(name, size, boss=False):
         bones = turtle_dress(bones, size, main, accent, variant)
     if base == "Protector":
         bones = protector_legs(size, main) + bones
+    if base == "BigWasp":
+        bones = wasp_dress(bones, size, main, accent)
     return bones
 
 
@@ -817,6 +821,26 @@ def turtle_dress(bones, s, main, accent, fiery):
             out.append(bone("rim", "body", "ring", s * 0.98, s * 0.8, shade(accent, 0.75) if fiery else dk))
     out += eyes(s, s * 0.04, size=0.09, gap=0.14, parent="head", iris="#ffe040" if fiery else "#202030")
     return out
+
+
+def tank_figure(s, blue):
+    """The hover tank: a wide hull on a dark skirt with a tread band, a domed turret with a lit hatch, two
+    muzzles under the hull (where its rows leave from) and a hover jet under each side. The jets are the
+    limbs, so the idles pulse them; the rest hangs on the hull, so "left" and "right" lean the whole tank.
+    The sea world's tank is the same machine in navy and ice blue."""
+    hull, light = ("#35609a", "#8fe0ff") if blue else ("#7d8048", "#ffd040")
+    dark, jet = shade(hull, 0.55), ("#bff4ff" if blue else "#ffe89a")
+    return [bone("leftLimb", None, "flame", s * 0.18, s * 0.3, jet, x=-s * 0.36, y=s * 0.42, rot=180),
+            bone("rightLimb", None, "flame", s * 0.18, s * 0.3, jet, x=s * 0.36, y=s * 0.42, rot=180),
+            bone("body", None, "rect", s * 1.06, s * 0.42, hull),
+            bone("skirt", "body", "rect", s * 1.16, s * 0.1, dark, y=s * 0.22),
+            bone("tread", "body", "stripes", s * 1.0, s * 0.1, shade(hull, 0.8), y=s * 0.3, c2=dark),
+            bone("leftMuzzle", "body", "rect", s * 0.08, s * 0.26, dark, x=-s * 0.12, y=s * 0.36),
+            bone("rightMuzzle", "body", "rect", s * 0.08, s * 0.26, dark, x=s * 0.12, y=s * 0.36),
+            bone("leftPod", "body", "hexagon", s * 0.2, s * 0.24, shade(hull, 1.2), x=-s * 0.5, y=-s * 0.02),
+            bone("rightPod", "body", "hexagon", s * 0.2, s * 0.24, shade(hull, 1.2), x=s * 0.5, y=-s * 0.02),
+            bone("turret", "body", "dome", s * 0.5, s * 0.3, shade(hull, 1.15), y=-s * 0.3),
+            bone("core", "body", "ellipse", s * 0.16, s * 0.1, light, y=-s * 0.3)]
 
 
 # --- the protectors: a sandstone walker and its ice twin, on two legs that stride ------------------
@@ -956,6 +980,51 @@ def animation(kind, name, size, labels, boss=False, loop=None, nxt=None, motion_
     a["tracks"] = tidy(motion(motion_kind or kind, d, size))
     return a
 
+# --- the giant wasps -----------------------------------------------------------------------------------
+# The two boss wasps share one figure, the bonus one in blue: a banded body with a sting under two pairs
+# of see-through wings, legs tucked under it and a pair of feelers. Their wings beat fast in every
+# animation but "dead" (a wasp hovers also while it walks, poses or is hurt); "dead" folds them away.
+WASP_BOSSES = {"!Armatures/!Bosses/BigWasp", "!Armatures/!Bosses/BigWaspB"}
+# The blue wasp: sky-blue bands on a navy body; its blue honeycomb cells in the same blues.
+VARIANT_THEMES.update({"BigWasp": ("#3a8cff", "#101c4a"), "Honeycomb": ("#4a9cff", "#123a80")})
+WASP_WINGS = ("leftLimb", "rightLimb", "leftHindWing", "rightHindWing")
+
+
+def wasp_dress(bones, s, main, accent):
+    glass = "#c8ecffa8"
+    dk = shade(accent, 0.8)
+    out = [bone("leftHindWing", None, "ellipse", s * 0.38, s * 0.22, glass, x=-s * 0.3, y=-s * 0.12, rot=-24),
+           bone("rightHindWing", None, "ellipse", s * 0.38, s * 0.22, glass, x=s * 0.3, y=-s * 0.12, rot=24),
+           bone("legs", None, "rect", s * 0.7, s * 0.05, dk, y=s * 0.08),
+           bone("legs2", None, "rect", s * 0.6, s * 0.05, dk, y=s * 0.2)]
+    for b in bones:
+        out.append(b)
+        if b["name"] == "core":  # feelers on the head
+            out += [bone("leftFeeler", "core", "rect", s * 0.03, s * 0.22, dk, x=-s * 0.08, y=-s * 0.2, rot=-25),
+                    bone("rightFeeler", "core", "rect", s * 0.03, s * 0.22, dk, x=s * 0.08, y=-s * 0.2, rot=25)]
+    return out
+
+
+def wasp_wing_tracks(kind, d):
+    """About six beats a second, each wing swinging about its root; the hind pair beats against the fore."""
+    if kind == "dead":
+        return [{"bone": w, "keys": [{"time": 0}, {"time": d, "rotation": 50 if w.startswith("left") else -50,
+                                                 "alpha": 0}]} for w in WASP_WINGS]
+    beats = max(2, int(round(d * 6)))
+    tracks = []
+    for w in WASP_WINGS:
+        sign = (1 if w.startswith("left") else -1) * (1 if "Hind" in w else -1)
+        keys = [{"time": d * k / (2 * beats), "rotation": (22 if k % 2 else -10) * sign,
+                 "scaleY": 0.7 if k % 2 else 1} for k in range(2 * beats + 1)]
+        tracks.append({"bone": w, "keys": keys})
+    return tidy(tracks)
+
+
+def wasp_armature(arm):
+    for a in arm["animations"]:
+        a["tracks"] = [t for t in a["tracks"] if t["bone"] not in WASP_WINGS] + wasp_wing_tracks(a["name"], a["duration"])
+    return arm
+
 
 def armature(name, size, anims, boss=False):
     arm = {"name": name, "bones": family_bones(name, size),
@@ -967,6 +1036,8 @@ def armature(name, size, anims, boss=False):
         for a in arm["animations"]:
             if a["name"] == "walk":
                 a["tracks"] += tidy(protector_strides(a["duration"]))
+    if name in WASP_BOSSES:
+        wasp_armature(arm)
     return arm
 
 

@@ -61,12 +61,14 @@ HoneycombB::HoneycombB(SpawnParams params) : Honeycomb(*honeycombLook(true), std
 
 Honeycomb::Honeycomb(const Look& look, SpawnParams params) : look_(&look) {
     graphic = look.graphic;
-    tileFields(*this, 0, look.hp);
+    // Its figure is fitted to the open tile (init adds 6 to 32); closed, it is hit only within 6 px.
+    tileFields(*this, 32, look.hp);
     particle = {.texture = look.hexagonTexture, .max = 80, .size = 0.7, .alpha = 0.5, .color = look.colour};
     dieSound = look.dieSound;
     hitSound = look.hitSound;
     init(params);
     if (killed) return;
+    radius = 6;
     // Closed, the tile is only its shadow (still hit by shots that come within its small radius); in
     // survival the yellow tile opens straight away.
     if (look.opensInSurvival && kit::survivalMode())

@@ -7,8 +7,10 @@
 #include "core/Level.h"
 #include "core/Main.h"
 #include "core/Options.h"
+#include "menus/LayoutText.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuWidgets.h"
+#include "menus/MyEmotes.h"
 #include "menus/MySelector.h"
 #include "mobile/VerifyTool.h"
 #include "platform/display/Quad.h"
@@ -16,31 +18,6 @@
 #include "text/Dialogue.h"
 
 namespace {
-
-// Placeholder portrait: frame p + 1 shows speaker p as a tinted panel with the number on it.
-class DialoguePortrait : public pf::Clip {
-public:
-    static constexpr int FRAMES = 106;
-    static constexpr float SIZE = 160;
-    int costume = 1;
-    DialoguePortrait() : pf::Clip(FRAMES) {
-        panel_ = &addChild(std::make_unique<pf::Quad>(SIZE, SIZE, 0x404860));
-        label_ = &addChild(menuText("", SIZE, 40, 28));
-        label_->setY(SIZE / 2 - 20);
-        setTouchable(false);
-    }
-
-protected:
-    void onFrameEntered(int frame) override {
-        const uint32_t hue = uint32_t(frame) * 2654435761u;
-        panel_->setColor(0x303030 | (hue & 0x7F7F7F));
-        label_->setText(frame > 1 ? std::to_string(frame - 1) : "");
-    }
-
-private:
-    pf::Quad* panel_ = nullptr;
-    pf::TextField* label_ = nullptr;
-};
 
 // The controls picture: 1 nothing, 2 pointer, 3 keyboard, 4 controller.
 class ControlsPicture : public pf::Clip {
@@ -54,7 +31,7 @@ protected:
     void onFrameEntered(int frame) override {
         static const char* const names[] = {"", "Mouse: drag to move", "Keys: arrows, Z, X, Shift",
                                             "Pad: stick, A, B, triggers"};
-        label_->setText(names[frame >= 1 && frame <= 4 ? frame - 1 : 0]);
+        label_->setText(LayoutText::local(names[frame >= 1 && frame <= 4 ? frame - 1 : 0]));
     }
 
 private:
@@ -129,8 +106,8 @@ void MainMenu::nextDialogue(bool fade) {
         const int column = Options::language >= 0 && Options::language < 6 ? Options::language : 0;
         if (auto* text = elementAs<pf::TextField>("t0"))
             text->setText(Dialogue::rowAt(currentDialogue, line)[std::size_t(column)]);
-        if (auto* portrait = elementAs<DialoguePortrait>("r0")) {
-            portrait->costume = 1;
+        if (auto* portrait = elementAs<MyEmotes>("r0")) {
+            portrait->skin = 1;
             portrait->gotoAndStop(Dialogue::portraitAt(currentDialogue, line) + 1);
         }
     } else {
@@ -148,7 +125,7 @@ void MainMenu::endDialogue() {
 }
 
 void MainMenu::layoutDialogue(pf::Clip& m) {
-    m.place("r0", std::make_unique<DialoguePortrait>(), 60, 380);
+    m.place("r0", std::make_unique<MyEmotes>(), 60, 380);
     m.place("t0", menuText("", 560, 120, 24, menuart::TEXT_COLOUR, pf::HAlign::Left), 240, 400);
     m.place("b0", std::make_unique<MenuButton>(">>", 90, 50), 740, 550);
     m.place("b2", std::make_unique<ControlsPicture>(), 250, 80);

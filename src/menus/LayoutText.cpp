@@ -181,6 +181,13 @@ const std::map<std::string_view, Row>& table() {
             {"已删除。游戏将从头开始这一部分。", "Deleted. The game starts that part afresh.",
              "Borrado. El juego empieza esa parte de cero.", "Apagado. O jogo recomeça essa parte do zero.",
              "Gelöscht. Das Spiel beginnt diesen Teil von vorn.", "Supprimé. Le jeu reprend cette partie à zéro."},
+            // The controls pictures of the dialogue's tips.
+            {"鼠标：拖动来移动", "Mouse: drag to move", "Ratón: arrastra para moverte", "Mouse: arraste para mover",
+             "Maus: ziehen zum Bewegen", "Souris : glisser pour bouger"},
+            {"键盘：方向键、Z、X、Shift", "Keys: arrows, Z, X, Shift", "Teclas: flechas, Z, X, Shift",
+             "Teclas: setas, Z, X, Shift", "Tasten: Pfeile, Z, X, Umschalt", "Touches : flèches, Z, X, Maj"},
+            {"手柄：摇杆、A、B、扳机", "Pad: stick, A, B, triggers", "Mando: stick, A, B, gatillos",
+             "Controle: analógico, A, B, gatilhos", "Pad: Stick, A, B, Trigger", "Manette : stick, A, B, gâchettes"},
             // Pause, results and notices.
             {"暂停", "Paused", "Pausa", "Pausado", "Pause", "Pause"},
             {"继续", "Resume", "Continuar", "Continuar", "Weiter", "Reprendre"},

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Foes/FoeKindFixture.h"
 #include "Foes/WallTiles.h"
 #include "platform/armature/Armature.h"
@@ -19,6 +21,10 @@ TEST_F(FoeKindTest, HoneycombStaysClosedUntilItsFirstTick) {
     EXPECT_EQ(tile->armature->currentAnimation(), "in");
     frame();
     EXPECT_TRUE(tile->armatureSprite->visible());
+    // Shown, the tile is drawn at its open size: its figure covers the 38 px that stop the shots.
+    const pf::Armature& a = *tile->armature;
+    const pf::PartDisplay& body = a.boneDisplay(a.data().findBone("body"));
+    EXPECT_NEAR(std::max(body.width, body.height) * a.scaleX() * a.artScale(), 2.2 * 38, 0.01);
 
     Options::survivalMode = true;
     Honeycomb* open = Foe::spawn<Honeycomb>();

@@ -12,6 +12,8 @@
 #include "Foes/BossProtectorB.h"
 #include "Foes/BossTurtle.h"
 #include "Foes/BossTurtleB.h"
+#include "Foes/BossWasp.h"
+#include "Foes/BossWaspB.h"
 #include "core/Game.h"
 #include "core/Level.h"
 #include "core/Options.h"
@@ -132,6 +134,15 @@ TEST(BossScreenshot, DISABLED_ProtectorsEveryPattern) {
         screenshot<BossProtectorB>(pattern, "boss-protectorb-" + std::to_string(pattern) + ".png", 4);
     }
 }
+TEST(BossScreenshot, WaspHeavenlyThrownBallsOverHoneycombRows) { screenshot<BossWasp>(7, "boss-wasp-7.png"); }
+TEST(BossScreenshot, WaspBHeavenlyCage) { screenshot<BossWaspB>(11, "boss-waspb-11.png"); }
+// Every pattern of the two wasps seven seconds in, for a look (run with --gtest_also_run_disabled_tests).
+TEST(BossScreenshot, DISABLED_WaspsEveryPattern) {
+    for (int pattern = 0; pattern < 12; ++pattern) {
+        screenshot<BossWasp>(pattern, "boss-wasp-" + std::to_string(pattern) + ".png");
+        screenshot<BossWaspB>(pattern, "boss-waspb-" + std::to_string(pattern) + ".png");
+    }
+}
 
 TEST(BossFightRun, BigBushNormal) { wholeFight<BossBigBush>("Normal"); }
 TEST(BossFightRun, BigBushHeavenly) { wholeFight<BossBigBush>("Heavenly"); }
@@ -157,3 +168,7 @@ TEST(BossFightRun, TurtleBHeavenly) {
     BossLevel<BossTurtleB>::entryY = 160;
     wholeFight<BossTurtleB>("Heavenly");
 }
+TEST(BossFightRun, WaspNormal) { wholeFight<BossWasp>("Normal"); }
+TEST(BossFightRun, WaspHeavenly) { wholeFight<BossWasp>("Heavenly"); }
+TEST(BossFightRun, WaspBNormal) { wholeFight<BossWaspB>("Normal"); }
+TEST(BossFightRun, WaspBHeavenly) { wholeFight<BossWaspB>("Heavenly"); }

@@ -227,3 +227,45 @@ TEST(SkeletonData, TheTurtlesPatternAnimationsStomp) {
         }
     }
 }
+
+// The wasps' patterns play their idles, walk legs and poses by name, and a pattern change waits on "hurt";
+// their wings beat in every one of them but "dead".
+TEST(SkeletonData, TheWaspsAnimationsAndBeatingWings) {
+    struct Case {
+        const char* factory;
+        const char* armature;
+        std::vector<const char*> animations;
+    };
+    const Case cases[] = {
+        {"bosses1", "!Armatures/!Bosses/BigWasp",
+         {"idle", "idle2", "idle3", "idle4", "idle5", "idle6", "idle7", "left", "right", "hurt"}},
+        {"bosses4", "!Armatures/!Bosses/BigWaspB",
+         {"idle", "idle2", "idle3", "idle4", "idle5", "idle6", "left", "right", "hurt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.armature);
+        pf::ArmatureFactory factory;
+        factory.loadData(std::string(TORVASSE2_DATA_DIR) + "/skeletons/" + c.factory + ".json");
+        ASSERT_TRUE(factory.hasArmature(c.armature));
+        const auto& arm = factory.data()->armatures.find(c.armature)->second;
+        int wing = -1;
+        for (std::size_t k = 0; k < arm.bones.size(); ++k)
+            if (arm.bones[k].name == "leftLimb") wing = int(k);
+        ASSERT_GE(wing, 0);
+        for (const char* name : c.animations) {
+            SCOPED_TRACE(name);
+            const pf::AnimationData* a = arm.findAnimation(name);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->loop, std::string(name) != "hurt");
+            float lo = 1e9f, hi = -1e9f;
+            for (const pf::BoneTrack& t : a->tracks)
+                if (t.bone == wing)
+                    for (const pf::BoneKey& k : t.keys) lo = std::min(lo, k.rotation), hi = std::max(hi, k.rotation);
+            EXPECT_GE(hi - lo, 0.3) << "the wing hardly moves"; // radians
+        }
+        EXPECT_GE(arm.findAnimation("hurt")->duration, 1.5);
+        const pf::AnimationData* dead = arm.findAnimation("dead");
+        ASSERT_NE(dead, nullptr);
+        EXPECT_FALSE(dead->loop);
+    }
+}

@@ -105,6 +105,8 @@ void Game::init() {
     if (Options::extraBomb2) ++bombs, ++maxBombs;
     if (Options::survivalMode) bombs = 1;
 
+    // The menus' live background gives way to the level's own.
+    if (Main::mainMenu) Main::mainMenu->clearBG();
     // A restart may come while the previous level still exists.
     if (level) level->finishLevel(false);
     releaseRetiredLevel();

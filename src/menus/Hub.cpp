@@ -103,7 +103,8 @@ void MainMenu::initHubMenu() {
 
     showSelector();
     BGM::play(mainMenuBGM);
-    // A live menu background would be made here; none is chosen until the gallery has one.
+    // The background chosen in the gallery comes back after a level removed it.
+    if (!liveBackground()) createBG();
 
     backButton = "b9";
     removeJoinCheck();

@@ -10,6 +10,7 @@
 #include "core/Level.h"
 #include "core/Main.h"
 #include "core/Options.h"
+#include "core/SaveData.h"
 #include "menus/MySelector.h"
 #include "combat/Player.h"
 #include "combat/Players/Brodin.h"
@@ -27,6 +28,7 @@ MainMenu::MainMenu() : itemList(&Unlockables::PLAYERS) {
     registerFrames();
     createSelector();
     galleryHandler_ = addEnterFrame([this] { updateGallery(); });
+    SaveData::onFileLoaded = [this] { saveFileRead(); };
     // The particle system belongs to the core's effects, started by the third start-up step unless the
     // renderer failed.
     // The player select screens register their own frames.
@@ -35,6 +37,7 @@ MainMenu::MainMenu() : itemList(&Unlockables::PLAYERS) {
 
 MainMenu::~MainMenu() {
     if (galleryHandler_) removeEnterFrame(galleryHandler_);
+    SaveData::onFileLoaded = nullptr;
 }
 
 // One line per frame: the frame, what the editor placed on it, its set-up. Screens hook in by filling
@@ -44,14 +47,14 @@ const std::vector<MainMenu::FrameEntry>& MainMenu::frameTable() {
         {SPLASH, &MainMenu::layoutSplash, &MainMenu::initSplash},
         {INTRO, nullptr, &MainMenu::initIntro},
         {TITLE, &MainMenu::layoutTitle, &MainMenu::initMainMenu},
-        {MEDALS, nullptr, nullptr},          // medals: initMedalsMenu
-        {CREDITS, nullptr, nullptr},         // credits: initCreditsMenu
+        {MEDALS, &MainMenu::layoutMedals, &MainMenu::initMedalsMenu},
+        {CREDITS, &MainMenu::layoutCredits, &MainMenu::initCreditsMenu},
         {LEVEL_SELECT, &MainMenu::layoutLevelSelect, &MainMenu::initLevelMenu},
         {PLAYER_SELECT, nullptr, nullptr},   // player select: initPlayerMenu
         {OPTIONS, &MainMenu::layoutOptions, &MainMenu::initOptionsMenu},
         {CHEATS, &MainMenu::layoutCheats, &MainMenu::initCheatsMenu},
         {HANDICAPS, &MainMenu::layoutHandicaps, &MainMenu::initHandicapsMenu},
-        {GALLERY, nullptr, nullptr},         // gallery: initGalleryMenu
+        {GALLERY, &MainMenu::layoutGallery, &MainMenu::initGalleryMenu},
         {SHOP, &MainMenu::layoutShop, &MainMenu::initShopMenu},
         {HUB, &MainMenu::layoutHub, &MainMenu::initHubMenu},
         {BUY, &MainMenu::layoutBuy, &MainMenu::initBuyMenu},
@@ -68,10 +71,10 @@ const std::vector<MainMenu::FrameEntry>& MainMenu::frameTable() {
         {PLAYER_SELECT_2, nullptr, nullptr}, // second player select: initPlayerMenu2
         {SCREENSHOTS, nullptr, nullptr},
         {EMPTY, nullptr, nullptr},
-        {TRANSFER, nullptr, nullptr},        // save transfer: initTransferMenu
-        {LOAD, nullptr, nullptr},            // load: initLoadMenu
-        {LOADED, nullptr, nullptr},          // loaded: initLoadedMenu
-        {LEADERBOARDS, nullptr, nullptr},    // leaderboards: initLeaderboards
+        {TRANSFER, &MainMenu::layoutTransfer, &MainMenu::initTransferMenu},
+        {LOAD, &MainMenu::layoutLoad, &MainMenu::initLoadMenu},
+        {LOADED, &MainMenu::layoutLoaded, &MainMenu::initLoadedMenu},
+        {LEADERBOARDS, &MainMenu::layoutLeaderboards, &MainMenu::initLeaderboards},
     };
     return table;
 }
@@ -199,16 +202,11 @@ std::string MainMenu::doubleDigitFormat(unsigned value) {
     return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
 }
 
-// ---- stand-ins the later screens replace ----
-
-void MainMenu::updateGallery() {}
-void MainMenu::clearBG() {}
-
 void MainMenu::handleInputs() { BaseMenu::handleInputs(); }
 
 void MainMenu::reset() {
     mainMenuBGM = BGM::MENU;
-    mainMenuBG = false;
+    mainMenuBG = nullptr;
     initClick = false;
     newPlayerFlag = newCostumeFlag = newWeaponFlag = newCheatFlag = newHandicapFlag = false;
     levelComplete = true;

@@ -21,7 +21,10 @@ namespace pf {
 class TextField;
 }
 
+class Background;
 class LevelData;
+struct BgStageRow;
+struct Medal;
 struct UnlockRow;
 struct UnlockDisplay;
 
@@ -32,8 +35,8 @@ public:
 
     // ---- class-level fields ----
     static inline std::string mainMenuBGM = "MenuTheme";
-    // The live background picked in the gallery (none until the gallery sets one).
-    static inline bool mainMenuBG = false;
+    // The definition of the last live menu background made (none until the gallery sets one).
+    static inline const BgStageRow* mainMenuBG = nullptr;
     static inline bool initClick = false;
     static inline bool newPlayerFlag = false, newCostumeFlag = false, newWeaponFlag = false;
     static inline bool newCheatFlag = false, newHandicapFlag = false;
@@ -158,13 +161,55 @@ public:
     void showCheat(const UnlockDisplay& row);
     void clearCheatBox();
 
-    // ---- gallery (frame 11) ----
+    // ---- medals and credits (frames 4, 5; MedalsScreen.cpp) ----
+    void layoutMedals(pf::Clip& m);
+    void layoutCredits(pf::Clip& m);
+    void initMedalsMenu();
+    void showMedal(const Medal& medal);
+    void hideMedal();
+    void hideMedals();
+    static std::string leadingZero(long long n);
+    void initCreditsMenu();
+
+    // ---- gallery (frame 11; GalleryScreen.cpp) ----
+    static constexpr int BG_STEP_DELAY = 5;
+    static const std::array<const char*, 15> BORDER_NAMES;
     int selectedMusic = 0, selectedBG = 0;
-    int BGworld = 1, BGlevel = 1;
     int BGdelay = 0;
-    // The live menu background, run every frame.
-    void updateGallery();
+    void layoutGallery(pf::Clip& m);
+    void initGalleryMenu();
+    void clearGallery();
+    void createBG(const BgStageRow* definition = nullptr);
     void clearBG();
+    // The menu clip's per-frame handler: the live background moves at a third of real time in the menus.
+    void updateGallery();
+    bool musicIsLocked() const;
+    bool BGIsLocked();
+    bool borderIsLocked() const { return false; }
+    void nextMusic();
+    void prevMusic();
+    void selectMusic();
+    void nextBG();
+    void prevBG();
+    void selectBG(bool fade = false);
+    void nextBorder();
+    void prevBorder();
+    void selectBorder(bool showName = true);
+    void setBorderName();
+    // The live background on the game root, or null.
+    Background* liveBackground() const;
+    int backgroundWorld() const { return BGworld; }
+    int backgroundSlot() const { return BGlevel; }
+
+    // ---- save transfer, load and loaded (frames 33, 34, 35; TransferScreen.cpp) ----
+    void layoutTransfer(pf::Clip& m);
+    void layoutLoad(pf::Clip& m);
+    void layoutLoaded(pf::Clip& m);
+    void initTransferMenu();
+    void initLoadMenu();
+    void initLoadedMenu();
+    // The save store's hook when a chosen file has been read.
+    void saveFileRead();
 
     // ---- join panels and player select (frames 7, 26) ----
     // Frames after a player left during which nobody can join.
@@ -246,10 +291,28 @@ public:
     void initControlMenu();
 
 
-    // ---- leaderboards (frame 36) ----
+    // ---- leaderboards (frame 36; LeaderboardsScreen.cpp) ----
+    static constexpr int TOTAL_BOARD = 11;
     int leaderLevel = 0, leaderWorld = 0, scoreScope = 0, iii = 0;
     static inline const std::array<std::string, 4> SCORE_SCOPES = {"getTop", "getUser", "getTopFriends",
                                                                    "getUserFriends"};
+    // One row an online score service would fill.
+    struct ScoreEntry {
+        std::string player;
+        double score = 0;
+        int rank = 0;
+    };
+    void layoutLeaderboards(pf::Clip& m);
+    void initLeaderboards();
+    void increaseLeaderboard();
+    void decreaseLeaderboard();
+    void increaseScope();
+    void decreaseScope();
+    void updateLeaderOptions();
+    void getScores();
+    void clearScores2();
+    // No score service in this edition: nothing is shown.
+    void displayScore(const ScoreEntry&, int = 1) {}
 
     // ---- gameplay touch overlay (frame 20; GameplayScreen.cpp) ----
     int fireTouchID = -1, joystickTouchID = -1;
@@ -312,5 +375,8 @@ private:
     // Where each results line rests, so a second bounce starts from its place.
     std::map<const pf::DisplayObject*, std::optional<float>> endHomes_;
     int galleryHandler_ = 0;
+    // gallery: the level of the background last tested by the lock rule, and the live background
+    int BGworld = 1, BGlevel = 1;
+    pf::WeakRef<pf::DisplayObject> bg;
     int joinHandler_ = 0; // player select
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <variant>
 
+#include "core/Background.h"
 #include "core/Main.h"
 #include "core/Options.h"
 #include "core/SaveData.h"
@@ -267,7 +268,9 @@ void MainMenu::updateOptions() {
     };
     place("s3", "t3", Options::backgroundBrightness);
     place("s4", "t4", Options::particleMultiplier);
-    // No live menu background is shown until the gallery picks one, so there is no darkening to follow.
+    // The live menu background darkens as a level's does.
+    if (Background* live = liveBackground(); live && live->dark)
+        live->dark->setAlpha(float(1 - Options::backgroundBrightness));
     for (const TickRow& row : TICK_ROWS)
         if (const bool* value = boolSetting(row.setting)) setTickBox(clipElement(row.tick), *value);
     for (const DifficultyRow& row : DIFFICULTY_ROWS)

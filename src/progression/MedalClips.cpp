@@ -6,6 +6,7 @@
 
 #include "core/Main.h"
 #include "core/Options.h"
+#include "menus/MenuWidgets.h"
 #include "platform/assets/VectorClip.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/Image.h"
@@ -46,14 +47,22 @@ pf::TexturePtr MyMedals::medalTexture(int frame) {
     const double r = frame == 1 ? 0.5 : 0.55 + 0.45 * std::cos(2 * PI * hue);
     const double g = frame == 1 ? 0.5 : 0.55 + 0.45 * std::cos(2 * PI * (hue - 1.0 / 3));
     const double b = frame == 1 ? 0.5 : 0.55 + 0.45 * std::cos(2 * PI * (hue - 2.0 / 3));
-    cairo_set_source_rgb(cr, 0.8, 0.15, 0.2);
+    // A medal not yet earned is grey all over, ribbon and rim too, so it reads as locked at a glance.
+    const bool locked = frame == LOCKED;
+    if (locked)
+        cairo_set_source_rgb(cr, 0.35, 0.36, 0.4);
+    else
+        cairo_set_source_rgb(cr, 0.8, 0.15, 0.2);
     cairo_move_to(cr, 20, 0);
     cairo_line_to(cr, 32, 26);
     cairo_line_to(cr, 44, 0);
     cairo_close_path(cr);
     cairo_fill(cr);
     cairo_arc(cr, 32, 38, 22, 0, 2 * PI);
-    cairo_set_source_rgb(cr, 0.95, 0.78, 0.25);
+    if (locked)
+        cairo_set_source_rgb(cr, 0.55, 0.56, 0.6);
+    else
+        cairo_set_source_rgb(cr, 0.95, 0.78, 0.25);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 3);
     cairo_set_source_rgb(cr, 0.35, 0.25, 0.05);
@@ -61,25 +70,30 @@ pf::TexturePtr MyMedals::medalTexture(int frame) {
     cairo_arc(cr, 32, 38, 15, 0, 2 * PI);
     cairo_set_source_rgb(cr, r, g, b);
     cairo_fill(cr);
-    // A star on the face: every medal alike, the colour tells them apart.
-    cairo_set_source_rgb(cr, 1, 1, 0.9);
-    for (int k = 0; k < 10; ++k) {
-        const double a = -PI / 2 + k * PI / 5;
-        const double rr = k % 2 ? 5 : 11;
-        if (k == 0)
-            cairo_move_to(cr, 32 + rr * std::cos(a), 38 + rr * std::sin(a));
-        else
-            cairo_line_to(cr, 32 + rr * std::cos(a), 38 + rr * std::sin(a));
+    // The face's number tells medals of a like colour apart; the locked look has none.
+    if (!locked) {
+        const std::string number = std::to_string(frame - 1);
+        cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(cr, number.size() > 1 ? 15 : 18);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, number.c_str(), &e);
+        cairo_move_to(cr, 32 - e.width / 2 - e.x_bearing, 38 - e.height / 2 - e.y_bearing);
+        cairo_text_path(cr, number.c_str());
+        cairo_set_source_rgb(cr, 0.08, 0.08, 0.12);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke_preserve(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
     }
-    cairo_close_path(cr);
-    cairo_fill(cr);
     auto texture = pf::Texture::fromBitmap(canvas.toBitmap());
     cache[frame] = texture;
     return texture;
 }
 
-MyMedals::MyMedals() : pf::Clip(FRAMES) {
+MyMedals::MyMedals(const Medal* shown) : pf::Clip(FRAMES), medal(shown) {
     face_ = &addChild(std::make_unique<pf::Image>(medalTexture(1)));
+    addChild(std::make_unique<MenuGlow>(SIZE, SIZE, false));
+    setTouchGroup(true);
     setTouchable(false);
     stop();
 }

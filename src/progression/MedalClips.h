@@ -1,21 +1,28 @@
 #pragma once
 // The pictures inside the medal toast: the medal icon clip and the two contents of the popup, the medal
 // content (name, prize and icon of the popup's medal) and the message content (the rank line).
+#include "menus/BaseMenu.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Texture.h"
+
+struct Medal;
 
 namespace pf {
 class Image;
 class TextField;
 } // namespace pf
 
-// A medal icon: frame = the medal's icon number; frame 1 is the grey look of a medal not yet earned.
-class MyMedals : public pf::Clip {
+// A medal icon: frame = the medal's icon number; frame 1 is the grey look of a medal not yet earned. It
+// remembers the medal it stands for and has a `glow` highlight (1 normal, 2 hovered, 3 pressed) for the
+// medals screen, where the cursor frames it from its centre.
+class MyMedals : public pf::Clip, public BaseMenu::MedalIcon {
 public:
     static constexpr int FRAMES = 76;
+    static constexpr int LOCKED = 1;
     static constexpr float SIZE = 64;
-    MyMedals();
+    explicit MyMedals(const Medal* shown = nullptr);
     static pf::TexturePtr medalTexture(int frame);
+    const Medal* medal = nullptr;
 
 protected:
     void onFrameEntered(int frame) override;

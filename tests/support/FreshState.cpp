@@ -76,6 +76,7 @@ void resetClassState() {
     pf::LocalTime::fixedOffset.reset();
     Main::textures = Main::textures2 = Main::textures3 = Main::textures4 = nullptr;
     MainMenu::fireButtonDown = MainMenu::specialBullet = false;
-    MainMenu::dialogueOn = MainMenu::mainMenuBG = false;
+    MainMenu::dialogueOn = false;
+    MainMenu::mainMenuBG = nullptr;
     MainMenu::levelComplete = true;
 }

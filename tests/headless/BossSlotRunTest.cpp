@@ -1,0 +1,78 @@
+// The worlds' boss slots played by the headless runner from the hub's start, with the fire held and no hit
+// taken: a boss that fights is shot down to "LevelComplete" and its score is earned; one still standing in
+// for its fight holds its wave.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Slot {
+    int world, slot;
+    const char* boss;
+    int bossScore; // 0: the boss still stands in for its fight
+};
+
+fs::path scratch(const std::string& name) {
+    return fs::temp_directory_path() / ("torvasse2-bossslot-" + std::to_string(::getpid()) + "-" + name);
+}
+
+nlohmann::json runSlot(const Slot& s, const std::string& difficulty, int frames) {
+    const std::string name = std::to_string(s.world) + "-" + std::to_string(s.slot) + difficulty;
+    const auto input = scratch(name + ".txt"), report = scratch(name + ".json");
+    std::ofstream(input) << "0 main0 down\n";
+    const std::string cmd = std::string(TORVASSE2_HEADLESS_BIN) + " --world " + std::to_string(s.world) +
+                            " --slot " + std::to_string(s.slot) + " --difficulty " + difficulty +
+                            " --cheats invincibility --frames " + std::to_string(frames) + " --input " +
+                            input.string() + " --report " + report.string();
+    const int code = WEXITSTATUS(std::system(cmd.c_str()));
+    nlohmann::json r = nlohmann::json{{"exit", code}};
+    if (code == 0) {
+        std::ifstream in(report);
+        r = nlohmann::json::parse(in);
+    }
+    fs::remove(input);
+    fs::remove(report);
+    return r;
+}
+
+bool shows(const nlohmann::json& r, const std::string& caption) {
+    if (!r.contains("captions")) return false;
+    const auto& c = r["captions"];
+    return std::find(c.begin(), c.end(), caption) != c.end();
+}
+
+class BossSlotRun : public testing::TestWithParam<Slot> {};
+
+} // namespace
+
+TEST_P(BossSlotRun, TheBossComesAndIsShotDownOrHoldsItsWave) {
+    const Slot& s = GetParam();
+    for (const std::string difficulty : {"Normal", "Heavenly"}) {
+        SCOPED_TRACE(std::string(s.boss) + " " + difficulty);
+        const auto r = runSlot(s, difficulty, s.bossScore ? 36000 : 4000);
+        ASSERT_FALSE(r.contains("exit")) << r.dump();
+        EXPECT_TRUE(shows(r, "BossIncoming"));
+        if (s.bossScore) {
+            EXPECT_TRUE(shows(r, "LevelComplete")) << r["captions"].dump();
+            EXPECT_GE(r["score"]["foes"].get<int>(), s.bossScore);
+        } else {
+            EXPECT_EQ(r["wave"], 2);
+            EXPECT_GE(r["foes"].get<int>(), 1);
+            EXPECT_FALSE(shows(r, "LevelComplete"));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, BossSlotRun,
+                         testing::Values(Slot{2, 5, "BossTurtle", 8000}, Slot{2, 6, "BossTankB", 10000},
+                                         Slot{3, 5, "BossProtector", 8500}, Slot{3, 6, "BossGodlyB", 0}),
+                         [](const testing::TestParamInfo<Slot>& info) { return std::string(info.param.boss); });

@@ -1,7 +1,13 @@
 #pragma once
-// The golems, the largest ordinary foes. The ice golem so far only takes its place, takes hits and is
-// scored like the real one: its wings and volleys are still to come.
+// The golems, the largest ordinary foes: the desert's rock golem (the mini-boss of 3-4) and the snow's ice
+// golem. So far they only take their place, take hits and are scored like the real ones: their wings and
+// volleys are still to come.
 #include "combat/FoeKit.h"
+
+class GolemRock : public Foe {
+public:
+    explicit GolemRock(SpawnParams params = {});
+};
 
 class GolemIce : public Foe {
 public:

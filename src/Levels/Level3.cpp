@@ -9,7 +9,7 @@
 #include "Foes/BossGodlyB.h"
 #include "Foes/BossProtector.h"
 #include "Foes/Cacti.h"
-#include "Foes/GolemRock.h"
+#include "Foes/Golems.h"
 #include "Foes/GullButterflyIdol.h"
 #include "Foes/Idols.h"
 #include "Foes/Monoliths.h"

@@ -312,7 +312,29 @@ void PlayerMenu::prevCharacter() {
     updateCharacter();
 }
 
-// ---- the costume ----
+// ---- the costume and the sub weapon ----
+
+// Both choices show in the same boxes and step the same way over their rows: `field` is the player's
+// option they set, `shown` what it shows.
+void PlayerMenu::showChoice(const UnlockDisplay& d) {
+    if (pf::Clip* picture = clipElement("s2")) {
+        picture->gotoAndStop(d.icon);
+        hideGlow(picture);
+    }
+    setText(*this, "t2", d.name);
+    setText(*this, "t3", d.desc);
+}
+
+void PlayerMenu::stepChoice(int& field, int by, int count, int first, UnlockDisplay (PlayerMenu::*shown)() const) {
+    field = stepTo(field, by, count, first, [this, &field, shown](int candidate) {
+        const int keep = field;
+        field = candidate;
+        const bool open = (this->*shown)().unlocked;
+        field = keep;
+        return open;
+    });
+    showChoice((this->*shown)());
+}
 
 UnlockDisplay PlayerMenu::getCostume() const {
     const auto rows = Unlockables::getCostumes(characterRow());
@@ -321,41 +343,9 @@ UnlockDisplay PlayerMenu::getCostume() const {
     return Unlockables::get(*rows[std::size_t(i)]);
 }
 
-void PlayerMenu::updateCostume() {
-    const UnlockDisplay d = getCostume();
-    if (pf::Clip* picture = clipElement("s2")) {
-        picture->gotoAndStop(d.icon);
-        hideGlow(picture);
-    }
-    setText(*this, "t2", d.name);
-    setText(*this, "t3", d.desc);
-}
-
-void PlayerMenu::nextCostume() {
-    int& skin = Options::playerSkin[slot()];
-    skin = stepTo(skin, 1, COSTUMES, 1, [this, &skin](int c) {
-        const int keep = skin;
-        skin = c;
-        const bool open = getCostume().unlocked;
-        skin = keep;
-        return open;
-    });
-    updateCostume();
-}
-
-void PlayerMenu::prevCostume() {
-    int& skin = Options::playerSkin[slot()];
-    skin = stepTo(skin, -1, COSTUMES, 1, [this, &skin](int c) {
-        const int keep = skin;
-        skin = c;
-        const bool open = getCostume().unlocked;
-        skin = keep;
-        return open;
-    });
-    updateCostume();
-}
-
-// ---- the sub weapon ----
+void PlayerMenu::updateCostume() { showChoice(getCostume()); }
+void PlayerMenu::nextCostume() { stepChoice(Options::playerSkin[slot()], 1, COSTUMES, 1, &PlayerMenu::getCostume); }
+void PlayerMenu::prevCostume() { stepChoice(Options::playerSkin[slot()], -1, COSTUMES, 1, &PlayerMenu::getCostume); }
 
 UnlockDisplay PlayerMenu::getWeapon() const {
     const auto rows = Unlockables::getWeapons(characterRow());
@@ -364,39 +354,9 @@ UnlockDisplay PlayerMenu::getWeapon() const {
     return Unlockables::get(*rows[std::size_t(i)]);
 }
 
-void PlayerMenu::updateWeapon() {
-    const UnlockDisplay d = getWeapon();
-    if (pf::Clip* picture = clipElement("s2")) {
-        picture->gotoAndStop(d.icon);
-        hideGlow(picture);
-    }
-    setText(*this, "t2", d.name);
-    setText(*this, "t3", d.desc);
-}
-
-void PlayerMenu::nextWeapon() {
-    int& sub = Options::playerSub[slot()];
-    sub = stepTo(sub, 1, WEAPONS, 0, [this, &sub](int w) {
-        const int keep = sub;
-        sub = w;
-        const bool open = getWeapon().unlocked;
-        sub = keep;
-        return open;
-    });
-    updateWeapon();
-}
-
-void PlayerMenu::prevWeapon() {
-    int& sub = Options::playerSub[slot()];
-    sub = stepTo(sub, -1, WEAPONS, 0, [this, &sub](int w) {
-        const int keep = sub;
-        sub = w;
-        const bool open = getWeapon().unlocked;
-        sub = keep;
-        return open;
-    });
-    updateWeapon();
-}
+void PlayerMenu::updateWeapon() { showChoice(getWeapon()); }
+void PlayerMenu::nextWeapon() { stepChoice(Options::playerSub[slot()], 1, WEAPONS, 0, &PlayerMenu::getWeapon); }
+void PlayerMenu::prevWeapon() { stepChoice(Options::playerSub[slot()], -1, WEAPONS, 0, &PlayerMenu::getWeapon); }
 
 // ---- leaving and starting ----
 

@@ -74,5 +74,7 @@ private:
     // A step whose choice has exactly one unlocked entry is passed over in the direction of travel.
     bool skipStep(std::size_t unlocked);
     void setUpChoice(void (PlayerMenu::*show)(), void (PlayerMenu::*prev)(), void (PlayerMenu::*next)());
+    void showChoice(const UnlockDisplay& d);
+    void stepChoice(int& field, int by, int count, int first, UnlockDisplay (PlayerMenu::*shown)() const);
     int inputHandler_ = 0;
 };

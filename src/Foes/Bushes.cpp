@@ -428,6 +428,7 @@ void BushBlackBig::onDeath() {
     for (const auto& [dx, dy] : SPREAD) spawnChild<BushBlack>({x0 + dx, y0 + dy});
     if (armature) armature->play("dead");
     deathWave();
+    kit::originAt(*this);
     bulletWave("RedDot", 7);
     kit::shake(5);
 }

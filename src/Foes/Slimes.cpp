@@ -311,6 +311,7 @@ void SlimeRedBig::onDeath() {
     spawnDiagonals<SlimeRed>();
     if (armature) armature->play("dead");
     deathWave();
+    kit::originAt(*this);
     bulletWave("RedDot", 7);
 }
 

@@ -299,7 +299,7 @@ void MonolithCosmicSmall::pattern() {
 
 void MonolithCosmicSmall::onComplete(const pf::ArmatureEvent& event) {
     Foe::onComplete(event);
-    if (event.name != "in" || !armature) return;
+    if (event.name != "in" || !armature || dead) return;
     armature->play("idle");
     if (platform) platform->setVisible(true);
 }

@@ -5,8 +5,11 @@
 #include "Foes/BossTurtleB.h"
 #include "Foes/Bushes.h"
 #include "Foes/FireObstacles.h"
+#include "Foes/FireBirdAndRedBat.h"
 #include "Foes/FireSprites.h"
 #include "Foes/Idols.h"
+#include "Foes/Monoliths.h"
+#include "Foes/RedCrystalAndPlasmaFlame.h"
 #include "Foes/Slimes.h"
 #include "Foes/Wraiths.h"
 
@@ -32,10 +35,26 @@ const FoeKind tree = kindOf<Tree>;
 const FoeKind spikeBallFire = kindOf<SpikeBallFire>;
 const FoeKind rockFire = kindOf<RockFire>;
 const FoeKind bombBigCopper = kindOf<BombBigCopper>;
+const FoeKind birdFire = kindOf<BirdFire>;
+const FoeKind batRed = kindOf<BatRed>;
+const FoeKind monolithCosmicSmall = kindOf<MonolithCosmicSmall>;
+const FoeKind monolithCosmic = kindOf<MonolithCosmic>;
+const FoeKind crystalRed = kindOf<CrystalRed>;
+const FoeKind plasmaFlame = kindOf<PlasmaFlame>;
 
 // Level 6-1: fire birds, bats, trees and wraiths in triangles, twin streams and walls.
 void slot1(LevelScript& s) {
     s.base(0.98);
+    s.row(0, {}, 22, [] { Waves::TRIANGLE(birdFire, birdFire, birdFire, 0, 4, 1.2, 140, 50); });
+    s.row(1, {}, 20, [] { Waves::SHORT_COLUMNS_PLUS(birdFire, tree, tree, 0, 2, 0.5); });
+    s.row(2, {}, 22, [] { Waves::TWIN_WAVES_FROM_MIDDLE(birdFire, 16, 1.1, 10); });
+    s.row(3, {}, 22, [] { Waves::TRIANGLE(batRed, batRed, batRed, 0, 4, 1.2, 140, 50); });
+    s.row(4, {}, 22, [] { Waves::TWIN_WAVES_FROM_MIDDLE(batRed, 16, 1.1, 10); });
+    s.row(5, {}, 20, [] { Waves::SHORT_COLUMNS_PLUS(batRed, wraithFire, wraithFire, 0, 2, 0.5); });
+    s.row(6, {}, 20, [] { Waves::SQUARE(wraithFire, batRed, batRed, 0, 80, 4, 1.33, 0, 140, 50); });
+    s.row(7, {}, 24, [] { Waves::STRONG_WALL(wraithFire, wraithThunder, birdFire, 0.33, 0.66); });
+    s.row(8, {}, 20, [] { Waves::SQUARE(wraithThunder, birdFire, birdFire, 0, 80, 4, 1.33, 0, 140, 50); });
+    s.row(9, {}, 28, [] { Waves::MIX_OF_FOES(wraithThunder, birdFire, tree, batRed, wraithFire, 3); });
     s.row(10, 1, 28, [] {
         Waves::DIAMOND(wraithFire, wraithFire, wraithFire, true);
         Waves::MINIBOSS_DOUBLE(wraithThunder, wraithThunder, true, true);
@@ -94,6 +113,16 @@ void slot2(LevelScript& s) {
         Waves::TWO_COLUMNS(spriteOrange, spriteOrange, 2, 1.5, 8, 8, 99, 2);
         Waves::TWO_COLUMNS(rockFire, rockFire, 3, 1.5, 12, 12, 99, 2);
     });
+    s.row(10, 1, 26, [] {
+        Waves::MINIBOSS(plasmaFlame, true, 100, none, Ring{rockFire, 140, 1, 45, 0}, Ring{rockFire, 160, 1, 45, 22.5});
+    });
+    s.row(11, 1, 28, [] {
+        Waves::MINIBOSS(plasmaFlame, true, 100, none, Ring{spikeBallFire, 140, 1, 90, 0},
+                        Ring{spikeBallFire, 160, 1, 90, 45});
+    });
+    s.row(12, 1, 30, [] {
+        Waves::MINIBOSS_DOUBLE(plasmaFlame, plasmaFlame, true, true, none, none, Ring{rockFire, 130, 1, 60, 0});
+    });
 }
 
 // Level 6-3: red slimes, idols and birds in triangles; black bushes between bone walls in the bonus waves.
@@ -109,9 +138,26 @@ void slot3(LevelScript& s) {
         Waves::TRIANGLE(slimeRed, slimeRed, slimeRed, -180, 4, 0.33, 80, 50);
         Waves::TRIANGLE(spikeBallFire, spikeBallFire, spikeBallFire, 180, 1, 0.33, 80, 50);
     });
+    s.row(4, {}, 25, [] {
+        Waves::TRIANGLE(spriteOrange, spriteOrange, spriteOrange, 180, 4, 0.33, 80, 50);
+        Waves::TRIANGLE(birdFire, birdFire, birdFire, -180, 1, 0.33, 80, 50);
+    });
+    s.row(5, {}, 25, [] {
+        Waves::TRIANGLE(birdFire, birdFire, birdFire, -180, 4, 0.33, 80, 50);
+        Waves::TRIANGLE(spriteRed, spriteRed, spriteRed, 180, 1, 0.33, 80, 50);
+    });
+    s.row(6, {}, 25, [] {
+        Waves::TRIANGLE(slimeRed, slimeRed, spikeBallFire, 0, 4, 0.5);
+        Waves::MINIBOSS_DOUBLE(birdFire, birdFire, true, false);
+    });
     s.row(7, {}, 25, [] {
         Waves::SPACE_INVADERS(slimeRed, slimeRed, slimeRed, slimeRed, nullptr, 0.2, 0.5, Sway{{1, 1}}, none, false,
                               none, 2);
+    });
+    s.row(8, {}, 25, [] {
+        Waves::MINIBOSS(slimeRedBig, true, 0, none, Ring{rockFire, 95, 1, 60, 0}, Ring{rockFire, 110, 1, 60, 30});
+        Waves::MINIBOSS_DOUBLE(birdFire, birdFire, true, false);
+        Waves::MINIBOSS_DOUBLE(birdFire, birdFire, false, true);
     });
     s.row(9, {}, 28, [] {
         Waves::MINIBOSS_DOUBLE(slimeRedBig, slimeRedBig, true, true, none, none, Ring{slimeRed, 95, 1, 120, 0});
@@ -137,10 +183,37 @@ void slot3(LevelScript& s) {
 // Level 6-4: black bushes, cosmic monoliths and red crystals.
 void slot4(LevelScript& s) {
     s.base(1);
+    s.row(0, {}, 23, [] { Waves::TWO_SPLIT_ROWS(bushBlack, monolithCosmicSmall, 5, 0); });
+    s.row(1, {}, 25, [] {
+        Waves::MINIBOSS_DOUBLE(wraithDark, wraithDark, true, false, Sway{{1, 1}}, none,
+                               Ring{monolithCosmicSmall, 110, 1, 180, 0});
+    });
+    s.row(2, {}, 28, [] { Waves::TWO_SPLIT_ROWS(monolithCosmicSmall, monolithCosmicSmall, 5, 0); });
     s.row(3, {}, 23, [] { Waves::SHORT_COLUMNS_PLUS(bushBlack, wraithDark, wraithDark, 0, 1.5, 0.33); });
+    s.row(4, {}, 28, [] {
+        Waves::SQUARE(bushBlack, bushBlack, bushBlack, 200, 80, 4, 0.2, 0, 80, 50, 2, 30);
+        Waves::SQUARE(monolithCosmicSmall, monolithCosmicSmall, monolithCosmicSmall, -200, 80, 2, 0.2, 2, 80, 50, 2, 30);
+    });
     s.row(5, {}, 24, [] {
         Waves::SQUARE(bushBlack, bushBlack, bushBlack, -200, 80, 4, 0.2, 0, 80, 50, 2, 30);
         Waves::SQUARE(wraithDark, wraithDark, wraithDark, 200, 80, 2, 0.2, 2, 80, 50, 2, 30);
+    });
+    s.row(6, {}, 23, [] { Waves::MINIBOSS(crystalRed, true, 50, none, Ring{wraithDark, 120, 0.5, 90, 0}); });
+    s.row(7, {}, 27, [] {
+        Waves::MINIBOSS_DOUBLE(crystalRed, crystalRed, true, true, none, none, Ring{wraithDark, 100, 1, 180, 0});
+    });
+    s.row(8, {}, 33, [] {
+        Waves::MINIBOSS(plasmaFlame, true, 150, none, Ring{bushBlack, 140, 0.5, 90, 0}, Ring{bushBlack, 140, 0.5, 90, 45});
+    });
+    s.row(9, {}, 30, [] { Waves::MIX_OF_FOES(plasmaFlame, bushBlack, wraithDark, monolithCosmicSmall, bushBlack, 5); });
+    s.row(10, 1, 30, [] {
+        Waves::SQUARE(monolithCosmicSmall, monolithCosmicSmall, monolithCosmicSmall, 0, 80, 4, 0.5, 0, 80, 80);
+    });
+    s.row(11, 1, 27, [] {
+        Waves::MINIBOSS(monolithCosmic, false, 50, none, Ring{monolithCosmicSmall, 110, 0.5, 72, 0});
+    });
+    s.row(12, 1, 33, [] {
+        Waves::MINIBOSS_DOUBLE(monolithCosmic, monolithCosmic, true, false, none, none, Ring{rockFire, 100, 0.5, 60, 0});
     });
 }
 

@@ -29,7 +29,8 @@ protected:
     }
     template <class K> int showing() {
         int n = 0;
-        for (K* k : live<K>()) n += k->onScreen;
+        for (K* k : live<K>())
+            n += k->onScreen;
         return n;
     }
 };
@@ -68,7 +69,8 @@ TEST_F(Level6Test, ColumnPairsComeInTurnAndStay) {
         const double t = (scriptFrame - start) * DT * Options::enemySpeed;
         if (!firstShown.count("idol") && showing<IdolFire>()) firstShown["idol"] = int(std::lround(t * 10));
         if (!firstShown.count("red") && showing<SpriteRed>()) firstShown["red"] = int(std::lround(t * 10));
-        if (!firstShown.count("orange") && showing<SpriteOrange>()) firstShown["orange"] = int(std::lround(t * 10));
+        if (!firstShown.count("orange") && showing<SpriteOrange>())
+            firstShown["orange"] = int(std::lround(t * 10));
         if (!firstShown.count("rock") && showing<RockFire>()) firstShown["rock"] = int(std::lround(t * 10));
     }
     // Tenths of a second (a frame's rounding either way).
@@ -82,7 +84,8 @@ TEST_F(Level6Test, ColumnPairsComeInTurnAndStay) {
     runFor(28); // 44 s in: the limit is 46
     EXPECT_EQ(live<IdolFire>().size(), idols);
     EXPECT_EQ(live<RockFire>().size(), rocks);
-    for (IdolFire* idol : live<IdolFire>()) EXPECT_TRUE(idol->onScreen);
+    for (IdolFire* idol : live<IdolFire>())
+        EXPECT_TRUE(idol->onScreen);
 }
 
 // 6-3 waves 10 to 12: the bone walls of their tables, pieces 62 px apart with end pieces 17 px further
@@ -108,21 +111,27 @@ TEST_F(Level6Test, BoneWallsOfTheBonusWaves) {
         ASSERT_TRUE(untilCalls(1));
         runFor(4); // the second wall of wave 10 waits 2 s, then drops for 1 s
         std::map<int, std::vector<const Foe*>> byRow;
-        for (BoneSpine* b : live<BoneSpine>()) byRow[int(std::lround(b->y()))].push_back(b);
-        for (BoneSpineEnd* b : live<BoneSpineEnd>()) byRow[int(std::lround(b->y()))].push_back(b);
+        for (BoneSpine* b : live<BoneSpine>())
+            byRow[int(std::lround(b->y()))].push_back(b);
+        for (BoneSpineEnd* b : live<BoneSpineEnd>())
+            byRow[int(std::lround(b->y()))].push_back(b);
         std::size_t pieces = 0, ends = 0;
-        for (const Wall& w : c.walls) pieces += std::size_t(w.pieces), ends += std::size_t(w.ends);
+        for (const Wall& w : c.walls)
+            pieces += std::size_t(w.pieces), ends += std::size_t(w.ends);
         EXPECT_EQ(live<BoneSpine>().size() + live<BoneSpineEnd>().size(), pieces);
         EXPECT_EQ(live<BoneSpineEnd>().size(), ends);
         std::set<int> rows;
-        for (const Wall& w : c.walls) rows.insert(w.y);
+        for (const Wall& w : c.walls)
+            rows.insert(w.y);
         std::set<int> got;
-        for (const auto& [y, v] : byRow) got.insert(y);
+        for (const auto& [y, v] : byRow)
+            got.insert(y);
         EXPECT_EQ(got, rows);
         // Each wall stands round its own centre, within half its span, its end pieces and a 50 px sway.
         for (const Wall& w : c.walls) {
             int n = 0;
-            for (const Foe* f : byRow[w.y]) n += std::abs(f->x() - w.centre) <= 31.0 * (w.pieces - 1) + 17 + 51;
+            for (const Foe* f : byRow[w.y])
+                n += std::abs(f->x() - w.centre) <= 31.0 * (w.pieces - 1) + 17 + 51;
             EXPECT_EQ(n, w.pieces) << w.centre;
         }
     }
@@ -138,10 +147,11 @@ TEST_F(Level6Test, UnscoredFoesNeverHoldAWave) {
     const auto bomb = [](const Foe* f) { return dynamic_cast<const BombBigCopper*>(f) != nullptr; };
     const auto rock = [](const Foe* f) { return dynamic_cast<const RockFire*>(f) != nullptr; };
     const auto bone = [](const Foe* f) {
-        return dynamic_cast<const BoneSpine*>(f) != nullptr || dynamic_cast<const BoneSpineEnd*>(f) != nullptr;
+        return dynamic_cast<const BoneSpine*>(f) != nullptr ||
+               dynamic_cast<const BoneSpineEnd*>(f) != nullptr;
     };
-    for (const Case c : {Case{2, 3, bomb}, Case{2, 9, rock}, Case{3, 10, bone}, Case{3, 11, bone},
-                         Case{3, 12, bone}}) {
+    for (const Case c :
+         {Case{2, 3, bomb}, Case{2, 9, rock}, Case{3, 10, bone}, Case{3, 11, bone}, Case{3, 12, bone}}) {
         SCOPED_TRACE(std::to_string(c.slot) + "/" + std::to_string(c.wave));
         play(c.slot, c.wave + 1);
         ASSERT_TRUE(untilCalls(1));

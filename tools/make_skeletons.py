@@ -955,7 +955,7 @@ def godly_figure(s, desert):
 def halo_figure():
     """A golden ring with a lighter inner ring and twelve rays set round it; it turns slowly in "idle".
     Its middle lies behind the boss's head (see the note on the haloed bosses)."""
-    r = 138 / HALO_SCALE  # px of the ring's radius at the halo's scale
+    r = 110 / HALO_SCALE  # px of the ring's radius at the halo's scale
     cy = -140 / HALO_SCALE
     out = [bone("body", None, "ring", 2 * r, 2 * r, "#e0ffd24a", y=cy),
            bone("inner", "body", "ring", 1.45 * r, 1.45 * r, "#b0fff2b0"),

@@ -903,8 +903,8 @@ GODLY_LOOKS = {
 def godly_figure(s, desert):
     """A winged figure in a long robe, arms out at its sides, a gem on its chest. Each wing is a fan of
     five long feathers under a covert, hung from the shoulder (the limbs), so the idles beat the wings.
-    The desert one wears sand and flame, its feathers are blades of topaz and it holds a yellow sword in
-    each hand, points raised."""
+    The desert one keeps the figure in sand, flame and topaz, and adds a yellow sword in each hand, points
+    raised, and a crown."""
     c = GODLY_LOOKS[desert]
     x0, y0 = -GODLY_ARM[0] * s / GODLY_PX, -GODLY_ARM[1] * s / GODLY_PX
     out = [bone("frame", None, "ellipse", 1, 1, "#00000000", x=x0, y=y0),
@@ -915,8 +915,7 @@ def godly_figure(s, desert):
         for k, (angle, length) in enumerate(feathers):
             d = s * (0.07 + length / 2)
             a = math.radians(angle)
-            shape = "diamond" if desert else "ellipse"
-            out.append(bone("%sFeather%d" % (limb, k), limb, shape, s * length, s * (0.07 if desert else 0.09),
+            out.append(bone("%sFeather%d" % (limb, k), limb, "ellipse", s * length, s * 0.09,
                             c["feather"] if k % 2 == 0 else c["feather2"],
                             x=side * d * math.cos(a), y=d * math.sin(a), rot=side * angle))
         out.append(bone(limb + "Covert", limb, "ellipse", s * 0.22, s * 0.12, c["covert"],

@@ -1133,15 +1133,15 @@ def tentacle_bones():
     """Segments from the tip up, each hung on the one below, so a turn of a lower one carries the rest:
     the tentacle writhes above its tip, which stays where it fires from. Each segment lies over the one
     below it, like scales."""
-    out = [bone("body", None, "ellipse", 84, TENTACLE_BULB, "#8a3a9c")]
+    out = [bone("body", None, "ellipse", 60, TENTACLE_BULB, "#8a3a9c")]
     parent = "body"
     for k in range(TENTACLE_SEGMENTS):
         name = "segment%d" % (k + 1)
-        out.append(bone(name, parent, "ellipse", 88 + 6 * k, 112, "#7a2f8c" if k % 2 else "#6a2680", y=-88))
-        out.append(bone(name + "Sucker", name, "ellipse", 26, 18, "#f0a0d8", x=-18 if k % 2 else 18, y=10))
+        out.append(bone(name, parent, "ellipse", 52 + 5 * k, 104, "#7a2f8c" if k % 2 else "#6a2680", y=-84))
+        out.append(bone(name + "Sucker", name, "ellipse", 18, 13, "#f0a0d8", x=-11 if k % 2 else 11, y=12))
         parent = name
     # The glowing tip over everything, where the shots leave.
-    out.append(bone("core", "body", "flame", 52, 64, "#ff9a3a", y=46, rot=180, c2="#ffe080"))
+    out.append(bone("core", "body", "flame", 40, 56, "#ff9a3a", y=46, rot=180, c2="#ffe080"))
     return out
 
 

@@ -471,8 +471,8 @@ void BossVorgath::fireSpray() {
     }
     if (isHell() && p % 13 == 0) {
         Bullet::setOrigin(x(), y() + 200);
-        const double speed = 1 + rnd(0.3);
-        fire(Bullets::redCluster, rnd(360), speed, &BossVorgath::boom, {180});
+        const double angle = rnd(360);
+        fire(Bullets::redCluster, angle, 1 + rnd(0.3), &BossVorgath::boom, {180});
     }
 }
 

@@ -549,6 +549,71 @@ TEST_F(BossVorgathTest, PatternTenSidesLeaveOnTheSetUpTickTheTopOnTheNextAndNone
         EXPECT_FALSE(heard(id)) << id;
 }
 
+TEST_F(BossVorgathTest, EachTentacleAimsItsRingFromItsOwnMuzzleAtTheNearestLivingPlayerOrTheFirst) {
+    struct Row {
+        const char* what;
+        bool othersDead, allDead;
+    };
+    for (const Row& r : {Row{"all alive", false, false}, Row{"only the last alive", true, false},
+                         Row{"none alive", true, true}}) {
+        SCOPED_TRACE(r.what);
+        BossVorgath& boss = enterAt(7);
+        auto& players = lv().players;
+        for (std::size_t k = 0; k < players.size(); ++k) {
+            players[k]->setPosition(float(100 + 200 * k), 560);
+            players[k]->dead = k + 1 < players.size() ? r.othersDead : r.allDead;
+        }
+        forget();
+        while (of(Bullets::redThorn).empty())
+            tick();
+        ASSERT_EQ(boss.tentacleList().size(), 6u);
+        const auto thorns = of(Bullets::redThorn);
+        ASSERT_EQ(thorns.size(), 6u * 9); // nine directions on Normal, from each of six muzzles
+        for (std::size_t n = 0; n < 6; ++n) {
+            const Made& first = thorns[9 * n];
+            const PartRef& t = boss.tentacleList()[n];
+            EXPECT_NEAR(first.x, t.x(), 0.01);
+            EXPECT_NEAR(first.y, t.y() + 55, 0.01);
+            const Player* target = players.back();
+            if (!r.othersDead) {
+                for (Player* p : players)
+                    if (std::hypot(p->x() - first.x, p->y() - first.y) <
+                        std::hypot(target->x() - first.x, target->y() - first.y))
+                        target = p;
+            }
+            if (r.allDead) target = players.front();
+            const double aim = Entity::angleBetween(first.x, first.y, target->x(), target->y());
+            EXPECT_LT(turn(first.angle, aim), 1e-6) << n;
+        }
+        for (Player* p : players)
+            p->dead = false;
+        endRow(boss);
+    }
+}
+
+TEST_F(BossVorgathTest, WhileNewBulletsAreBlockedAVolleyMakesNothingAndShowsNoCoreWave) {
+    Game::createSpritesheets();
+    BossVorgath& boss = enterAt(2);
+    while (playing(boss) != "idle22")
+        frame();
+    while (boss.p % 45 != 0)
+        tick();
+    Bullet::bulletsDisabled = 60;
+    const std::size_t waves = lv().topLayer->numChildren();
+    forget();
+    tick();
+    EXPECT_TRUE(heard(253)); // the volley's tick came
+    EXPECT_TRUE(made.empty());
+    EXPECT_FALSE(boss.core);
+    EXPECT_EQ(lv().topLayer->numChildren(), waves);
+    Bullet::bulletsDisabled = 0;
+    while (boss.p % 45 != 0)
+        tick();
+    tick();
+    EXPECT_TRUE(boss.core);
+    EXPECT_EQ(lv().topLayer->numChildren(), waves + 1);
+}
+
 TEST_F(BossVorgathTest, TheFallingCoresFireballsFlyOnAtSpeedOneWhenTheCoreGoes) {
     BossVorgath& boss = enterAt(2);
     while (of(Bullets::orangeGiga).empty())

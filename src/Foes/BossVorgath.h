@@ -3,7 +3,6 @@
 // the start of most patterns it raises tentacles from above the field, which move on fixed paths and
 // serve as muzzles; several patterns hold the boss's own fire until its skeleton has played a lead-in
 // into the loop that follows it.
-#include <array>
 #include <string_view>
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,17 +31,27 @@ void picture(const char* name) {
     EXPECT_TRUE(headless::writeScreenshot(Main::renderer->stage(), png.string(), &error)) << error;
 }
 
-// The boss's lead-ins made to loop on themselves: the loops they should run into never come.
-void stallLeadIns() {
-    pf::SkeletonData copy = *Bones::bosses2.data();
-    auto& arm = copy.armatures.find("!Armatures/!Bosses/Vorgath")->second;
-    for (pf::AnimationData& a : arm.animations)
-        if (a.name == "idle1" || a.name == "idle2" || a.name == "idle4") {
-            a.loop = true;
-            a.next.clear();
-        }
-    Bones::bosses2.parseData(std::make_shared<const pf::SkeletonData>(std::move(copy)));
-}
+// The boss's lead-ins made to loop on themselves, for as long as it lives: the loops they should run into
+// never come. The shipped data comes back after it.
+class StalledLeadIns {
+public:
+    StalledLeadIns() : shipped_(*Bones::bosses2.data()) {
+        pf::SkeletonData copy = shipped_;
+        auto& arm = copy.armatures.find("!Armatures/!Bosses/Vorgath")->second;
+        for (pf::AnimationData& a : arm.animations)
+            if (a.name == "idle1" || a.name == "idle2" || a.name == "idle4") {
+                a.loop = true;
+                a.next.clear();
+            }
+        Bones::bosses2.parseData(std::make_shared<const pf::SkeletonData>(std::move(copy)));
+    }
+    ~StalledLeadIns() { Bones::bosses2.parseData(std::make_shared<const pf::SkeletonData>(shipped_)); }
+    StalledLeadIns(const StalledLeadIns&) = delete;
+    StalledLeadIns& operator=(const StalledLeadIns&) = delete;
+
+private:
+    pf::SkeletonData shipped_;
+};
 
 } // namespace
 
@@ -346,7 +357,7 @@ TEST_F(BossVorgathTest, WithTheShippedSkeletonEachGatedAttackStartsWhenItsLoopDo
 }
 
 TEST_F(BossVorgathTest, LeadInsThatNeverReachTheirLoopsLeaveOnlyTheTentaclesAndTheRain) {
-    stallLeadIns();
+    const StalledLeadIns stalled;
     Options::difficulty = Options::HARD; // the tentacles of patterns 0 and 1 fire
     struct Row {
         int pattern;
@@ -383,9 +394,10 @@ TEST_F(BossVorgathTest, LeadInsThatNeverReachTheirLoopsLeaveOnlyTheTentaclesAndT
 }
 
 TEST_F(BossVorgathTest, PatternZerosFirstTentacleVolleyOnHardComesAtTickThirtyWhateverTheAnimation) {
-    for (bool stalled : {false, true}) {
-        SCOPED_TRACE(stalled ? "stalled" : "shipped");
-        if (stalled) stallLeadIns();
+    for (bool stall : {false, true}) {
+        SCOPED_TRACE(stall ? "stalled" : "shipped");
+        std::optional<StalledLeadIns> stalled;
+        if (stall) stalled.emplace();
         Options::difficulty = Options::HARD;
         BossVorgath& boss = enterAt(0);
         int first = -1;

@@ -243,6 +243,9 @@ TEST(GameRun, ReportsTheScreensShownTheirFramesTheScreenAndTheSaveOnDisk) {
         EXPECT_EQ(r["saved"]["startWorld"], 1);
         EXPECT_EQ(r["saved"]["levels"], nlohmann::json::object());
     }
-    // Before the hub nothing was saved yet.
-    EXPECT_EQ(runScript({"title", "--frames 200", ""})["saved"], nullptr);
+    // The launcher writes the store as it sets up, before any menu: the settings, and no progress yet.
+    const auto title = runScript({"title", "--frames 200", ""})["saved"];
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title["money"], 0);
+    EXPECT_EQ(title["levels"], nlohmann::json::object());
 }

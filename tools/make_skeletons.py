@@ -789,6 +789,8 @@ def family_bones(name, size, boss=False):
         return DRAWN_APART[base](size)
     if base == "HoverTank":
         return tank_figure(size, variant)
+    if name in SPIDER_BOSSES:
+        return spider_figure(size, SPIDER_BOSSES[name])
     if base == "Protector" and not variant:
         main, accent = PROTECTOR_SANDSTONE
     bones = figure(fam, size, main, accent, base)
@@ -1026,6 +1028,92 @@ def wasp_armature(arm):
     return arm
 
 
+# --- the giant spiders ---------------------------------------------------------------------------------
+# Seen from above and facing the players: a round abdomen with its marking, a head with a cluster of
+# eyes and two fangs, and four legs a side, each a thigh and a shin from a hip at the head's side. The
+# black boss wears a red hourglass, the bonus one is yellow with black bands. "walk" moves the legs in
+# two alternating sets of four (a front and a third leg of one side with the second and hind leg of the
+# other): a set lands at a quarter and at three quarters of the cycle, where the "step" events lie,
+# pushes back while planted and swings forward raised. Played backwards (a walk to the left), the
+# planted feet push the other way.
+SPIDER_BOSSES = {"!Armatures/!Bosses/BigSpider": False, "!Armatures/!Bosses/BigSpiderB": True}
+# leg k (0 front, 3 hind): angle from the hip on the right side (0 right, 90 down), the knee's bend
+SPIDER_LEGS = [(52, 34), (16, 24), (-16, -24), (-50, -34)]
+SPIDER_SWING = 16  # degrees a leg turns each way about its hip
+
+
+def spider_leg_name(side, k):
+    return "%sLeg%d" % (side, k)
+
+
+def spider_figure(s, yellow):
+    """The body is the hit area the game fits (unseen); the abdomen, legs, palps and head hang on it."""
+    main, mark, dk = ("#f0c020", "#2a2218", "#b88a10") if yellow else ("#2e2834", "#e8323c", "#19151e")
+    leg, shin = (shade(main, 0.55), shade(main, 0.42)) if yellow else ("#3c3446", "#4a4056")
+    by = s * 0.1  # the figure's middle is the body's centre
+    out = [bone("body", None, "ellipse", s, s, "#00000000"),
+           bone("abdomen", "body", "ellipse", s * 0.62, s * 0.7, main, y=by - s * 0.2)]
+    if yellow:
+        out += [bone("band%d" % k, "abdomen", "rect", s * (0.5 - 0.1 * abs(k - 1)), s * 0.06, mark,
+                     y=s * (-0.16 + 0.14 * k)) for k in range(3)]
+    else:
+        out += [bone("hourglass", "abdomen", "triangle", s * 0.16, s * 0.14, mark, y=-s * 0.05),
+                bone("hourglass2", "abdomen", "triangle", s * 0.16, s * 0.14, mark, y=s * 0.09, rot=180)]
+    for side, sx in (("left", -1), ("right", 1)):
+        for k, (ang, bend) in enumerate(SPIDER_LEGS):
+            hip = spider_leg_name(side, k)
+            rot = ang if sx > 0 else 180 - ang
+            thigh, shin_len = s * 0.27, s * 0.3
+            out += [bone(hip, "body", "ellipse", 1, 1, "#00000000", x=sx * s * 0.13, y=s * (0.16 - 0.075 * k) + by,
+                         rot=rot),
+                    bone(hip + "Thigh", hip, "rect", thigh, s * 0.055, leg, x=thigh / 2),
+                    bone(hip + "Knee", hip, "ellipse", s * 0.07, s * 0.07, shin, x=thigh,
+                         rot=bend if sx > 0 else -bend),
+                    bone(hip + "Shin", hip + "Knee", "triangle", s * 0.045, shin_len, shin, x=shin_len / 2,
+                         rot=90 if sx > 0 else -90)]
+    # the palps swing in the idles (the limbs of the common motions)
+    out += [bone("leftLimb", "body", "ellipse", s * 0.08, s * 0.2, leg, x=-s * 0.07, y=s * 0.3 + by, rot=18),
+            bone("rightLimb", "body", "ellipse", s * 0.08, s * 0.2, leg, x=s * 0.07, y=s * 0.3 + by, rot=-18),
+            bone("head", "body", "ellipse", s * 0.36, s * 0.32, dk, y=s * 0.16 + by),
+            bone("leftFang", "head", "triangle", s * 0.06, s * 0.12, mark, x=-s * 0.05, y=s * 0.17, rot=180),
+            bone("rightFang", "head", "triangle", s * 0.06, s * 0.12, mark, x=s * 0.05, y=s * 0.17, rot=180),
+            bone("core", "head", "ellipse", s * 0.16, s * 0.08, "#00000000", y=s * 0.04)]
+    iris = "#101018" if yellow else "#ff3030"
+    for i, (ex, ey, es) in enumerate([(-0.05, 0.03, 0.07), (0.05, 0.03, 0.07), (-0.11, -0.02, 0.045),
+                                      (0.11, -0.02, 0.045), (-0.03, -0.05, 0.04), (0.03, -0.05, 0.04)]):
+        out.append(bone("eye%d" % i, "core", "eye", s * es, s * es, "#f4f0f0", x=s * ex, y=s * ey, c2=iris))
+    return out
+
+
+def spider_strides(d):
+    """Hip turns and lifts of the two leg sets; set A lands at d/4, set B at 3d/4."""
+    tracks = []
+    for side, sx in (("left", -1), ("right", 1)):
+        for k, (ang, _) in enumerate(SPIDER_LEGS):
+            rot = ang if sx > 0 else 180 - ang
+            # the turn that moves the foot back (to -x): a planted foot pushes the body on
+            back = SPIDER_SWING * (1 if math.sin(math.radians(rot)) >= 0 else -1)
+            lift = {"scaleX": 1.14, "scaleY": 1.14}
+            if (k % 2 == 0) == (sx > 0):  # set A
+                keys = [dict(time=0, **lift), {"time": d / 4, "rotation": -back}, {"time": 3 * d / 4, "rotation": back},
+                        dict(time=d, **lift)]
+            else:
+                keys = [{"time": 0}, {"time": d / 4, "rotation": back}, dict(time=d / 2, **lift),
+                        {"time": 3 * d / 4, "rotation": -back}, {"time": d}]
+            tracks.append({"bone": spider_leg_name(side, k), "keys": keys})
+    # the body sinks a little on each footfall
+    tracks.append({"bone": "body", "keys": [{"time": 0, "y": -3}, {"time": d / 4, "y": 2}, {"time": d / 2, "y": -3},
+                                            {"time": 3 * d / 4, "y": 2}, {"time": d, "y": -3}]})
+    return tidy(tracks)
+
+
+def spider_armature(arm):
+    for a in arm["animations"]:
+        if a["name"] == "walk":
+            a["tracks"] = [t for t in a["tracks"] if t["bone"] != "body"] + spider_strides(a["duration"])
+    return arm
+
+
 def armature(name, size, anims, boss=False):
     arm = {"name": name, "bones": family_bones(name, size),
            "animations": [animation(k, name, size, labels, boss=boss,
@@ -1038,6 +1126,8 @@ def armature(name, size, anims, boss=False):
                 a["tracks"] += tidy(protector_strides(a["duration"]))
     if name in WASP_BOSSES:
         wasp_armature(arm)
+    if name in SPIDER_BOSSES:
+        spider_armature(arm)
     return arm
 
 

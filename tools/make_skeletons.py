@@ -791,6 +791,10 @@ def family_bones(name, size, boss=False):
         return tank_figure(size, variant)
     if name in SPIDER_BOSSES:
         return spider_figure(size, SPIDER_BOSSES[name])
+    if short in EYE_LOOKS:
+        return eye_figure(short, size)
+    if short == "HaloB":
+        return halo_b_figure(HALO_SIZE)
     if base == "Protector" and not variant:
         main, accent = PROTECTOR_SANDSTONE
     bones = figure(fam, size, main, accent, base)
@@ -1114,6 +1118,106 @@ def spider_armature(arm):
     return arm
 
 
+# --- the eye bosses --------------------------------------------------------------------------------
+# The big eye is one huge eyeball in a dark socket ringed by flame-like spikes, its iris rolling round in
+# "idle" (the "roll" event comes as it swings back). Its small eyes are little eyeballs with two lids that
+# meet over them in "close" and draw back (fading away) in "open"; each holds its last pose, so an eye
+# reads shut or open at a glance. The bonus boss's eyes are gold: a cream eye with a golden iris, gold
+# lids and rays. Its halo is a wide golden ring with rays that turns behind it.
+EYE_LOOKS = {  # name -> (socket, sclera, iris, lid, spikes)
+    "BigEye": ("#5a1414", "#fbeee6", "#e8401c", "#b8362a", "#ff7a1a"),
+    "BigEyeBaby": ("#5a1414", "#fbeee6", "#e8401c", "#b8362a", "#ff7a1a"),
+    "BigEyeB": ("#8a6410", "#fff8e0", "#ffc820", "#e0b030", "#fff07a"),
+    "BigEyeBabyB": ("#8a6410", "#fff8e0", "#ffc820", "#e0b030", "#fff07a"),
+}
+EYE_LIDS = ("upperLid", "lowerLid")
+
+
+def eye_figure(name, s):
+    socket, white, iris, lid, spike = EYE_LOOKS[name]
+    baby = "Baby" in name
+    w, h_ = s * 0.86, s * 0.8
+    out = [bone("body", None, "ellipse", s, s, "#00000000")]
+    spikes = 4 if baby else 8
+    for k in range(spikes):
+        ang = 360.0 * k / spikes + (45 if baby else 22.5)
+        rad = math.radians(ang)
+        nm = {0: "rightLimb", spikes // 2: "leftLimb"}.get(k, "spike%d" % k)
+        out.append(bone(nm, "body", "flame", s * 0.2, s * (0.26 if baby else 0.34), spike,
+                        x=math.cos(rad) * s * 0.46, y=math.sin(rad) * s * 0.44, rot=ang + 90))
+    out += [bone("socket", "body", "ellipse", s * 0.98, s * 0.92, socket),
+            bone("sclera", "body", "ellipse", w, h_, white)]
+    if not baby:
+        for k, (vx, vy, rot) in enumerate([(-0.3, -0.12, 20), (0.3, 0.1, 200), (0.26, -0.2, 150), (-0.28, 0.18, -30)]):
+            out.append(bone("vein%d" % k, "sclera", "rect", s * 0.16, s * 0.012, "#e06060", x=s * vx, y=s * vy, rot=rot))
+    out += [bone("core", "sclera", "ellipse", s * 0.42, s * 0.42, iris, c2=shade(iris, 0.6)),
+            bone("iris", "core", "ring", s * 0.42, s * 0.42, shade(iris, 0.7)),
+            bone("pupil", "core", "ellipse", s * 0.2, s * 0.22, "#14080a"),
+            bone("glint", "core", "ellipse", s * 0.08, s * 0.07, "#ffffff", x=-s * 0.07, y=-s * 0.07)]
+    lh = h_ * 0.54
+    out += [bone("upperLid", "sclera", "dome", w * 1.04, lh, lid, y=-lh / 2),
+            bone("lash", "upperLid", "rect", w * 0.96, s * 0.03, shade(lid, 0.4), y=lh / 2),
+            bone("lowerLid", "sclera", "dome", w * 1.04, lh, lid, y=lh / 2, rot=180)]
+    return out
+
+
+def eye_tracks(kind, d, s, rolls):
+    """Lids (set up shut: every animation says where they are) and the rolling iris."""
+    shut = [{"y": 0, "alpha": 1}, {"y": 0, "alpha": 1}]
+    open_ = [{"y": -s * 0.3, "alpha": 0}, {"y": s * 0.3, "alpha": 0}]
+    if kind == "close":
+        frm, to, at = open_, shut, d
+    elif kind == "open":
+        frm, to, at = shut, open_, d
+    elif kind == "dead":
+        frm, to, at = open_, shut, d * 0.4
+    else:
+        frm, to, at = open_, open_, d
+    tracks = [{"bone": b, "keys": [dict(frm[i], time=0), dict(to[i], time=at)] + ([dict(to[i], time=d)] if at < d else [])}
+              for i, b in enumerate(EYE_LIDS)]
+    if kind == "idle" and rolls:
+        r = s * 0.1
+        tracks.append({"bone": "core", "keys": [{"time": 0}, {"time": d * 0.25, "x": r, "y": -r * 0.4},
+                                                {"time": d * 0.5, "y": r * 0.6}, {"time": d * 0.75, "x": -r, "y": -r * 0.4},
+                                                {"time": d}]})
+    return tidy(tracks)
+
+
+def eye_armature(arm, short, size):
+    rolls = short in ("BigEye", "BigEyeB")
+    for a in arm["animations"]:
+        drop = set(EYE_LIDS) | ({"core"} if a["name"] in ("idle", "open", "close") else set())
+        a["tracks"] = [t for t in a["tracks"] if t["bone"] not in drop] + eye_tracks(a["name"], a["duration"], size, rolls)
+    return arm
+
+
+HALO_SIZE = 420  # drawn at the halo's own size: a halo is not fitted to a hit area
+
+
+def halo_b_figure(s):
+    """A ring of golden beads in a faint glow, with rays between stars round it: light enough that the
+    boss and the field read through it."""
+    gold, pale = "#ffd84a", "#fff6c0"
+    out = [bone("body", None, "ring", s * 0.98, s * 0.98, "#50ffe890"),
+           bone("core", "body", "ring", s * 0.9, s * 0.9, "#38fff6c0")]
+    for k in range(24):
+        rad = math.radians(15.0 * k)
+        out.append(bone("bead%d" % k, "body", "ellipse", s * 0.05, s * 0.05, gold if k % 2 else pale,
+                        x=math.cos(rad) * s * 0.47, y=math.sin(rad) * s * 0.47))
+    for k in range(12):
+        ang = 30.0 * k
+        rad = math.radians(ang)
+        out.append(bone("ray%d" % k, "body", "diamond" if k % 2 else "star", s * (0.06 if k % 2 else 0.1),
+                        s * (0.14 if k % 2 else 0.1), pale if k % 2 else gold,
+                        x=math.cos(rad) * s * 0.54, y=math.sin(rad) * s * 0.54, rot=ang + 90))
+    out += [bone("leftLimb", "body", "ellipse", 1, 1, "#00000000"), bone("rightLimb", "body", "ellipse", 1, 1, "#00000000")]
+    return out
+
+
+def halo_b_tracks(d):
+    return tidy([{"bone": "body", "keys": [{"time": 0}, {"time": d / 2, "rotation": 180, "alpha": 0.8}, {"time": d, "rotation": 360}]}])
+
+
 def armature(name, size, anims, boss=False):
     arm = {"name": name, "bones": family_bones(name, size),
            "animations": [animation(k, name, size, labels, boss=boss,
@@ -1128,6 +1232,13 @@ def armature(name, size, anims, boss=False):
         wasp_armature(arm)
     if name in SPIDER_BOSSES:
         spider_armature(arm)
+    short = name.split("/")[-1]
+    if short in EYE_LOOKS:
+        eye_armature(arm, short, size)
+    if short == "HaloB":
+        for a in arm["animations"]:
+            a["duration"] = 6.0
+            a["tracks"] = halo_b_tracks(6.0)
     return arm
 
 

@@ -48,7 +48,7 @@ FOES = {
     "KnightCircle": ([], ["shoot1", "shoot2"]), "KnightTriangle": ([], ["shoot1", "shoot2"]),
     "BatBlack": ([], ["shoot1"]), "BatFluffy": ([], ["shoot1"]), "BirdThunder": ([], ["shoot1"]),
     "PurpleButterfly": ([], ["shoot1"]), "PurpleYellow": ([], ["shoot1"]), "RedButterfly": ([], ["shoot1"]),
-    "BatRed": (["dive"], []), "BirdFire": (["dive"], ["dive"]),
+    "BatRed": (["dive"], []), "BirdFire": (["dive"], []),
     "BeatleBlack": ([], []), "BeatleBrown": ([], []), "BeatleGold": ([], []), "BeatleRed": ([], []),
     "SpiderBlack": ([], []), "SpiderBrown": ([], []),
     "BeeRed": ([], []), "BeeYellow": ([], []), "Dragonfly": ([], []),
@@ -765,6 +765,34 @@ def shield_figure(s):
 
 DRAWN_APART = {"Shield": shield_figure}
 
+# --- the sky's armors, the golems and their wings ----------------------------------------------------
+# The names carry no colour words, so each gets its own: the knights in steel with a crest shaped like
+# what they fire (triangle, circle), the gold armor in gold, the demon armor in ember red; the rock golem
+# in sandstone with a ruby core, the gold golem's machine in gold. name -> (main, accent, core shape).
+ARMOR_LOOKS = {
+    "KnightTriangle": ("#b4bed2", "#ffd93a", "triangle"),
+    "KnightCircle": ("#cdd4e2", "#fff27a", "ellipse"),
+    "ArmorKnight": ("#f0c030", "#fff6c0", "hexagon"),
+    "ArmorDemon": ("#7a1420", "#ff7a1a", "star"),
+    "Golem": ("#b08a5a", "#e8323c", "hexagon"),
+    "GoldBot": ("#f0c030", "#e8323c", None),
+}
+# A golem's wings: a broad vane beside it in the golem's colours. name -> (main, accent).
+WING_LOOKS = {
+    "GolemWingLeft": ("#b08a5a", "#e8323c"), "GolemWingRight": ("#b08a5a", "#e8323c"),
+    "GolemIceLeft": ("#9fdcff", "#ffffff"), "GolemIceRight": ("#9fdcff", "#ffffff"),
+    "GoldWingRight": ("#f0c030", "#fff6c0"),
+}
+
+
+def wing_figure(name, s):
+    main, accent = WING_LOOKS[name]
+    dk = shade(main, 0.6)
+    return [bone("leftLimb", None, "rect", s * 0.18, s * 0.3, dk, x=-s * 0.3, y=s * 0.3),
+            bone("rightLimb", None, "rect", s * 0.18, s * 0.3, dk, x=s * 0.3, y=s * 0.3),
+            bone("body", None, "wing", s, s * 0.8, main, c2=dk),
+            bone("core", "body", "hexagon", s * 0.26, s * 0.26, accent, c2=shade(accent, 0.5))]
+
 
 # Bonus variants whose theme has colours of its own (else the variant is the base in a shifted palette):
 # base name -> (main colour, accent colour).
@@ -787,6 +815,20 @@ def family_bones(name, size, boss=False):
         main, accent = hue_shift(main, 35), hue_shift(accent, 35)
     if base in DRAWN_APART:
         return DRAWN_APART[base](size)
+    if base == "Godly":
+        return godly_figure(size, variant)
+    if base == "Halo" and not variant:
+        return halo_figure()
+    if base in WING_LOOKS:
+        return wing_figure(base, size)
+    if base in ARMOR_LOOKS:
+        main, accent, crest = ARMOR_LOOKS[base]
+        bones = figure(fam, size, main, accent, base)
+        if crest:
+            for b in bones:
+                if b["name"] == "core":
+                    b["display"]["shape"] = crest
+        return bones
     if base == "HoverTank":
         return tank_figure(size, variant)
     if name in SPIDER_BOSSES:
@@ -881,6 +923,109 @@ def golem_dress(s, main, accent, leafy):
             bone("shard2", "body", "triangle", s * 0.14, s * 0.26, shoulder, x=s * 0.12, y=-s * 0.72),
             bone("leftShard", "leftLimb", "triangle", s * 0.16, s * 0.24, shoulder, y=-s * 0.3),
             bone("rightShard", "rightLimb", "triangle", s * 0.16, s * 0.24, tip, y=-s * 0.3)]
+
+
+# --- the haloed bosses: a winged figure, its halo, and the desert's sword-bearing variant ----------
+# The boss's armature is drawn at (181, 66) / 1.5 px from its hit centre, and the figure is fitted so
+# that its "body" (a faint glow round the whole figure, 1 x 0.9 of the nominal size) spans 2.2 x the hit
+# radius (161): one unit of the nominal size is then 354 px, and the figure is shifted back by that
+# offset so it stands on its hit centre. The halo is a separate armature drawn unfitted at 0.75 and kept
+# 100 px below the hit centre; its ring is drawn 140 px above that, behind the figure's head.
+GODLY_PX = 2.2 * 161
+GODLY_ARM = (181 / 1.5, 66 / 1.5)
+HALO_SCALE = 0.75
+
+# sky figure / desert figure: robe, trim, wing feathers (two tones), coverts, hair, gem
+GODLY_LOOKS = {
+    False: dict(robe="#f6f2ff", trim="#ffd24a", feather="#fdfbff", feather2="#e2e8ff", covert="#fff0b8",
+                hair="#ffe27a", gem="#6fe0ff", glow="#30fff4c8"),
+    True: dict(robe="#e8a848", trim="#ff6a1a", feather="#ffd84a", feather2="#ffb02a", covert="#ff8a2a",
+               hair="#b8561a", gem="#ff4a1a", glow="#30ffb060"),
+}
+
+
+def godly_figure(s, desert):
+    """A winged figure in a long robe, arms out at its sides, a gem on its chest. Each wing is a fan of
+    five long feathers under a covert, hung from the shoulder (the limbs), so the idles beat the wings.
+    The desert one keeps the figure in sand, flame and topaz, and adds a yellow sword in each hand, points
+    raised, and a crown."""
+    c = GODLY_LOOKS[desert]
+    x0, y0 = -GODLY_ARM[0] * s / GODLY_PX, -GODLY_ARM[1] * s / GODLY_PX
+    out = [bone("frame", None, "ellipse", 1, 1, "#00000000", x=x0, y=y0),
+           bone("body", "frame", "ellipse", s, s * 0.9, c["glow"])]
+    feathers = ((-42, 0.3), (-22, 0.32), (-3, 0.3), (16, 0.26), (34, 0.21))
+    for side, limb in ((-1, "leftLimb"), (1, "rightLimb")):
+        out.append(bone(limb, "frame", "ellipse", 1, 1, "#00000000", x=side * s * 0.1, y=-s * 0.1))
+        for k, (angle, length) in enumerate(feathers):
+            d = s * (0.07 + length / 2)
+            a = math.radians(angle)
+            out.append(bone("%sFeather%d" % (limb, k), limb, "ellipse", s * length, s * 0.09,
+                            c["feather"] if k % 2 == 0 else c["feather2"],
+                            x=side * d * math.cos(a), y=d * math.sin(a), rot=side * angle))
+        out.append(bone(limb + "Covert", limb, "ellipse", s * 0.22, s * 0.12, c["covert"],
+                        x=side * s * 0.1, y=-s * 0.04, rot=-side * 18))
+    out += [bone("hairBack", "body", "ellipse", s * 0.2, s * 0.26, c["hair"], y=-s * 0.17),
+            bone("robe", "body", "triangle", s * 0.36, s * 0.52, c["robe"], y=s * 0.1),
+            bone("hem", "body", "rect", s * 0.34, s * 0.035, c["trim"], y=s * 0.345),
+            bone("torso", "body", "ellipse", s * 0.19, s * 0.26, c["robe"], y=-s * 0.04),
+            bone("belt", "body", "rect", s * 0.17, s * 0.03, c["trim"], y=s * 0.07)]
+    for side, nm in ((-1, "left"), (1, "right")):
+        out += [bone(nm + "Arm", "body", "ellipse", s * 0.07, s * 0.2, c["robe"], x=side * s * 0.13, y=-s * 0.01,
+                     rot=-side * 28),
+                bone(nm + "Hand", "body", "ellipse", s * 0.05, s * 0.05, SKIN, x=side * s * 0.18, y=s * 0.08)]
+        if desert:  # a sword held point up, leaning outward
+            lean = math.radians(side * 18)
+            hx, hy = side * s * 0.18, s * 0.08
+            along = lambda t: (hx + t * s * math.sin(lean), hy - t * s * math.cos(lean))
+            for part_name, shape, w, h_, t, col in (("Hilt", "rect", 0.025, 0.07, -0.02, "#7a3a10"),
+                                                    ("Blade", "rect", 0.035, 0.36, 0.21, "#ffe040"),
+                                                    ("Guard", "rect", 0.12, 0.025, 0.03, "#c07018")):
+                bx, by = along(t)
+                out.append(bone(nm + "Sword" + part_name, "body", shape, s * w, s * h_, col, x=bx, y=by,
+                                rot=side * 18))
+            bx, by = along(0.4)
+            out.append(bone(nm + "SwordTip", "body", "triangle", s * 0.035, s * 0.05, "#fff4a0", x=bx, y=by,
+                            rot=side * 18))
+    out += [bone("head", "body", "ellipse", s * 0.15, s * 0.16, SKIN, y=-s * 0.23),
+            bone("hair", "body", "dome", s * 0.17, s * 0.08, c["hair"], y=-s * 0.295)]
+    if desert:
+        out.append(bone("crown", "body", "star", s * 0.09, s * 0.07, c["trim"], y=-s * 0.35))
+    out += [bone("core", "body", "diamond", s * 0.06, s * 0.08, c["gem"], y=-s * 0.08)]
+    out += eyes(s, -s * 0.225, size=0.035, gap=0.06, iris="#3a5ad0" if not desert else "#a0300a")
+    return out
+
+
+def halo_figure():
+    """A golden ring with a lighter inner ring and twelve rays set round it; it turns slowly in "idle".
+    Its middle lies behind the boss's head (see the note on the haloed bosses)."""
+    r = 110 / HALO_SCALE  # px of the ring's radius at the halo's scale
+    cy = -140 / HALO_SCALE
+    out = [bone("body", None, "ring", 2 * r, 2 * r, "#e0ffd24a", y=cy),
+           bone("inner", "body", "ring", 1.45 * r, 1.45 * r, "#b0fff2b0"),
+           bone("core", "body", "ellipse", 0.5 * r, 0.5 * r, "#40fffbe0")]
+    for k in range(12):
+        a = math.radians(30 * k)
+        out.append(bone("ray%d" % k, "body", "diamond" if k % 2 else "star", 0.16 * r, 0.24 * r if k % 2 else 0.16 * r,
+                        "#fff0a0" if k % 2 else "#ffffff", x=0.9 * r * math.cos(a), y=0.9 * r * math.sin(a),
+                        rot=30 * k + 90))
+    return out
+
+
+def halo_turn(d):
+    """A full turn of the ring over the animation, at an even pace (it loops without a jump)."""
+    return [{"bone": "body", "keys": [{"time": d * k / 4, "rotation": 90 * k} for k in range(5)]},
+            {"bone": "core", "keys": [{"time": 0}, {"time": d / 2, "scaleX": 1.2, "scaleY": 1.2}, {"time": d}]}]
+
+
+def godly_wing_beats(kind, d):
+    """The wings beat twice a loop, wider than the generic flap; "hurt" and "dead" keep their motion."""
+    if kind in ("hurt", "dead"):
+        return None
+    tracks = []
+    for limb, sign in (("leftLimb", -1), ("rightLimb", 1)):
+        keys = [{"time": d * k / 4, "rotation": (-14 if k % 2 else 10) * sign} for k in range(5)]
+        tracks.append({"bone": limb, "keys": keys})
+    return tidy(tracks)
 
 
 def caption_words(name):
@@ -1131,13 +1276,20 @@ EYE_LOOKS = {  # name -> (socket, sclera, iris, lid, spikes)
     "BigEyeBabyB": ("#8a6410", "#fff8e0", "#ffc820", "#e0b030", "#fff07a"),
 }
 EYE_LIDS = ("upperLid", "lowerLid")
+# The armatures are drawn at (armX, armY) px from the hit centre and fitted so that "body" spans 2.2 x the
+# hit radius (init's radius + 6): name -> (armX, armY, hit radius). Each figure is shifted back by that
+# offset, so the eye that is drawn is the eye that is hit and the halo rings it.
+EYE_ARMS = {"BigEye": (-20, 55, 116), "BigEyeB": (-20, 55, 116), "BigEyeBaby": (-50, 0, 51),
+            "BigEyeBabyB": (-50, 0, 51)}
 
 
 def eye_figure(name, s):
     socket, white, iris, lid, spike = EYE_LOOKS[name]
     baby = "Baby" in name
     w, h_ = s * 0.86, s * 0.8
-    out = [bone("body", None, "ellipse", s, s, "#00000000")]
+    ax, ay, hit = EYE_ARMS[name]
+    unit = s / (2.2 * hit)
+    out = [bone("body", None, "ellipse", s, s, "#00000000", x=-ax * unit, y=-ay * unit)]
     spikes = 4 if baby else 8
     for k in range(spikes):
         ang = 360.0 * k / spikes + (45 if baby else 22.5)
@@ -1239,13 +1391,25 @@ def armature(name, size, anims, boss=False):
         for a in arm["animations"]:
             a["duration"] = 6.0
             a["tracks"] = halo_b_tracks(6.0)
+    if name == "!Armatures/!Bosses/Halo":
+        for a in arm["animations"]:
+            a["duration"] = 6.0
+            a["tracks"] = tidy(halo_turn(a["duration"]))
+    if name in ("!Armatures/!Bosses/Godly", "!Armatures/!Bosses/GodlyB"):
+        for a in arm["animations"]:
+            beats = godly_wing_beats(a["name"], a["duration"])
+            if beats:
+                a["tracks"] = [t for t in a["tracks"] if t["bone"] not in ("leftLimb", "rightLimb")] + beats
     return arm
 
 
 # Bodies sized after the kind's hit radius (drawn at 0.75 of the size).
 FOE_SIZES = {"Cactus": 67, "CactusFlower": 67, "CactusBig": 115, "BeatleBrown": 89, "BeatleRed": 89,
              "BeatleGold": 89, "BeatleBlack": 89, "SpiderBlack": 91, "SpiderBrown": 91, "BeeRed": 96,
-             "BeeYellow": 96, "Dragonfly": 108}
+             "BeeYellow": 96, "Dragonfly": 108,
+             # the golems are the largest ordinary foes, their wings as big as a big foe
+             "Golem": 130, "GolemIce": 130, "GoldBot": 130, "GolemWingLeft": 80, "GolemWingRight": 80,
+             "GolemIceLeft": 80, "GolemIceRight": 80, "GoldWingRight": 80}
 
 
 def foe_size(name):
@@ -1288,6 +1452,15 @@ SEA_RHYTHM.update({
     "WraithThunder": {"idle": (2.0, True, ["shoot"])},
     "WraithFire": {"idle": (1.6, True, ["shoot1", "shoot2"])},
     "SlingerSword": {"idle": (1.5, True, ["shoot"])},
+})
+
+# --- the volcano's fire bird and plasma flame --------------------------------------------------------
+# The fire bird's "dive" label lies in its "dive" animation alone, so only a bird whose dive has begun
+# falls (its looping "idle" holds none). The plasma flame fires its three side shots 0.8 s apart in a
+# 2.4 s loop.
+SEA_RHYTHM.update({
+    "BirdFire": {"dive": (0.9, False, ["dive"])},
+    "PlasmaFire": {"idle": (2.4, True, ["shoot1", "shoot2", "shoot3"])},
 })
 
 

@@ -1202,12 +1202,14 @@ def spider_figure(s, yellow):
     by = s * 0.1  # the figure's middle is the body's centre
     out = [bone("body", None, "ellipse", s, s, "#00000000"),
            bone("abdomen", "body", "ellipse", s * 0.62, s * 0.7, main, y=by - s * 0.2)]
-    if yellow:
-        out += [bone("band%d" % k, "abdomen", "rect", s * (0.5 - 0.1 * abs(k - 1)), s * 0.06, mark,
-                     y=s * (-0.16 + 0.14 * k)) for k in range(3)]
-    else:
-        out += [bone("hourglass", "abdomen", "triangle", s * 0.16, s * 0.14, mark, y=-s * 0.05),
-                bone("hourglass2", "abdomen", "triangle", s * 0.16, s * 0.14, mark, y=s * 0.09, rot=180)]
+    # The same marks on both (a bonus variant keeps its boss's figure): bands across the abdomen, faint on
+    # the black one and black on the yellow one, and an hourglass, red on black and amber on yellow.
+    band = mark if yellow else shade(main, 1.3)
+    glass = "#c85a10" if yellow else mark
+    out += [bone("band%d" % k, "abdomen", "rect", s * (0.5 - 0.1 * abs(k - 1)), s * 0.06, band,
+                 y=s * (-0.16 + 0.14 * k)) for k in range(3)]
+    out += [bone("hourglass", "abdomen", "triangle", s * 0.16, s * 0.14, glass, y=-s * 0.05),
+            bone("hourglass2", "abdomen", "triangle", s * 0.16, s * 0.14, glass, y=s * 0.09, rot=180)]
     for side, sx in (("left", -1), ("right", 1)):
         for k, (ang, bend) in enumerate(SPIDER_LEGS):
             hip = spider_leg_name(side, k)
@@ -1286,10 +1288,12 @@ EYE_ARMS = {"BigEye": (-20, 55, 116), "BigEyeB": (-20, 55, 116), "BigEyeBaby": (
 def eye_figure(name, s):
     socket, white, iris, lid, spike = EYE_LOOKS[name]
     baby = "Baby" in name
-    w, h_ = s * 0.86, s * 0.8
     ax, ay, hit = EYE_ARMS[name]
     unit = s / (2.2 * hit)
     out = [bone("body", None, "ellipse", s, s, "#00000000", x=-ax * unit, y=-ay * unit)]
+    # The big eye is drawn a little inside its hit area, so the small eyes circling close to it show whole.
+    s = s if baby else s * 0.86
+    w, h_ = s * 0.86, s * 0.8
     spikes = 4 if baby else 8
     for k in range(spikes):
         ang = 360.0 * k / spikes + (45 if baby else 22.5)

@@ -48,7 +48,7 @@ FOES = {
     "KnightCircle": ([], ["shoot1", "shoot2"]), "KnightTriangle": ([], ["shoot1", "shoot2"]),
     "BatBlack": ([], ["shoot1"]), "BatFluffy": ([], ["shoot1"]), "BirdThunder": ([], ["shoot1"]),
     "PurpleButterfly": ([], ["shoot1"]), "PurpleYellow": ([], ["shoot1"]), "RedButterfly": ([], ["shoot1"]),
-    "BatRed": (["dive"], []), "BirdFire": (["dive"], ["dive"]),
+    "BatRed": (["dive"], []), "BirdFire": (["dive"], []),
     "BeatleBlack": ([], []), "BeatleBrown": ([], []), "BeatleGold": ([], []), "BeatleRed": ([], []),
     "SpiderBlack": ([], []), "SpiderBrown": ([], []),
     "BeeRed": ([], []), "BeeYellow": ([], []), "Dragonfly": ([], []),
@@ -1087,6 +1087,15 @@ SEA_RHYTHM.update({
     "WraithThunder": {"idle": (2.0, True, ["shoot"])},
     "WraithFire": {"idle": (1.6, True, ["shoot1", "shoot2"])},
     "SlingerSword": {"idle": (1.5, True, ["shoot"])},
+})
+
+# --- the volcano's fire bird and plasma flame --------------------------------------------------------
+# The fire bird's "dive" label lies in its "dive" animation alone, so only a bird whose dive has begun
+# falls (its looping "idle" holds none). The plasma flame fires its three side shots 0.8 s apart in a
+# 2.4 s loop.
+SEA_RHYTHM.update({
+    "BirdFire": {"dive": (0.9, False, ["dive"])},
+    "PlasmaFire": {"idle": (2.4, True, ["shoot1", "shoot2", "shoot3"])},
 })
 
 

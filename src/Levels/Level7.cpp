@@ -11,6 +11,7 @@
 #include "Foes/Flybots.h"
 #include "Foes/GullButterflyIdol.h"
 #include "Foes/Jellyfish.h"
+#include "Foes/RedCrystalAndPlasmaFlame.h"
 #include "Foes/Slingers.h"
 #include "Foes/SmallBombs.h"
 #include "Foes/SteelSaucers.h"
@@ -39,6 +40,7 @@ const FoeKind ufoSteelBig = kindOf<UfoSteelBig>;
 const FoeKind spriteLightning = kindOf<SpriteLightning>;
 const FoeKind spriteThunder = kindOf<SpriteThunder>;
 const FoeKind plasmaSpark = kindOf<PlasmaSpark>;
+const FoeKind plasmaFlame = kindOf<PlasmaFlame>;
 const FoeKind slimePikachu = kindOf<SlimePikachu>;
 const FoeKind slimePichu = kindOf<SlimePichu>;
 const FoeKind slimeMud = kindOf<SlimeMud>;
@@ -214,7 +216,10 @@ void slot3(LevelScript& s) {
     s.row(9, {}, 30, [] {
         Waves::MINIBOSS_DOUBLE(plasmaSpark, plasmaSpark, true, true, none, none, Ring{spikeBallSteel, 95, 0.5, 180, 0});
     });
-    // WAVES 10 TO 12 COME WITH THE FIRE SPRITES AND THE PLASMA FLAME
+    // WAVES 10 AND 11 COME WITH THE FIRE SPRITES
+    s.row(12, 1 + d, 30, [] {
+        Waves::MINIBOSS_DOUBLE(plasmaSpark, plasmaFlame, true, true, none, none, Ring{bombO, 130, 0.5, 45, 0});
+    });
 }
 
 // Level 7-4: missile salvos and bomb columns with idols, robots and saucers.

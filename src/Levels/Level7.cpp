@@ -8,6 +8,7 @@
 #include "Foes/ElectricAndMudSlimes.h"
 #include "Foes/ElectricSprites.h"
 #include "Foes/EmptyFoe.h"
+#include "Foes/FireSprites.h"
 #include "Foes/Flybots.h"
 #include "Foes/GullButterflyIdol.h"
 #include "Foes/Jellyfish.h"
@@ -40,6 +41,8 @@ const FoeKind ufoSteelBig = kindOf<UfoSteelBig>;
 const FoeKind spriteLightning = kindOf<SpriteLightning>;
 const FoeKind spriteThunder = kindOf<SpriteThunder>;
 const FoeKind plasmaSpark = kindOf<PlasmaSpark>;
+const FoeKind spriteOrange = kindOf<SpriteOrange>;
+const FoeKind spriteRed = kindOf<SpriteRed>;
 const FoeKind plasmaFlame = kindOf<PlasmaFlame>;
 const FoeKind slimePikachu = kindOf<SlimePikachu>;
 const FoeKind slimePichu = kindOf<SlimePichu>;
@@ -216,7 +219,14 @@ void slot3(LevelScript& s) {
     s.row(9, {}, 30, [] {
         Waves::MINIBOSS_DOUBLE(plasmaSpark, plasmaSpark, true, true, none, none, Ring{spikeBallSteel, 95, 0.5, 180, 0});
     });
-    // WAVES 10 AND 11 COME WITH THE FIRE SPRITES
+    s.row(10, 1 + d, 24, [] {
+        Waves::TRIANGLE(spriteOrange, spriteOrange, spriteLightning, 0, 4);
+        Waves::MINIBOSS_DOUBLE(slimePikachu, slimePikachu, true, false);
+    });
+    s.row(11, 1 + d, 24, [] {
+        Waves::TRIANGLE(spriteThunder, spriteThunder, spriteRed, 0, 4);
+        Waves::MINIBOSS_DOUBLE(slimePichu, slimePichu, true, false);
+    });
     s.row(12, 1 + d, 30, [] {
         Waves::MINIBOSS_DOUBLE(plasmaSpark, plasmaFlame, true, true, none, none, Ring{bombO, 130, 0.5, 45, 0});
     });

@@ -1,5 +1,7 @@
 #include "Levels/Level10.h"
 
+#include <vector>
+
 #include "Foes/Aliens.h"
 #include "Foes/ArmorySpikeBalls.h"
 #include "Foes/BigBombs.h"
@@ -45,6 +47,15 @@ const FoeKind bombO = kindOf<BombO>;
 const FoeKind bombT = kindOf<BombT>;
 const FoeKind emptyFoe = kindOf<EmptyFoe>;
 const FoeKind tentacle = kindOf<BossVorgathTentacle>;
+
+// Three stopping lines, one under the other, the lowest first: at y 100 after 3 s, 160 after 1.5 s and 220
+// at once, each swaying 75 px.
+void stoppingLines(const std::vector<FoeKind>& top, const std::vector<FoeKind>& middle,
+                   const std::vector<FoeKind>& bottom) {
+    Waves::LINE_STOP_DOWNWARDS(top, 100, 0, 2, 3, 0, 2, 75);
+    Waves::LINE_STOP_DOWNWARDS(middle, 160, 0, 2, 1.5, 0, 2, 75);
+    Waves::LINE_STOP_DOWNWARDS(bottom, 220, 0, 2, 0, 0, 2, 75);
+}
 
 // Level 10-1: stars and copper saucers in spike balls, rings and stopping lines.
 void slot1(LevelScript& s) {
@@ -147,12 +158,12 @@ void slot3(LevelScript& s) {
         Waves::MINIBOSS_DOUBLE(alienRedBig, alienRedBig, true, false, Sway{{1, 1}}, none, Ring{alienRed, 110, 0.5, 30, 0});
     });
     s.row(10, {}, 25, [] {
-        for (const auto& [y, delay] : {std::pair{100.0, 3.0}, std::pair{160.0, 1.5}, std::pair{220.0, 0.0}})
-            Waves::LINE_STOP_DOWNWARDS({alienPink, starYellow, alienPink, starYellow}, y, 0, 2, delay, 0, 2, 75);
+        const std::vector<FoeKind> line{alienPink, starYellow, alienPink, starYellow};
+        stoppingLines(line, line, line);
     });
     s.row(11, {}, 25, [] {
-        for (const auto& [y, delay] : {std::pair{100.0, 3.0}, std::pair{160.0, 1.5}, std::pair{220.0, 0.0}})
-            Waves::LINE_STOP_DOWNWARDS({alienPale, starPale, alienPale, starPale}, y, 0, 2, delay, 0, 2, 75);
+        const std::vector<FoeKind> line{alienPale, starPale, alienPale, starPale};
+        stoppingLines(line, line, line);
     });
     s.row(12, {}, 32, [] { Waves::TRIANGLE(alienRedBig, alienRed, alienRed, 0, 3, 0.3, 110, 60); });
 }

@@ -9,9 +9,11 @@
 #include "Foes/BossVorgathTentacle.h"
 #include "Foes/CopperSaucers.h"
 #include "Foes/EmptyFoe.h"
+#include "Foes/Flybots.h"
 #include "Foes/Meteors.h"
 #include "Foes/SmallBombs.h"
 #include "Foes/Stars.h"
+#include "Foes/SteelSaucers.h"
 
 // The galaxy. Each slot's function is its wave table, one row a line: wave, its own speed multiplier
 // (blank: the slot's base stays), its time limit, then the spawns in order. Every multiplier of slots
@@ -46,6 +48,12 @@ const FoeKind bombC = kindOf<BombC>;
 const FoeKind bombO = kindOf<BombO>;
 const FoeKind bombT = kindOf<BombT>;
 const FoeKind emptyFoe = kindOf<EmptyFoe>;
+const FoeKind ufoSteel = kindOf<UfoSteel>;
+const FoeKind ufoSteelBig = kindOf<UfoSteelBig>;
+const FoeKind flybotCopper = kindOf<FlybotCopper>;
+const FoeKind flybotCopperBig = kindOf<FlybotCopperBig>;
+const FoeKind flybotSteel = kindOf<FlybotSteel>;
+const FoeKind flybotSteelBig = kindOf<FlybotSteelBig>;
 const FoeKind tentacle = kindOf<BossVorgathTentacle>;
 
 // Three stopping lines, one under the other, the lowest first: at y 100 after 3 s, 160 after 1.5 s and 220
@@ -88,6 +96,14 @@ void slot1(LevelScript& s) {
         Waves::LINE_STOP_DOWNWARDS({ufoCopper, empty, ufoCopperBig, empty, ufoCopper}, 60, 0, 2, 1, 0, 4, 30);
     });
     s.row(10, {}, 27, [] { Waves::SPACE_INVADERS(starYellow, starPale, starPale, starYellow, empty, 0.2, 2, none, none, false); });
+    s.row(11, {}, 29, [] {
+        Waves::LINE_STOP_DOWNWARDS({ufoCopperBig, empty, ufoCopper}, 120, 0, 2, 3, 0, 3, 50);
+        Waves::LINE_STOP_DOWNWARDS({flybotCopper, flybotCopper, flybotCopper}, 220, 0, 2, 0, 0, 3, 50);
+    });
+    s.row(12, {}, 32, [] {
+        Waves::LINE_STOP_DOWNWARDS({flybotCopperBig, empty, ufoCopper, empty, flybotCopper}, 120, 0, 2, 3, 0, 3, 50);
+        Waves::LINE_STOP_DOWNWARDS({starYellow, starYellow, starYellow, spikeBallCopper}, 220, 0, 2, 0, 0, 3, 100);
+    });
 }
 
 // Level 10-2: meteors and pale aliens circling unseen centres and each other.
@@ -168,8 +184,64 @@ void slot3(LevelScript& s) {
     s.row(12, {}, 32, [] { Waves::TRIANGLE(alienRedBig, alienRed, alienRed, 0, 3, 0.3, 110, 60); });
 }
 
+// One pair of falling lines at each place in turn, 5 s apart: `first` then, 2 s later, `second`.
+void linePairs(const std::vector<FoeKind>& first, double firstSway, const std::vector<FoeKind>& second,
+               double secondSway, const std::vector<FoeKind>& firstAt200) {
+    constexpr double places[4] = {0, 200, -200, 0};
+    for (int k = 0; k < 4; ++k) {
+        const double delay = 5.0 * k;
+        Waves::LINE_MOVING_DOWNWARDS(k == 1 ? firstAt200 : first, places[k], 14, delay, 0, 1.5, firstSway);
+        Waves::LINE_MOVING_DOWNWARDS(second, places[k], 14, delay + 2, 0, 1.5, secondSway);
+    }
+}
+
 // Level 10-4: steel saucers and bombs in falling and stopping lines and rings.
-void slot4(LevelScript&) {}
+void slot4(LevelScript& s) {
+    s.base(1.05 + difMod);
+    s.row(0, {}, 23, [] { Waves::SQUARE(ufoSteel, ufoSteel, ufoSteel, 0, 60, 4, 1.3, 0, 95, 60, 2, 20); });
+    s.row(1, {}, 23, [] {
+        Waves::SQUARE(ufoSteel, ufoSteel, bombBigSteel, 200, 60, 3, 1.5, 0, 95, 60, 2, 10);
+        Waves::SQUARE(ufoSteel, ufoSteel, bombBigSteel, -200, 60, 3, 1.5, 0, 95, 60, 2, 10);
+    });
+    // The line at 5 s has no outer bombs.
+    s.row(2, {}, 28, [] { linePairs({bombO, ufoSteel, bombO}, 20, {bombO, ufoSteel, bombO}, 20, {bombO, ufoSteel}); });
+    s.row(3, {}, 28, [] {
+        linePairs({ufoSteel, ufoSteel}, 30, {bombBigSteel, ufoSteel, bombO}, 10, {ufoSteel, ufoSteel});
+    });
+    s.row(4, {}, 22, [] {
+        Waves::MINIBOSS(ufoSteelBig, false, -50, none, Ring{bombBigSteel, 172, 1, 45, 0}, Ring{bombC, 205, -1, 30, 0});
+    });
+    s.row(5, {}, 22, [] {
+        Waves::MINIBOSS(emptyFoe, true, -75, none, Ring{bombBigSteel, 80, -1, 72, 0}, Ring{ufoSteel, 155, 2, 30, 0});
+    });
+    s.row(6, {}, 25, [] {
+        const std::vector<FoeKind> line{bombO, ufoSteel, bombO, ufoSteel, bombO};
+        stoppingLines(line, line, line);
+    });
+    s.row(7, {}, 25, [] {
+        const std::vector<FoeKind> saucers{bombC, ufoSteel, bombC, ufoSteel, bombC};
+        stoppingLines(saucers, {bombC, flybotSteel, bombC, flybotSteel, bombC}, saucers);
+    });
+    s.row(8, {}, 25, [] {
+        Waves::MINIBOSS(ufoSteelBig, true, 75, none, Ring{ufoSteel, 110, 1, 60, 0}, Ring{bombO, 170, -1, 30, 0});
+    });
+    s.row(9, {}, 30, [] {
+        Waves::MINIBOSS(emptyFoe, true, -75, none, Ring{ufoSteelBig, 75, 1, 180, 0}, Ring{bombO, 170, -1, 20, 0});
+    });
+    s.row(10, {}, 28, [] {
+        Waves::LINE_STOP_DOWNWARDS({bombO, ufoSteel, bombO, ufoSteel}, 100, 0, 2, 3, 0, 2, 50);
+        Waves::LINE_STOP_DOWNWARDS({ufoSteelBig, bombBigSteel}, 160, 0, 2, 1.5, 0, 3, 100);
+        Waves::LINE_STOP_DOWNWARDS({bombO, ufoSteel, bombO, ufoSteel}, 220, 0, 2, 0, 0, 2, 50);
+    });
+    s.row(11, {}, 30, [] {
+        Waves::LINE_STOP_DOWNWARDS({ufoSteel, empty, ufoSteel}, 100, 0, 2, 3, 0, 2, 50);
+        Waves::LINE_STOP_DOWNWARDS({flybotSteelBig, empty, flybotSteel}, 160, 0, 2, 1.5, 0, 4, 150);
+        Waves::LINE_STOP_DOWNWARDS({ufoSteel, empty, ufoSteel}, 220, 0, 2, 0, 0, 2, 50);
+    });
+    s.row(12, {}, 35, [] {
+        Waves::MINIBOSS(emptyFoe, true, -75, none, Ring{ufoSteelBig, 100, 1, 120, 0}, Ring{bombO, 120, 1, 120, 60});
+    });
+}
 
 // Level 10-5: aliens with two of the final boss's tentacles among them, then the boss itself descends.
 void slot5(LevelScript& s) {

@@ -62,9 +62,8 @@ constexpr double BASES[4] = {1.10, 1.05, 1.06, 1.09};
 // Every wave of the wave slots has its entry and runs at its slot's base with the world's addend, set
 // again on each call; only the bonus waves of 10-2 set a speed of their own.
 TEST_F(Level10Test, EveryWaveRunsAtItsSlotsSpeedAndTime) {
-    for (int slot = 1; slot <= 3; ++slot)
+    for (int slot = 1; slot <= 4; ++slot)
         for (int wave = 0; wave <= 12; ++wave) {
-            if (slot == 1 && wave >= 11) continue;
             SCOPED_TRACE(std::to_string(slot) + "/" + std::to_string(wave));
             play(slot, wave + 1);
             ASSERT_TRUE(untilCalls(1));
@@ -90,6 +89,17 @@ TEST_F(Level10Test, EmptyPlacesOfStoppingLinesLeaveTheirColumnsEmpty) {
     EXPECT_EQ(builtAt("UfoCopper"), (std::multiset<int>{68, 400, 732}));
     EXPECT_EQ(builtAt("UfoCopperBig"), (std::multiset<int>{234, 566}));
     EXPECT_EQ(builtAt("SpikeBallCopper"), (std::multiset<int>{151, 234, 566, 649}));
+}
+
+// 10-4 wave 2: eight falling lines in pairs at the middle, right, left and middle again; the first line
+// on the right (at 5 s) has no outer bombs, so it is three foes where the others are five.
+TEST_F(Level10Test, TheBombLineAtFiveSecondsHasNoOuterBombs) {
+    play(4, 3);
+    ASSERT_TRUE(untilCalls(1));
+    EXPECT_EQ(builtAt("UfoSteel"), (std::multiset<int>{117, 117, 283, 283, 317, 317, 317, 317, 483, 483, 483, 483,
+                                                       517, 517, 683, 683}));
+    EXPECT_EQ(builtAt("BombO"), (std::multiset<int>{34, 34, 200, 200, 234, 234, 234, 234, 366, 366, 400, 400, 400,
+                                                    400, 434, 566, 566, 566, 566, 600, 600, 766}));
 }
 
 // 10-5 from its start: the warm-up at exactly 1 with two tentacles among the aliens, sound 298 and a
@@ -178,7 +188,7 @@ TEST_F(Level10Test, StartedAtTheBossThereIsNoWarmUp) {
     EXPECT_FALSE(shown("BossIncoming"));
 }
 
-// 10-1 to 10-3 from the first wave to the end with one autofiring, untouchable player.
+// 10-1 to 10-4 from the first wave to the end with one autofiring, untouchable player.
 class Level10Levels : public Level10Test, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level10Levels, PlayToTheirEnd) {
@@ -192,4 +202,4 @@ TEST_P(Level10Levels, PlayToTheirEnd) {
         EXPECT_GT(c.scoredBuilt, 0) << "wave " << c.wave;
 }
 
-INSTANTIATE_TEST_SUITE_P(Slots, Level10Levels, ::testing::Values(2, 3));
+INSTANTIATE_TEST_SUITE_P(Slots, Level10Levels, ::testing::Values(1, 2, 3, 4));

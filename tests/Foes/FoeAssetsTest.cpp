@@ -147,6 +147,17 @@ const std::vector<KindAssets>& kinds() {
         {"GoldWingRight", "WhiteDot", {40, 168, 252}, {"PaleDot", "OrangeDot", "FireWave"}, {}},
         // the small meteor
         {"MeteorSmall", "PaleStar", {25}, {"TopazSmall", "FireWave"}, {}},
+        // the galaxy's stars, aliens and copper saucers
+        {"StarOrange", "PaleStar", {181, 182, 249}, {"WhiteDot", "YellowDot", "TopazBig", "Wave"}, {}},
+        {"StarYellow", "YellowStar", {181, 182, 248}, {"YellowDot", "TopazBig", "Wave"}, {}},
+        {"AlienYellow", "WhiteDot", {178, 177, 252}, {"YellowDot", "PaleDot", "Wave"}, {}},
+        {"AlienYellowBig", "WhiteDot", {178, 177, 246}, {"PaleDot", "Wave"}, {}},
+        {"AlienRed", "WhiteDot", {180, 249}, {"RedDot", "Wave"}, {}},
+        {"AlienRedBig", "WhiteDot", {16, 199, 180, 249, 252}, {"RedDot", "PaleDot", "Wave"}, {}},
+        {"AlienPink", "WhiteDot", {82, 83, 258}, {"PinkDot", "WhiteDot", "Wave"}, {}},
+        {"AlienPinkBig", "WhiteDot", {82, 83, 258}, {"PinkDot", "WhiteDot", "Wave"}, {}},
+        {"UfoCopper", "WhiteDot", {40, 22, 252, 251}, {"YellowDot", "FireWave", "YellowWave"}, {}},
+        {"UfoCopperBig", "WhiteDot", {41, 28, 29, 30, 31, 32, 22, 252, 246, 251}, {"YellowDot", "FireWave", "YellowWave"}, {}},
     };
     return rows;
 }

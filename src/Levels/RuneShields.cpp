@@ -9,7 +9,7 @@ void RuneShields::shield(Foe* foe, const Foes& sources) {
 }
 
 Foe* RuneShields::centre(FoeKind kind) {
-    Foe* foe = kind(SpawnParams{.inTime = 1.5});
+    Foe* foe = kind ? kind(SpawnParams{.inTime = 1.5}) : nullptr;
     Waves::core = foe;
     return foe;
 }
@@ -29,7 +29,8 @@ void RuneShields::spikeBallSquad(const std::array<FoeKind, 8>& shielded) {
             if (rune) rune->activateAt(99);
             runes.push_back(rune);
         } else {
-            foes.push_back(shielded[foes.size()](SpawnParams{.delay = place.delay}));
+            const FoeKind kind = shielded[foes.size()];
+            foes.push_back(kind ? kind(SpawnParams{.delay = place.delay}) : nullptr);
         }
     }
     for (std::size_t k = 0; k < foes.size(); ++k)

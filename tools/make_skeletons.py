@@ -48,7 +48,7 @@ FOES = {
     "KnightCircle": ([], ["shoot1", "shoot2"]), "KnightTriangle": ([], ["shoot1", "shoot2"]),
     "BatBlack": ([], ["shoot1"]), "BatFluffy": ([], ["shoot1"]), "BirdThunder": ([], ["shoot1"]),
     "PurpleButterfly": ([], ["shoot1"]), "PurpleYellow": ([], ["shoot1"]), "RedButterfly": ([], ["shoot1"]),
-    "BatRed": (["dive"], []), "BirdFire": (["dive"], ["dive"]),
+    "BatRed": (["dive"], []), "BirdFire": (["dive"], []),
     "BeatleBlack": ([], []), "BeatleBrown": ([], []), "BeatleGold": ([], []), "BeatleRed": ([], []),
     "SpiderBlack": ([], []), "SpiderBrown": ([], []),
     "BeeRed": ([], []), "BeeYellow": ([], []), "Dragonfly": ([], []),
@@ -770,6 +770,34 @@ def shield_figure(s):
 
 DRAWN_APART = {"Shield": shield_figure}
 
+# --- the sky's armors, the golems and their wings ----------------------------------------------------
+# The names carry no colour words, so each gets its own: the knights in steel with a crest shaped like
+# what they fire (triangle, circle), the gold armor in gold, the demon armor in ember red; the rock golem
+# in sandstone with a ruby core, the gold golem's machine in gold. name -> (main, accent, core shape).
+ARMOR_LOOKS = {
+    "KnightTriangle": ("#b4bed2", "#ffd93a", "triangle"),
+    "KnightCircle": ("#cdd4e2", "#fff27a", "ellipse"),
+    "ArmorKnight": ("#f0c030", "#fff6c0", "hexagon"),
+    "ArmorDemon": ("#7a1420", "#ff7a1a", "star"),
+    "Golem": ("#b08a5a", "#e8323c", "hexagon"),
+    "GoldBot": ("#f0c030", "#e8323c", None),
+}
+# A golem's wings: a broad vane beside it in the golem's colours. name -> (main, accent).
+WING_LOOKS = {
+    "GolemWingLeft": ("#b08a5a", "#e8323c"), "GolemWingRight": ("#b08a5a", "#e8323c"),
+    "GolemIceLeft": ("#9fdcff", "#ffffff"), "GolemIceRight": ("#9fdcff", "#ffffff"),
+    "GoldWingRight": ("#f0c030", "#fff6c0"),
+}
+
+
+def wing_figure(name, s):
+    main, accent = WING_LOOKS[name]
+    dk = shade(main, 0.6)
+    return [bone("leftLimb", None, "rect", s * 0.18, s * 0.3, dk, x=-s * 0.3, y=s * 0.3),
+            bone("rightLimb", None, "rect", s * 0.18, s * 0.3, dk, x=s * 0.3, y=s * 0.3),
+            bone("body", None, "wing", s, s * 0.8, main, c2=dk),
+            bone("core", "body", "hexagon", s * 0.26, s * 0.26, accent, c2=shade(accent, 0.5))]
+
 
 # Bonus variants whose theme has colours of its own (else the variant is the base in a shifted palette):
 # base name -> (main colour, accent colour).
@@ -792,6 +820,16 @@ def family_bones(name, size, boss=False):
         main, accent = hue_shift(main, 35), hue_shift(accent, 35)
     if base in DRAWN_APART:
         return DRAWN_APART[base](size)
+    if base in WING_LOOKS:
+        return wing_figure(base, size)
+    if base in ARMOR_LOOKS:
+        main, accent, crest = ARMOR_LOOKS[base]
+        bones = figure(fam, size, main, accent, base)
+        if crest:
+            for b in bones:
+                if b["name"] == "core":
+                    b["display"]["shape"] = crest
+        return bones
     if base == "HoverTank":
         return tank_figure(size, variant)
     if base == "Protector" and not variant:
@@ -1049,7 +1087,10 @@ def armature(name, size, anims, boss=False):
 # Bodies sized after the kind's hit radius (drawn at 0.75 of the size).
 FOE_SIZES = {"Cactus": 67, "CactusFlower": 67, "CactusBig": 115, "BeatleBrown": 89, "BeatleRed": 89,
              "BeatleGold": 89, "BeatleBlack": 89, "SpiderBlack": 91, "SpiderBrown": 91, "BeeRed": 96,
-             "BeeYellow": 96, "Dragonfly": 108}
+             "BeeYellow": 96, "Dragonfly": 108,
+             # the golems are the largest ordinary foes, their wings as big as a big foe
+             "Golem": 130, "GolemIce": 130, "GoldBot": 130, "GolemWingLeft": 80, "GolemWingRight": 80,
+             "GolemIceLeft": 80, "GolemIceRight": 80, "GoldWingRight": 80}
 
 
 def foe_size(name):
@@ -1092,6 +1133,15 @@ SEA_RHYTHM.update({
     "WraithThunder": {"idle": (2.0, True, ["shoot"])},
     "WraithFire": {"idle": (1.6, True, ["shoot1", "shoot2"])},
     "SlingerSword": {"idle": (1.5, True, ["shoot"])},
+})
+
+# --- the volcano's fire bird and plasma flame --------------------------------------------------------
+# The fire bird's "dive" label lies in its "dive" animation alone, so only a bird whose dive has begun
+# falls (its looping "idle" holds none). The plasma flame fires its three side shots 0.8 s apart in a
+# 2.4 s loop.
+SEA_RHYTHM.update({
+    "BirdFire": {"dive": (0.9, False, ["dive"])},
+    "PlasmaFire": {"idle": (2.4, True, ["shoot1", "shoot2", "shoot3"])},
 })
 
 

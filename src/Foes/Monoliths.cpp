@@ -238,3 +238,131 @@ void CrystalBlue::onDeath() {
 }
 
 TORVASSE2_FOE_KIND(CrystalBlue);
+
+// ---- MonolithCosmicSmall ----
+
+MonolithCosmicSmall::MonolithCosmicSmall(SpawnParams params) {
+    graphic = "!Armatures/MonolithCosmicSmall";
+    radius = 22;
+    HP = 40;
+    score = 300;
+    item = &Item::GOLD_COIN;
+    items = 1;
+    particle = {"WhiteDot", 70, 0.8, 1, &Effects::RED};
+    plat = Platform{0.8, 60, true};
+    dieSound = 40;
+    dieSound2 = 220;
+    hitSound = 26;
+    init(params);
+    registerShoot(&MonolithCosmicSmall::shoot);
+}
+
+void MonolithCosmicSmall::shoot(const FrameEvent& event) {
+    kit::originAt(*this);
+    if (event.name == "shoot" && active) {
+        alt = !alt;
+        if (alt) return;
+        bulletWave("RedBall", 1);
+        const double a = getAngleToPlayer();
+        const int n = byDifficulty(6, 10, 14);
+        makeSound(246);
+        // One line of ever faster bullets.
+        for (int i = 0; i < n; ++i)
+            kit::fire(Bullets::redLong, a, 1.5 + i / 2.0);
+    }
+    // The rings need no slot: they come while it is still flying in.
+    if (event.name == "shoot2" && isHard()) {
+        bulletWave("RedBall", 1);
+        makeSound(250);
+        const double a = getAngleToPlayer();
+        kit::ringFrom(Bullets::redGlow, a, 60, 2.2);
+        if (isHell()) kit::ringFrom(Bullets::redGlow, a + 30, 60, 2.2);
+    }
+}
+
+void MonolithCosmicSmall::pattern() {
+    td -= kit::step();
+    if (tp2 && td <= 0) {
+        tp2 = false;
+        radius = 22;
+        HP = 20;
+        if (armature) armature->play("in");
+    }
+    if (!tp && HP <= 20) {
+        if (armature) armature->play("out");
+        if (platform) platform->setVisible(false);
+        radius = 0; // harmless to touch and hard to hit while away
+        tp = tp2 = true;
+        td = 30;
+    }
+}
+
+void MonolithCosmicSmall::onComplete(const pf::ArmatureEvent& event) {
+    Foe::onComplete(event);
+    if (event.name != "in" || !armature || dead) return;
+    armature->play("idle");
+    if (platform) platform->setVisible(true);
+}
+
+void MonolithCosmicSmall::onDeath() {
+    kit::originAt(*this);
+    const double aim = getAngleToPlayer();
+    if (isHard()) kit::ringFrom(Bullets::redBall, aim, 60, 2);
+    if (isHell()) kit::ringFrom(Bullets::redBall, aim + 30, 60, 2.5);
+    deathWave("FireWave", 1.3, 0.7);
+    bulletWave("RedBall", 3);
+}
+
+TORVASSE2_FOE_KIND(MonolithCosmicSmall);
+
+// ---- MonolithCosmic ----
+
+MonolithCosmic::MonolithCosmic(SpawnParams params) {
+    graphic = "!Armatures/MonolithCosmic";
+    radius = 50;
+    HP = kit::survivalMode() ? 800 : 400;
+    score = 5000;
+    item = &Item::GOLD_COIN;
+    items = 15;
+    particle = {"WhiteDot", 500, 1.6, 1, &Effects::RED};
+    plat = Platform{1.8, 80, true};
+    dieSound = 41;
+    dieSound2 = 219;
+    hitSound = 26;
+    disableRing = false;
+    period = 130;
+    init(params);
+}
+
+void MonolithCosmic::pattern() {
+    kit::originAt(*this);
+    if (p % 60 == 0) {
+        makeSound(248);
+        const double a = getAngleToPlayer();
+        const double step = isHell() ? 5 : 20;
+        kit::ringFrom(Bullets::redGlow, a, step, 18, Bullets::slowdown, {1.5, 0.91});
+    }
+    const int q = p % period;
+    if (q == 30) w = getAngleToPlayer();
+    // 130 is no multiple of 4: the sweep fires on q = 32, 36, ... in one cycle, 30, 34, ... in the next.
+    if (q < 30 || q > 100 || p % 4 != 0) return;
+    makeSound(255);
+    bulletWave("RedBall", 1.7);
+    kit::ringFrom(Bullets::redBall, w + q / 4.5 - 6, 45, 15, Bullets::sCurve, {0.15, 0.25, 60, 12});
+    if (!isHard()) return;
+    bulletWave("RedBall", 1.7);
+    kit::ringFrom(Bullets::redBall, w - q / 4.5 + 6, 45, 15, Bullets::sCurve, {0.15, 0.25, 60, 12});
+}
+
+void MonolithCosmic::onDeath() {
+    kit::originAt(*this);
+    const double aim = getAngleToPlayer();
+    if (isHard()) kit::ringFrom(Bullets::orangeHuge, aim, 30, 2);
+    if (isHell()) kit::ringFrom(Bullets::orangeHuge, aim + 15, 30, 2.5);
+    deathWave("FireWave", 2.2, 0.7);
+    deathWave("FireWave", 1.6, 0.9);
+    bulletWave("RedBall", 6);
+    kit::shake(8);
+}
+
+TORVASSE2_FOE_KIND(MonolithCosmic);

@@ -1,6 +1,7 @@
 // The monoliths and the crystal on the recording level: cycles that pause and resume at the same phase,
 // the emerald cross, the ruby stream that follows its phase-30 target, the ice monolith's doubled death
-// ring and the crystal's spiral and bursting ball.
+// ring, the crystal's spiral and bursting ball, the small cosmic monolith's one vanishing and frame
+// events, and the big one's braking rings and alternating spiral.
 #include <map>
 
 #include "Foes/Monoliths.h"
@@ -157,6 +158,8 @@ TEST_F(MonolithsTest, DeathBurstsByDifficulty) {
         {"MonolithEmerald", {0, 48, 96}, 6},
         {"MonolithRuby", {0, 48, 96}, 6},
         {"CrystalBlue", {0, 36, 108}, 6},
+        {"MonolithCosmicSmall", {0, 6, 12}, 0},
+        {"MonolithCosmic", {0, 12, 24}, 8},
     };
     for (const Row& row : rows)
         for (int d = 0; d < 3; ++d) {
@@ -167,8 +170,12 @@ TEST_F(MonolithsTest, DeathBurstsByDifficulty) {
             ASSERT_TRUE(foe->armature);
             foe->hit(1e6);
             EXPECT_EQ(int(rec.bullets.size()), row.bullets[d]);
-            ASSERT_EQ(rec.shakes.size(), 1u);
-            EXPECT_EQ(rec.shakes[0].amount, row.shake);
+            if (row.shake == 0) {
+                EXPECT_TRUE(rec.shakes.empty());
+            } else {
+                ASSERT_EQ(rec.shakes.size(), 1u);
+                EXPECT_EQ(rec.shakes[0].amount, row.shake);
+            }
             EXPECT_NE(foe->armature->currentAnimation(), "dead"); // they only fade
             restart();
         }
@@ -195,6 +202,137 @@ TEST_F(MonolithsTest, TheChargeGlowBracketsEachWindUp) {
         for (int p = 0; p < row.cycle + row.stop + 1; ++p)
             if (p % row.cycle >= row.start && p % row.cycle < row.stop) want.push_back(p);
         EXPECT_EQ(glowing, want);
+        restart();
+    }
+}
+
+TEST_F(MonolithsTest, TheSmallCosmicMonolithVanishesOnceAtTwentyHPAndComesBackWithTwenty) {
+    struct Row {
+        const char* name;
+        double damage; // from 40 x 1.33 = 53.2
+        bool vanishes;
+    };
+    for (const Row& row : {Row{"down to 12 HP", 41.2, true}, Row{"down to 20.2 HP", 33, false}}) {
+        SCOPED_TRACE(row.name);
+        play();
+        Options::disablePlatforms = false; // the shadow it hides while away
+        MonolithCosmicSmall* m = place<MonolithCosmicSmall>(400, 200);
+        ASSERT_TRUE(m->armature && m->platform);
+        EXPECT_DOUBLE_EQ(m->radius, 28);
+        m->hit(row.damage);
+        runTicks(1);
+        EXPECT_EQ(m->vanished(), row.vanishes);
+        if (!row.vanishes) {
+            runTicks(100);
+            EXPECT_FALSE(m->vanished());
+            EXPECT_DOUBLE_EQ(m->radius, 28);
+            restart();
+            continue;
+        }
+        EXPECT_TRUE(m->away());
+        EXPECT_EQ(m->radius, 0); // nothing to touch while away
+        EXPECT_FALSE(m->platform->visible());
+        EXPECT_EQ(m->armature->currentAnimation(), "out");
+        int ticks = 0;
+        while (m->away() && ticks < 100) {
+            runTicks(1);
+            ++ticks;
+        }
+        EXPECT_NEAR(ticks, 30, 1);
+        EXPECT_DOUBLE_EQ(m->HP, 20);
+        EXPECT_DOUBLE_EQ(m->radius, 22);
+        EXPECT_EQ(m->armature->currentAnimation(), "in");
+        EXPECT_FALSE(m->platform->visible()); // the shadow waits for "in" to end
+        step(60);
+        EXPECT_EQ(m->armature->currentAnimation(), "idle");
+        EXPECT_TRUE(m->platform->visible());
+        m->hit(10); // below 20 again: it has vanished once already
+        runTicks(40);
+        EXPECT_FALSE(m->away());
+        EXPECT_DOUBLE_EQ(m->radius, 22);
+        restart();
+    }
+}
+
+TEST_F(MonolithsTest, TheSmallCosmicMonolithsRingsNeedNoSlotItsStreamsDoAndFlyEverySecondBeat) {
+    const int rings[3] = {0, 6, 12};
+    const int stream[3] = {6, 10, 14};
+    for (int d = 0; d < 3; ++d) {
+        SCOPED_TRACE(KIND_DIFFICULTIES[d]);
+        play({.difficulty = KIND_DIFFICULTIES[d]});
+        MonolithCosmicSmall* m = place<MonolithCosmicSmall>(300, 200);
+        m->active = false; // still flying in
+        raise(*m, "shoot2");
+        raise(*m, "shoot");
+        EXPECT_EQ(rec.count("redGlow"), rings[d]);
+        EXPECT_EQ(rec.count("redLong"), 0);
+        const double aim = Entity::angleBetween(300, 200, 400, 560);
+        for (const auto& b : of("redGlow")) {
+            const double offset = std::remainder(b.angle - aim, 60.0);
+            EXPECT_TRUE(std::abs(offset) < 1e-9 || (d == 2 && std::abs(std::abs(offset) - 30) < 1e-9)) << b.angle;
+            EXPECT_DOUBLE_EQ(b.speed, 2.2);
+        }
+        rec.clear();
+        m->active = true;
+        for (int beat = 0; beat < 3; ++beat) raise(*m, "shoot"); // the first and the third fire
+        const auto lines = of("redLong");
+        ASSERT_EQ(int(lines.size()), 2 * stream[d]);
+        for (int i = 0; i < stream[d]; ++i) {
+            EXPECT_NEAR(lines[std::size_t(i)].angle, aim, 1e-9);
+            EXPECT_DOUBLE_EQ(lines[std::size_t(i)].speed, 1.5 + i / 2.0);
+        }
+        restart();
+    }
+}
+
+TEST_F(MonolithsTest, TheCosmicMonolithsRingsAndItsSpiralThatAlternatesBetweenCycles) {
+    const int ring[3] = {18, 18, 72};
+    const int arms[3] = {8, 16, 16};
+    for (int d = 0; d < 3; ++d) {
+        SCOPED_TRACE(KIND_DIFFICULTIES[d]);
+        play({.difficulty = KIND_DIFFICULTIES[d]});
+        int base = 0;
+        put<MonolithCosmic>(400, 150, &base);
+        runTicks(260);
+        std::vector<int> glow;
+        for (int p : rec.ticksOf("redGlow")) glow.push_back(p - base);
+        EXPECT_EQ(glow, (std::vector<int>{0, 60, 120, 180, 240}));
+        EXPECT_EQ(rec.count("redGlow"), 5 * ring[d]);
+        for (const auto& b : of("redGlow")) {
+            EXPECT_EQ(b.behavior, &Bullets::slowdown);
+            EXPECT_EQ(b.speed, 18);
+        }
+        std::vector<int> q[2];
+        for (int p : rec.ticksOf("redBall")) q[(p - base) / 130].push_back((p - base) % 130);
+        std::vector<int> even, odd;
+        for (int k = 32; k <= 100; k += 4) even.push_back(k);
+        for (int k = 30; k <= 98; k += 4) odd.push_back(k);
+        EXPECT_EQ(q[0], even);
+        EXPECT_EQ(q[1], odd);
+        EXPECT_EQ(rec.count("redBall"), 36 * arms[d]);
+        // The first arm turns one way, the Hard twin the other, from the aim taken at q 30.
+        const double w = Entity::angleBetween(400, 150, 400, 560);
+        for (int p = base; p < base + 130; ++p) {
+            const int k = p - base;
+            if (at("redBall", base, k) == 0) continue;
+            std::vector<double> firsts;
+            for (const auto& b : rec.bullets)
+                if (b.type == "redBall" && b.tick == p) firsts.push_back(b.angle);
+            EXPECT_NEAR(turn(firsts[0], w + k / 4.5 - 6), 0, 1e-9) << k;
+            if (arms[d] == 16) {
+                EXPECT_NEAR(turn(firsts[8], w - k / 4.5 + 6), 0, 1e-9) << k;
+            }
+        }
+        restart();
+    }
+}
+
+TEST_F(MonolithsTest, TheCosmicMonolithHasTwiceTheHPInSurvival) {
+    for (bool survival : {false, true}) {
+        play();
+        Options::survivalMode = survival;
+        EXPECT_DOUBLE_EQ(place<MonolithCosmic>(400, 200)->HP, (survival ? 800 : 400) * 1.33);
+        Options::survivalMode = false;
         restart();
     }
 }

@@ -9,6 +9,7 @@
 #include "Foes/BossSpider.h"
 #include "Foes/Bunnies.h"
 #include "Foes/Bushes.h"
+#include "Foes/FireBirdAndRedBat.h"
 #include "Foes/Flyers.h"
 #include "Foes/IceSprites.h"
 #include "Foes/Slimes.h"
@@ -48,7 +49,7 @@ const FoeKind bone = kindOf<BoneSpine>;
 const FoeKind tree = nullptr;
 const FoeKind bushBlack = nullptr;
 const FoeKind bushBlackBig = nullptr;
-const FoeKind birdFire = nullptr;
+const FoeKind birdFire = kindOf<BirdFire>;
 
 // ---- the columns of 8-4 ----
 

@@ -1,5 +1,6 @@
 #include "Levels/Level9.h"
 
+#include "Foes/Armors.h"
 #include "Foes/Beetles.h"
 #include "Foes/BigBombs.h"
 #include "Foes/BossEyeballB.h"
@@ -7,11 +8,14 @@
 #include "Foes/Clouds.h"
 #include "Foes/Containers.h"
 #include "Foes/ElectricAndMudSlimes.h"
+#include "Foes/FireBirdAndRedBat.h"
 #include "Foes/Flyers.h"
+#include "Foes/Golems.h"
 #include "Foes/GullButterflyIdol.h"
 #include "Foes/IceSprites.h"
 #include "Foes/Idols.h"
 #include "Foes/Monoliths.h"
+#include "Foes/RedCrystalAndPlasmaFlame.h"
 #include "Foes/Rings.h"
 #include "Foes/Runes.h"
 #include "Foes/SpikeBalls.h"
@@ -50,13 +54,13 @@ const FoeKind slimePichu = kindOf<SlimePichu>;
 const FoeKind bombBigSteel = kindOf<BombBigSteel>;
 const FoeKind bubbleBig = kindOf<BubbleBig>;
 const FoeKind icecube = kindOf<Icecube>;
-const FoeKind armorCircle = nullptr;
-const FoeKind armorTriangle = nullptr;
-const FoeKind armorGold = nullptr;
-const FoeKind armorDemon = nullptr;
-const FoeKind golemGold = nullptr;
-const FoeKind birdFire = nullptr;
-const FoeKind crystalRed = nullptr;
+const FoeKind armorCircle = kindOf<ArmorCircle>;
+const FoeKind armorTriangle = kindOf<ArmorTriangle>;
+const FoeKind armorGold = kindOf<ArmorGold>;
+const FoeKind armorDemon = kindOf<ArmorDemon>;
+const FoeKind golemGold = kindOf<GolemGold>;
+const FoeKind birdFire = kindOf<BirdFire>;
+const FoeKind crystalRed = kindOf<CrystalRed>;
 
 // ---- the rune shields of 9-4 ----
 

@@ -46,9 +46,9 @@ const FoeKind wraithThunder = kindOf<WraithThunder>;
 const FoeKind wormHead = kindOf<WormHead>;
 const FoeKind bombBigSteel = kindOf<BombBigSteel>;
 const FoeKind bone = kindOf<BoneSpine>;
-const FoeKind tree = nullptr;
-const FoeKind bushBlack = nullptr;
-const FoeKind bushBlackBig = nullptr;
+const FoeKind tree = kindOf<Tree>;
+const FoeKind bushBlack = kindOf<BushBlack>;
+const FoeKind bushBlackBig = kindOf<BushBlackBig>;
 const FoeKind birdFire = kindOf<BirdFire>;
 
 // ---- the columns of 8-4 ----

@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Worlds, BossSlotRun,
                          testing::Values(Slot{2, 5, "BossTurtle", 8000}, Slot{2, 6, "BossTankB", 10000},
                                          Slot{3, 5, "BossProtector", 8500}, Slot{3, 6, "BossGodlyB", 11500},
                                          Slot{6, 5, "BossEyeball", 10000}, Slot{6, 6, "BossTurtleB", 13000},
+                                         Slot{7, 5, "BossTank", 10500}, Slot{7, 6, "BossWaspB", 13500},
                                          Slot{8, 5, "BossSpider", 11000}, Slot{8, 6, "BossBigBushB", 14000},
                                          Slot{9, 5, "BossGodly", 11500}, Slot{9, 6, "BossEyeballB", 14500}),
                          [](const testing::TestParamInfo<Slot>& info) { return std::string(info.param.boss); });

@@ -669,8 +669,13 @@ def figure(fam, s, main, accent, base):
                 + [bone("head", None, "ellipse", s * 0.3, s * 0.28, shade(accent, 0.9), y=-s * 0.44)]
                 + B("shell", s, s * 0.82, c2=dk) + core("hexagon", s * 0.3, s * 0.28, 0, lt, c2=dk))
     if fam == "worm":
-        return (limbs("ellipse", s * 0.4, s * 0.4, s * 0.4, s * 0.2, c=dk) + B("stripes", s * 0.8, s * 0.8, c2=accent)
-                + core("ellipse", s * 0.3, s * 0.12, s * 0.2, accent) + eyes(s, -s * 0.12, size=0.16, gap=0.3))
+        # Only the head has a face (its mouth at the bottom, where it fires); the links are plain rings of
+        # the column, the tail a thinner one.
+        w = s * 0.6 if base == "WormTail" else s * 0.8
+        ring = (limbs("ellipse", w * 0.5, w * 0.5, w * 0.5, s * 0.2, c=dk) + B("stripes", w, s * 0.8, c2=accent))
+        if base != "WormHead":
+            return ring + core("ellipse", w * 0.3, s * 0.3, 0, dk)
+        return ring + core("ellipse", s * 0.3, s * 0.12, s * 0.2, accent) + eyes(s, -s * 0.12, size=0.16, gap=0.3)
     if fam == "meteor":
         return (limbs("ellipse", s * 0.12, s * 0.12, s * 0.56, s * 0.2, c=dk) + B("cloud", s, s * 0.9, c2=accent)
                 + core("ellipse", s * 0.26, s * 0.2, -s * 0.1, dk)

@@ -14,9 +14,9 @@
 #include "Foes/Idols.h"
 #include "Foes/Monoliths.h"
 #include "Foes/Runes.h"
-#include "Foes/Shield.h"
 #include "Foes/Slingers.h"
 #include "Foes/Wraiths.h"
+#include "Levels/RuneShields.h"
 
 // The desert. Each slot's function is its wave table, one row a line: wave, its own speed multiplier
 // (blank: the slot's base stays), its time limit, then the spawns in order. The runs of line spawners of
@@ -107,18 +107,9 @@ void spikeBallLines(FoeKind idol, double crossTime, std::initializer_list<int> i
 
 // ---- the rune shields of 3-4 ----
 
-// A shield over `foe` that holds while one of `sources` lives. Nothing for a refused foe.
-void shield(Foe* foe, const Foes& sources) {
-    if (!foe) return;
-    kindOf<Shield>(SpawnParams{.parent = foe, .params = {0, 0}, .sources = {sources.begin(), sources.end()}});
-}
-
-// A centre foe entering in 1.5 s that the rings built next circle.
-Foe* centre(FoeKind kind) {
-    Foe* foe = kind(SpawnParams{.inTime = 1.5});
-    Waves::core = foe;
-    return foe;
-}
+constexpr auto shield = &RuneShields::shield;
+constexpr auto centre = &RuneShields::centre;
+constexpr int RINGS = RuneShields::RINGS;
 
 // Wave 1: six red runes in pairs, all shielded by three yellow runes arriving 5 s later.
 void runeWall() {
@@ -152,54 +143,8 @@ void idolWings() {
     for (Foe* idol : seconds) shield(idol, {second});
 }
 
-// Wave 3: red idols round four yellow runes that never fire; the first five idols hang on the first two
-// runes, the last three on the last two.
-void shieldedSpikeBall() {
-    Formations::setFormation(Formations::SPIKE_BALL);
-    struct Place {
-        bool rune;
-        double delay;
-    };
-    Foes idols, runes;
-    for (const Place place : {Place{false, 0}, Place{true, 0}, Place{true, 0}, Place{false, 0.33},
-                              Place{false, 0.33}, Place{false, 0.66}, Place{false, 0.66}, Place{true, 0.66},
-                              Place{true, 0.66}, Place{false, 0.99}, Place{false, 0.99}, Place{false, 1.32}}) {
-        if (place.rune) {
-            Foe* rune = runeYellow(SpawnParams{.delay = place.delay});
-            if (rune) rune->activateAt(99);
-            runes.push_back(rune);
-        } else {
-            idols.push_back(idolRed(SpawnParams{.delay = place.delay}));
-        }
-    }
-    for (std::size_t k = 0; k < idols.size(); ++k)
-        shield(idols[k], k < 5 ? Foes{runes[0], runes[1]} : Foes{runes[2], runes[3]});
-}
-
-// Wave 4: two monoliths, each shielded by its own ring of six yellow runes (the second ring mirrored).
-void twinMonoliths() {
-    Formations::setFormation(Formations::MINIBOSS_X2);
-    const Ring runes{runeYellow, 110, 1, 60, 0};
-    Foe* left = centre(monolith);
-    shield(left, Waves::makeOrbitals(runes));
-    Formations::index = 2;
-    Foe* right = centre(monolith);
-    shield(right, Waves::makeOrbitals(runes, true));
-}
-
-// The frame of the ringed waves 6, 7, 8, 10 and 11: one centre foe in the middle.
-constexpr int RINGS = 48;
-
-// Waves 7 and 8: ring A of yellow runes shields the centre idol and ring B; ring C is never shielded.
-void shieldedRings(FoeKind idol, const Ring& a, const Ring& b, const Ring& c) {
-    Formations::setFormation(RINGS);
-    Foe* middle = centre(idol);
-    const Foes runes = Waves::makeOrbitals(a);
-    const Foes guarded = Waves::makeOrbitals(b, true);
-    Waves::makeOrbitals(c, true);
-    shield(middle, runes);
-    for (Foe* foe : guarded) shield(foe, runes);
-}
+// Wave 4: two monoliths, each shielded by its own ring of six yellow runes.
+void twinMonoliths() { RuneShields::twinShielded(monolith, Ring{runeYellow, 110, 1, 60, 0}); }
 
 // Waves 10 and 11: a monolith shielded by five yellow runes, two outer rings circling it.
 void shieldedMonolith(const Ring& middleRing, const Ring& outerRing) {
@@ -303,7 +248,9 @@ void slot4(LevelScript& s) {
     s.row(0, {}, 15, [] { Waves::TWO_SPLIT_ROWS(runeRed, runeRed, 1.5, 0.5); });
     s.row(1, {}, 23, [] { runeWall(); });
     s.row(2, 0.85, 23, [] { idolWings(); });
-    s.row(3, {}, 23, [] { shieldedSpikeBall(); });
+    s.row(3, {}, 23, [] {
+        RuneShields::spikeBallSquad({idolRed, idolRed, idolRed, idolRed, idolRed, idolRed, idolRed, idolRed});
+    });
     s.row(4, {}, 25, [] { twinMonoliths(); });
     s.row(5, {}, 20, [] {
         Waves::MINIBOSS_DOUBLE(spikeBall, spikeBall, true, false, none, none, Ring{monolith, 110, 0.66, 180, 0});
@@ -317,11 +264,11 @@ void slot4(LevelScript& s) {
         Waves::makeOrbitals(Ring{idolGreen, 190, 1, 60, 0}, true);
     });
     s.row(7, {}, 25, [] {
-        shieldedRings(idolRed, Ring{runeYellow, 150, 1, 90, 45}, Ring{idolRed, 100, -1, 90, 0},
+        RuneShields::shieldedRings(idolRed, Ring{runeYellow, 150, 1, 90, 45}, Ring{idolRed, 100, -1, 90, 0},
                       Ring{spikeBall, 190, -0.5, 120, 0});
     });
     s.row(8, {}, 25, [] {
-        shieldedRings(idolYellow, Ring{runeYellow, 150, 1, 90, 45}, Ring{idolYellow, 190, -1, 90, 0},
+        RuneShields::shieldedRings(idolYellow, Ring{runeYellow, 150, 1, 90, 45}, Ring{idolYellow, 190, -1, 90, 0},
                       Ring{idolBlue, 100, -1, 90, 0});
     });
     s.row(9, 0.94, 30, [] { Waves::MINIBOSS(golem); });

@@ -77,5 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Worlds, BossSlotRun,
                                          Slot{3, 5, "BossProtector", 8500}, Slot{3, 6, "BossGodlyB", 11500},
                                          Slot{6, 5, "BossEyeball", 10000}, Slot{6, 6, "BossTurtleB", 13000},
                                          Slot{7, 5, "BossTank", 10500}, Slot{7, 6, "BossWaspB", 13500},
+                                         Slot{8, 5, "BossSpider", 11000}, Slot{8, 6, "BossBigBushB", 14000},
+                                         Slot{9, 5, "BossGodly", 11500}, Slot{9, 6, "BossEyeballB", 14500},
                                          Slot{10, 5, "BossVorgath", 12000}),
                          [](const testing::TestParamInfo<Slot>& info) { return std::string(info.param.boss); });

@@ -39,8 +39,8 @@ public:
     // One kind from the pools joined in order (a kind in two of them gains both shares).
     FoeKind getFoe(std::initializer_list<const Pool*> pools, double stickiness = 0);
 
-    // Builds template `r` (0 to 96) with the pools in force.
-    void spawnTemplate(int r);
+    // Builds template `r` (0 to 96) with the pools in force; another number builds nothing.
+    virtual void spawnTemplate(int r);
 
     // A fresh uniform draw in [0, 1), and a coin (true when such a draw is above 0.5).
     double u() const { return uniform(); }

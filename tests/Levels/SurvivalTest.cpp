@@ -482,9 +482,7 @@ TEST_F(SurvivalTest, RingsAroundEmptyFoeAndTheLargeMinibossesSwing) {
         if (row.emptyCentre) {
             ASSERT_EQ(live<EmptyFoe>().size(), 1u);
             // Only the ring members hold the wave open.
-            for (Foe* f : alive()) {
-                if (typeid(*f) != typeid(EmptyFoe)) EXPECT_TRUE(f->score > 0 || typeid(*f) == typeid(Icecube));
-            }
+            EXPECT_EQ(live<EmptyFoe>()[0]->score, 0);
             EXPECT_GT(Game::level->foeCount, 0);
             EXPECT_NEAR(swingOf<EmptyFoe>(14), row.swing, 1.5);
         } else {

@@ -1171,7 +1171,153 @@ def wasp_armature(arm):
     return arm
 
 
+# --- the final boss and its tentacles --------------------------------------------------------------
+# The final boss fills the top of the field: a mantle of lobes 924 px wide with horns behind it and a
+# fringe of small tentacles under it, two great claws at its sides, and in the middle a face with a huge
+# eye over a maw, two smaller eyes beside it and two more on the mantle. The figure is drawn with its
+# top-left corner at the armature's origin (the boss sets its armature 462 px left of and 160 px above
+# its anchor), and its head is sized so that the hit-area fit leaves one unit a pixel. The lead-ins open
+# the maw and widen the eye into their loops; "idle3" keeps the maw shut, "idle4" is a shudder.
+VORGATH_HEAD = 486.2  # 2.2 x the boss's hit radius (215 + 6): one unit a pixel once fitted
+VORGATH_FRINGE = (90, 190, 290, 380, 544, 634, 734, 834)
+# Its tentacles hang from above the field, the tip (where they fire from) just under the anchor; the
+# bulb above the tip is sized like the head, one unit a pixel at the tentacle's hit radius (45 + 6).
+TENTACLE_BULB = 112.2
+TENTACLE_SEGMENTS = 6
+
+
+def vorgath_bones():
+    skin, dark, deep = "#5a2470", "#3a1648", "#240c2e"
+    out = [bone("leftLimb", None, "flame", 150, 300, dark, x=150, y=215, rot=200, c2="#c8283c"),
+           bone("rightLimb", None, "flame", 150, 300, dark, x=774, y=215, rot=160, c2="#c8283c"),
+           bone("leftHorn", None, "triangle", 62, 140, "#d8c8b0", x=300, y=40, rot=-22),
+           bone("rightHorn", None, "triangle", 62, 140, "#d8c8b0", x=624, y=40, rot=22)]
+    for k, fx in enumerate(VORGATH_FRINGE):
+        out.append(bone("fringe%d" % k, None, "flame", 46, 120, "#7a2f8c", x=fx, y=245, rot=180 + (fx - 462) / 40.0))
+    out += [bone("mantle", None, "cloud", 924, 230, deep, x=462, y=105, c2="#c8283c"),
+            bone("leftEye2", "mantle", "eye", 54, 40, "#ffd27a", x=-300, y=-6, c2="#e0203a"),
+            bone("rightEye2", "mantle", "eye", 54, 40, "#ffd27a", x=300, y=-6, c2="#e0203a"),
+            bone("body", None, "ellipse", VORGATH_HEAD, 290, skin, x=462, y=165),
+            bone("maw", "body", "dome", 230, 96, "#1a0510", y=78, rot=180),
+            bone("leftFang", "body", "triangle", 30, 56, "#f4ecd8", x=-58, y=58, rot=180),
+            bone("rightFang", "body", "triangle", 30, 56, "#f4ecd8", x=58, y=58, rot=180),
+            bone("core", "body", "eye", 190, 130, "#ffe9a0", y=-28, c2="#e0203a"),
+            bone("leftEye", "body", "eye", 72, 52, "#ffd27a", x=-152, y=-40, c2="#ff8a1a"),
+            bone("rightEye", "body", "eye", 72, 52, "#ffd27a", x=152, y=-40, c2="#ff8a1a")]
+    return out
+
+
+def vorgath_tracks(kind, d):
+    """Keyframes of the boss's animations: how far the maw opens (scaleY of "maw"), how wide the big
+    eye is, the claws' spread and the fringe's sway, by animation."""
+    K = lambda t, **v: dict(time=t, **v)
+    calm = {"maw": 0.25, "eye": 1.0, "claw": 6, "sway": 8, "bob": 5}
+    if kind in ("dead",):
+        return [{"bone": "body", "keys": [K(0), K(d, y=40, scaleX=1.2, scaleY=0.4, alpha=0)]},
+                {"bone": "mantle", "keys": [K(0), K(d, y=30, alpha=0)]},
+                {"bone": "core", "keys": [K(0), K(d * 0.3, scaleX=1.6, scaleY=1.6), K(d, scaleY=0.1, alpha=0)]},
+                {"bone": "leftLimb", "keys": [K(0), K(d, x=-80, y=120, rotation=40, alpha=0)]},
+                {"bone": "rightLimb", "keys": [K(0), K(d, x=80, y=120, rotation=-40, alpha=0)]},
+                {"bone": "leftHorn", "keys": [K(0), K(d, alpha=0)]},
+                {"bone": "rightHorn", "keys": [K(0), K(d, alpha=0)]}] + \
+               [{"bone": "fringe%d" % k, "keys": [K(0), K(d, y=60, alpha=0)]} for k in range(len(VORGATH_FRINGE))]
+    if kind == "hurt":
+        return [{"bone": "body", "keys": [K(d * k / 8, x=(10 if k % 2 else -10) if 0 < k < 8 else 0) for k in range(9)]},
+                {"bone": "mantle", "keys": [K(d * k / 8, x=(-6 if k % 2 else 6) if 0 < k < 8 else 0) for k in range(9)]},
+                {"bone": "core", "keys": [K(0), K(d / 3, scaleY=0.15), K(d)]},
+                {"bone": "maw", "keys": [K(0, scaleY=0.25), K(d / 3, scaleY=1.2), K(d, scaleY=0.25)]},
+                {"bone": "leftLimb", "keys": [K(0), K(d / 3, rotation=25), K(d)]},
+                {"bone": "rightLimb", "keys": [K(0), K(d / 3, rotation=-25), K(d)]}]
+    tracks = []
+    if kind in ("idle1", "idle2"):  # the maw opens, the eye widens, the claws rise
+        wide = 1.0 if kind == "idle1" else 1.3
+        tracks += [{"bone": "maw", "keys": [K(0, scaleY=0.25), K(d * 0.5, scaleY=wide * 1.1), K(d, scaleY=wide)]},
+                   {"bone": "core", "keys": [K(0), K(d * 0.5, scaleX=1.2, scaleY=1.3), K(d, scaleX=1.15, scaleY=1.2)]},
+                   {"bone": "leftLimb", "keys": [K(0), K(d, rotation=18 * wide)]},
+                   {"bone": "rightLimb", "keys": [K(0), K(d, rotation=-18 * wide)]}]
+        return tracks + vorgath_fringe(d, 10)
+    if kind == "idle4":  # a shudder: the eye shuts, then flashes open at the shock
+        tracks += [{"bone": "body", "keys": [K(d * k / 10, x=(7 if k % 2 else -7) if 0 < k < 10 else 0) for k in range(11)]},
+                   {"bone": "core", "keys": [K(0), K(d * 0.4, scaleY=0.2), K(d * 0.5, scaleX=1.4, scaleY=1.5), K(d, scaleX=1.2, scaleY=1.2)]},
+                   {"bone": "maw", "keys": [K(0, scaleY=0.25), K(d * 0.5, scaleY=1.3), K(d, scaleY=0.9)]},
+                   {"bone": "leftLimb", "keys": [K(0), K(d * 0.5, rotation=-14), K(d, rotation=12)]},
+                   {"bone": "rightLimb", "keys": [K(0), K(d * 0.5, rotation=14), K(d, rotation=-12)]}]
+        return tracks + vorgath_fringe(d, 16)
+    open_ = {"idle12": (1.0, 1.15, 18), "idle22": (1.3, 1.2, 23), "idle42": (0.9, 1.2, 12)}.get(kind)
+    if open_:  # the loops: held open, the eye pulsing
+        wide, eye, claw = open_
+        tracks += [{"bone": "maw", "keys": [K(0, scaleY=wide), K(d / 2, scaleY=wide * 0.85), K(d, scaleY=wide)]},
+                   {"bone": "core", "keys": [K(0, scaleX=eye, scaleY=eye), K(d / 2, scaleX=eye * 1.1, scaleY=eye * 1.12),
+                                             K(d, scaleX=eye, scaleY=eye)]},
+                   {"bone": "leftLimb", "keys": [K(0, rotation=claw), K(d / 2, rotation=claw - 8), K(d, rotation=claw)]},
+                   {"bone": "rightLimb", "keys": [K(0, rotation=-claw), K(d / 2, rotation=8 - claw), K(d, rotation=-claw)]}]
+        return tracks + vorgath_bob(d, calm["bob"]) + vorgath_fringe(d, 14 if kind == "idle42" else 10)
+    # idle, idle3: calm, the maw shut
+    tracks += [{"bone": "maw", "keys": [K(0, scaleY=calm["maw"])]},
+               {"bone": "core", "keys": [K(0), K(d / 2, scaleX=1.05, scaleY=0.9), K(d)]},
+               {"bone": "leftLimb", "keys": [K(0, rotation=calm["claw"]), K(d / 2, rotation=-calm["claw"]), K(d, rotation=calm["claw"])]},
+               {"bone": "rightLimb", "keys": [K(0, rotation=-calm["claw"]), K(d / 2, rotation=calm["claw"]), K(d, rotation=-calm["claw"])]}]
+    return tracks + vorgath_bob(d, calm["bob"]) + vorgath_fringe(d, calm["sway"])
+
+
+def vorgath_bob(d, h_):
+    return [{"bone": "body", "keys": [{"time": 0}, {"time": d / 2, "y": -h_}, {"time": d}]},
+            {"bone": "mantle", "keys": [{"time": 0}, {"time": d / 2, "y": -h_ * 0.6, "scaleY": 1.02}, {"time": d}]}]
+
+
+def vorgath_fringe(d, amp):
+    out = []
+    for k in range(len(VORGATH_FRINGE)):
+        sgn = 1 if k % 2 else -1
+        out.append({"bone": "fringe%d" % k, "keys": [{"time": 0, "rotation": amp * sgn}, {"time": d / 2, "rotation": -amp * sgn},
+                                                     {"time": d, "rotation": amp * sgn}]})
+    return out
+
+
+def tentacle_bones():
+    """Segments from the tip up, each hung on the one below, so a turn of a lower one carries the rest:
+    the tentacle writhes above its tip, which stays where it fires from. Each segment lies over the one
+    below it, like scales."""
+    out = [bone("body", None, "ellipse", 60, TENTACLE_BULB, "#8a3a9c")]
+    parent = "body"
+    for k in range(TENTACLE_SEGMENTS):
+        name = "segment%d" % (k + 1)
+        out.append(bone(name, parent, "ellipse", 52 + 5 * k, 104, "#7a2f8c" if k % 2 else "#6a2680", y=-84))
+        out.append(bone(name + "Sucker", name, "ellipse", 18, 13, "#f0a0d8", x=-11 if k % 2 else 11, y=12))
+        parent = name
+    # The glowing tip over everything, where the shots leave.
+    out.append(bone("core", "body", "flame", 40, 56, "#ff9a3a", y=46, rot=180, c2="#ffe080"))
+    return out
+
+
+def tentacle_tracks(kind, d):
+    if kind == "dead":
+        return [{"bone": "body", "keys": [{"time": 0}, {"time": d, "scaleX": 0.5, "scaleY": 0.5, "alpha": 0, "rotation": 20}]},
+                {"bone": "core", "keys": [{"time": 0}, {"time": d, "alpha": 0, "scaleX": 2, "scaleY": 2}]}]
+    amp = 9 if kind == "hurt" else 5
+    out = [{"bone": "core", "keys": [{"time": 0}, {"time": d / 2, "scaleX": 1.2, "scaleY": 1.15}, {"time": d}]}]
+    for k in range(TENTACLE_SEGMENTS + 1):
+        name = "body" if k == 0 else "segment%d" % k
+        keys = [{"time": d * q / 4, "rotation": amp * math.sin(2 * math.pi * q / 4 + k * math.pi / 3)} for q in range(5)]
+        out.append({"bone": name, "keys": keys})
+    return out
+
+
+def drawn_armature(name, anims, boss, bones, tracks):
+    arm = {"name": name, "bones": bones, "animations": []}
+    for k, labels in anims:
+        a = animation(k, name, 160, labels, boss=boss, loop=False if k in LEAD_INS and boss else None,
+                      nxt=LEAD_INS.get(k) if boss else None)
+        a["tracks"] = tidy(tracks(k, a["duration"]))
+        arm["animations"].append(a)
+    return arm
+
+
 def armature(name, size, anims, boss=False):
+    if name == "!Armatures/!Bosses/Vorgath":
+        return drawn_armature(name, anims, True, vorgath_bones(), vorgath_tracks)
+    if name == "!Armatures/!Bosses/VorgathTentacle":
+        return drawn_armature(name, anims, False, tentacle_bones(), tentacle_tracks)
     arm = {"name": name, "bones": family_bones(name, size),
            "animations": [animation(k, name, size, labels, boss=boss,
                                     loop=False if k in LEAD_INS and "Vorgath" in name else None,

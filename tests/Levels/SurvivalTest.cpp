@@ -513,6 +513,15 @@ TEST_P(SurvivalBlockTest, EveryTemplatePlaysThroughWithoutStalling) {
         EXPECT_LE(seconds, waveCalls[i].clock + flight + pause) << "template " << waveCalls[i].templateRun;
     }
     EXPECT_FALSE(Game::gameover);
+    // Then the player is hit for real: the run ends complete, however long it was.
+    Debug::invincibility = false;
+    Game::level->players[0]->die();
+    for (int i = 0; i < 20000 && Main::gameMode != Main::MENU; ++i)
+        step();
+    EXPECT_TRUE(Game::gameover);
+    ASSERT_FALSE(Level::captionsShown.empty());
+    EXPECT_EQ(Level::captionsShown.back(), "LevelComplete");
+    EXPECT_TRUE(MainMenu::levelComplete);
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, SurvivalBlockTest, ::testing::Range(0, 11),

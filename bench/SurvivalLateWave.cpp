@@ -84,6 +84,10 @@ void BM_SurvivalLateWave(benchmark::State& state) {
     std::error_code ignored;
     std::filesystem::remove_all(storeDir, ignored);
 }
-BENCHMARK(BM_SurvivalLateWave)->Unit(benchmark::kMillisecond)->MinTime(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SurvivalLateWave)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

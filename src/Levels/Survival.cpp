@@ -29,33 +29,38 @@ const std::array<Block, 11> BLOCKS{{
     // All worlds (world 10, slot 7).
     {.base = 1.02,
      .tiny = {"AlienRed", "CloudSmall", "Kitten", "RuneYellow"},
-     .weak = {"Cactus",       "IdolRed",     "IdolYellow",   "IdolBlue",     "IdolGreen",       "JellyfishBlue",
-              "JellyfishPink", "AlienPale",  "AlienPink",    "CloudSmall",   "CloudThunder",    "CloudIce",
-              "CloudWater",   "CloudWind",   "BoneKitten",   "BoneSlime",    "BushRed",         "BushBlack",
-              "SpiderBlack",  "SpiderPink",  "Mushroom",     "BushGreen",    "BushWhite",       "SlimePikachu",
-              "SlimePichu",   "IdolCopper",  "IdolSteel",    "IdolFire",     "SlimeRed",        "SlimeCarrot",
-              "SlimeGreen",   "SlimeMud",    "SlimeSnow",    "SlimeTurtle",  "SlimeCrab",       "ButterflyBlue",
-              "ButterflyYellow", "IdolWood", "BushGreenFlower", "IdolIce"},
-     .medium = {"CactusFlower",  "RuneRed",      "SlingerSword",  "SlingerGun",      "JellyfishYellow",
-                "JellyfishGreen", "AlienPaleBig", "AlienPinkBig", "StarPale",        "StarYellow",
-                "MeteorMedium",  "BirdThunder",  "BirdGull",      "BirdFire",        "BeetleBlack",
-                "BeetleBrown",   "BeetleRed",    "BeetleGold",    "BatPink",         "BatBlack",
-                "BatRed",        "SpriteLightning", "SpriteThunder", "SpriteOrange", "SpriteRed",
-                "SpriteIce",     "SpriteSnow",   "SpikeBallFire", "ButterflyPurple", "ButterflyRed",
-                "JellyGreen",    "IdolIceBig",   "SpikeBallIce",  "SpikeBallGreen"},
-     .strong = {"PufferFish",  "JellyfishRed", "UfoCopper",     "UfoSteel",    "MeteorBig",  "FlybotSteel",
-                "FlybotCopper", "Ring",        "ArmorCircle",   "ArmorTriangle", "BunnyBrown", "BunnyGrass",
-                "BunnySnow",   "Tree",         "WraithDark",    "WraithFire",  "WraithThunder", "WraithIce",
-                "MonolithCosmicSmall", "WaspYellow", "WaspRed", "KittenIgloo", "KittenFort"},
-     .miniboss = {"Squid",        "AlienRedBig",  "UfoSteelBig",   "UfoCopperBig", "MeteorHuge",
-                  "FlybotCopperBig", "CrystalBlue", "CrystalRed",  "ArmorDemon",   "ArmorGold",
-                  "WormHead",     "BushBlackBig", "BushRedBig",    "BushGreenBig", "PlasmaSpark",
-                  "PlasmaFlame",  "SlimeRedBig",  "SlimeMudBig",   "SlimeGreenBig", "SlimeSnowBig",
-                  "Dragonfly",    "MightyOak",    "MonolithEmerald", "MonolithIce", "MonolithRuby",
+     .weak = {"Cactus",        "IdolRed",         "IdolYellow", "IdolBlue",        "IdolGreen",
+              "JellyfishBlue", "JellyfishPink",   "AlienPale",  "AlienPink",       "CloudSmall",
+              "CloudThunder",  "CloudIce",        "CloudWater", "CloudWind",       "BoneKitten",
+              "BoneSlime",     "BushRed",         "BushBlack",  "SpiderBlack",     "SpiderPink",
+              "Mushroom",      "BushGreen",       "BushWhite",  "SlimePikachu",    "SlimePichu",
+              "IdolCopper",    "IdolSteel",       "IdolFire",   "SlimeRed",        "SlimeCarrot",
+              "SlimeGreen",    "SlimeMud",        "SlimeSnow",  "SlimeTurtle",     "SlimeCrab",
+              "ButterflyBlue", "ButterflyYellow", "IdolWood",   "BushGreenFlower", "IdolIce"},
+     .medium = {"CactusFlower",   "RuneRed",         "SlingerSword",  "SlingerGun",      "JellyfishYellow",
+                "JellyfishGreen", "AlienPaleBig",    "AlienPinkBig",  "StarPale",        "StarYellow",
+                "MeteorMedium",   "BirdThunder",     "BirdGull",      "BirdFire",        "BeetleBlack",
+                "BeetleBrown",    "BeetleRed",       "BeetleGold",    "BatPink",         "BatBlack",
+                "BatRed",         "SpriteLightning", "SpriteThunder", "SpriteOrange",    "SpriteRed",
+                "SpriteIce",      "SpriteSnow",      "SpikeBallFire", "ButterflyPurple", "ButterflyRed",
+                "JellyGreen",     "IdolIceBig",      "SpikeBallIce",  "SpikeBallGreen"},
+     .strong = {"PufferFish",    "JellyfishRed",  "UfoCopper",           "UfoSteel",
+                "MeteorBig",     "FlybotSteel",   "FlybotCopper",        "Ring",
+                "ArmorCircle",   "ArmorTriangle", "BunnyBrown",          "BunnyGrass",
+                "BunnySnow",     "Tree",          "WraithDark",          "WraithFire",
+                "WraithThunder", "WraithIce",     "MonolithCosmicSmall", "WaspYellow",
+                "WaspRed",       "KittenIgloo",   "KittenFort"},
+     .miniboss = {"Squid",           "AlienRedBig",  "UfoSteelBig",     "UfoCopperBig",  "MeteorHuge",
+                  "FlybotCopperBig", "CrystalBlue",  "CrystalRed",      "ArmorDemon",    "ArmorGold",
+                  "WormHead",        "BushBlackBig", "BushRedBig",      "BushGreenBig",  "PlasmaSpark",
+                  "PlasmaFlame",     "SlimeRedBig",  "SlimeMudBig",     "SlimeGreenBig", "SlimeSnowBig",
+                  "Dragonfly",       "MightyOak",    "MonolithEmerald", "MonolithIce",   "MonolithRuby",
                   "CactusBig"},
-     .superminiboss = {"FlybotSteelBig", "GolemGold", "GolemIce", "GolemRock", "CoralMonster", "MonolithCosmic"},
-     .spikeballs = {"SpikeBallCopper", "SpikeBallCopper", "SpikeBallCopper", "SpikeBallSteel", "SpikeBallSteel",
-                    "SpikeBallSteel", "MeteorMedium", "Bubble", "Honeycomb", "Icecube", "BoneSpine"},
+     .superminiboss = {"FlybotSteelBig", "GolemGold", "GolemIce", "GolemRock", "CoralMonster",
+                       "MonolithCosmic"},
+     .spikeballs = {"SpikeBallCopper", "SpikeBallCopper", "SpikeBallCopper", "SpikeBallSteel",
+                    "SpikeBallSteel", "SpikeBallSteel", "MeteorMedium", "Bubble", "Honeycomb", "Icecube",
+                    "BoneSpine"},
      .obstacle = {"MeteorSmall", "MeteorTiny", "RockFire", "Icecube", "Bubble", "BubbleBig", "Honeycomb",
                   "BoneSpine"},
      .orbit = {"BombT", "BombC", "BombO", "BombX", "BombMediumCopper", "BombMediumSteel", "BombMissile",
@@ -64,8 +69,8 @@ const std::array<Block, 11> BLOCKS{{
     // 1: forest.
     {.base = 0.96,
      .tiny = {"Kitten"},
-     .weak = {"SlimeGreen", "SlimeCarrot", "BushGreen", "BushGreen", "IdolWood", "IdolWood", "BushRed", "Mushroom",
-              "Kitten"},
+     .weak = {"SlimeGreen", "SlimeCarrot", "BushGreen", "BushGreen", "IdolWood", "IdolWood", "BushRed",
+              "Mushroom", "Kitten"},
      .medium = {"ButterflyPurple", "ButterflyRed", "SpikeBallGreen", "SpikeBallGreen", "BushGreenFlower",
                 "BushGreenFlower", "JellyGreen"},
      .strong = {"BunnyGrass", "KittenFort", "BunnyBrown"},
@@ -91,8 +96,8 @@ const std::array<Block, 11> BLOCKS{{
     {.base = 0.96,
      .tiny = {},
      .weak = {"Cactus", "IdolRed", "IdolBlue", "IdolYellow", "IdolGreen"},
-     .medium = {"CactusFlower", "CactusFlower", "BeetleGold", "BeetleBrown", "BeetleRed", "RuneRed", "SlingerSword",
-                "SlingerSword", "SlingerGun", "RuneYellow", "Cactus"},
+     .medium = {"CactusFlower", "CactusFlower", "BeetleGold", "BeetleBrown", "BeetleRed", "RuneRed",
+                "SlingerSword", "SlingerSword", "SlingerGun", "RuneYellow", "Cactus"},
      .strong = {"WraithThunder", "WraithThunder"},
      .miniboss = {"CactusBig", "MonolithRuby"},
      .superminiboss = {"GolemRock"},
@@ -115,8 +120,8 @@ const std::array<Block, 11> BLOCKS{{
     // 5: jungle.
     {.base = 1,
      .tiny = {},
-     .weak = {"SlimeMud", "SlimeMud", "Mushroom", "ButterflyBlue", "ButterflyYellow", "BushGreen", "BushGreenFlower",
-              "IdolWood"},
+     .weak = {"SlimeMud", "SlimeMud", "Mushroom", "ButterflyBlue", "ButterflyYellow", "BushGreen",
+              "BushGreenFlower", "IdolWood"},
      .medium = {"ButterflyRed", "ButterflyPurple", "JellyGreen", "JellyGreen", "BeetleBrown", "BeetleRed",
                 "BeetleGold"},
      .strong = {"WaspRed", "WaspYellow"},
@@ -131,8 +136,8 @@ const std::array<Block, 11> BLOCKS{{
     {.base = 0.94,
      .tiny = {},
      .weak = {"IdolFire", "IdolFire", "SlimeRed", "SlimeRed"},
-     .medium = {"SpikeBallFire", "SpikeBallFire", "SpriteOrange", "SpriteOrange", "SpriteRed", "SpriteRed", "BatRed",
-                "BirdFire", "BirdFire", "BushBlack"},
+     .medium = {"SpikeBallFire", "SpikeBallFire", "SpriteOrange", "SpriteOrange", "SpriteRed", "SpriteRed",
+                "BatRed", "BirdFire", "BirdFire", "BushBlack"},
      .strong = {"WraithFire", "WraithFire", "WraithDark", "WraithThunder", "Tree", "MonolithCosmicSmall"},
      .miniboss = {"SlimeRedBig", "PlasmaFlame", "CrystalRed"},
      .superminiboss = {"MonolithCosmic", "BushBlackBig"},
@@ -146,7 +151,8 @@ const std::array<Block, 11> BLOCKS{{
      .weak = {"SlimePikachu", "SlimePichu", "IdolCopper", "IdolSteel"},
      .medium = {"SpriteLightning", "SpriteLightning", "SpriteThunder", "SpriteThunder"},
      .strong = {"FlybotCopper", "FlybotCopper", "FlybotSteel", "FlybotSteel", "UfoSteel", "UfoCopper"},
-     .miniboss = {"PlasmaSpark", "PlasmaSpark", "FlybotCopperBig", "FlybotCopperBig", "UfoSteelBig", "UfoCopperBig"},
+     .miniboss = {"PlasmaSpark", "PlasmaSpark", "FlybotCopperBig", "FlybotCopperBig", "UfoSteelBig",
+                  "UfoCopperBig"},
      .superminiboss = {"FlybotSteelBig"},
      .spikeballs = {"SpikeBallCopper", "SpikeBallCopper", "SpikeBallSteel", "SpikeBallSteel"},
      .obstacle = {"BombBigSteel", "BombBigCopper"},
@@ -194,7 +200,9 @@ const std::array<Block, 11> BLOCKS{{
      .bomb = {"BombBigSteel", "BombBigCopper"}},
 }};
 
-const Block& block(int index) { return BLOCKS[std::size_t(std::clamp(index, 0, 10))]; }
+const Block& block(int index) {
+    return BLOCKS[std::size_t(std::clamp(index, 0, 10))];
+}
 
 Survival::Pool resolve(const Names& names) {
     Survival::Pool pool;
@@ -235,13 +243,16 @@ void Survival::usePools(int index) {
     bomb = resolve(b.bomb);
 }
 
-double Survival::baseMultiplier(int index) { return block(index).base; }
+double Survival::baseMultiplier(int index) {
+    return block(index).base;
+}
 
 Survival::Survival() {
     const int world = std::clamp(Options::startWorld, 1, 10);
     const bool mixed = world == 10 && Options::startLevel == 7;
     music = LevelScripts::worldTrack(world);
-    if (mixed) music = LevelScripts::BOSS_TRACKS[std::size_t(uniform() * double(LevelScripts::BOSS_TRACKS.size()))];
+    if (mixed)
+        music = LevelScripts::BOSS_TRACKS[std::size_t(uniform() * double(LevelScripts::BOSS_TRACKS.size()))];
     init();
     Options::enemySpeedMultiplier = 1;
     Options::setEnemySpeed();

@@ -24,10 +24,10 @@
 #include "core/Game.h"
 #include "core/Level.h"
 #include "core/Options.h"
+#include "core/SaveData.h"
 #include "menus/BaseMenu.h"
 #include "menus/MainMenu.h"
 #include "platform/system/Random.h"
-#include "core/SaveData.h"
 #include "spawning/Formations.h"
 #include "support/TestWorld.h"
 
@@ -73,7 +73,8 @@ public:
         const int w = wave;
         Survival::spawnWaves();
         waveCalls.push_back({w, frameNow, Game::time, Options::enemySpeedMultiplier,
-                             Options::survivalDamageMultiplier, templatesRun.empty() ? -1 : templatesRun.back()});
+                             Options::survivalDamageMultiplier,
+                             templatesRun.empty() ? -1 : templatesRun.back()});
     }
     void spawnTemplate(int r) override {
         if (!forcedTemplates.empty()) {
@@ -191,8 +192,8 @@ TEST_F(SurvivalTest, EveryWaveLengthensTheLimitSpeedsUpAndWeakensShots) {
         int wave;
         double limit, multiplier, damage;
     };
-    const std::vector<Row> rows{{0, 23, 1.02, 0.98}, {1, 24, 1.08, 0.96}, {3, 24, 1.20, 0.92},
-                                {4, 25, 1.26, 0.90}, {6, 25, 1.38, 0.86}, {9, 26, 1.56, 0.80},
+    const std::vector<Row> rows{{0, 23, 1.02, 0.98},  {1, 24, 1.08, 0.96},  {3, 24, 1.20, 0.92},
+                                {4, 25, 1.26, 0.90},  {6, 25, 1.38, 0.86},  {9, 26, 1.56, 0.80},
                                 {19, 30, 2.16, 0.60}, {40, 37, 3.42, 0.18}, {43, 38, 3.60, 0.12},
                                 {44, 38, 3.66, 0.10}, {60, 43, 4.62, 0.10}};
     std::size_t next = 0;
@@ -206,7 +207,8 @@ TEST_F(SurvivalTest, EveryWaveLengthensTheLimitSpeedsUpAndWeakensShots) {
             EXPECT_NEAR(Options::survivalDamageMultiplier, rows[next].damage, 1e-9);
             ++next;
         }
-        for (Foe* f : alive()) f->kill(); // keep the table from filling up
+        for (Foe* f : alive())
+            f->kill(); // keep the table from filling up
     }
     EXPECT_EQ(SaveData::getLevelData(1, 7).waveReached, 61);
 }
@@ -237,7 +239,8 @@ TEST_F(SurvivalTest, EveryBlockKeepsItsDrawnPoolsFilledAndItsDuplicates) {
     for (int block = 0; block <= 10; ++block) {
         SCOPED_TRACE("block " + std::to_string(block));
         Survival::usePools(block);
-        for (const Survival::Pool* pool : {&Survival::weak, &Survival::medium, &Survival::strong, &Survival::miniboss})
+        for (const Survival::Pool* pool :
+             {&Survival::weak, &Survival::medium, &Survival::strong, &Survival::miniboss})
             EXPECT_FALSE(pool->empty());
         EXPECT_EQ(Survival::superminiboss.empty(), block == 1 || block == 5);
         EXPECT_EQ(Survival::bomb.empty(), block == 1 || block == 5 || block == 6 || block == 9);
@@ -249,9 +252,9 @@ TEST_F(SurvivalTest, EveryBlockKeepsItsDrawnPoolsFilledAndItsDuplicates) {
     // The all-worlds block, list by list.
     Survival::usePools(0);
     const std::vector<std::pair<const Survival::Pool*, std::size_t>> sizes{
-        {&Survival::tiny, 4},      {&Survival::weak, 40},         {&Survival::medium, 34},
-        {&Survival::strong, 23},   {&Survival::miniboss, 26},     {&Survival::superminiboss, 6},
-        {&Survival::spikeballs, 11}, {&Survival::obstacle, 8},    {&Survival::orbit, 10},
+        {&Survival::tiny, 4},        {&Survival::weak, 40},     {&Survival::medium, 34},
+        {&Survival::strong, 23},     {&Survival::miniboss, 26}, {&Survival::superminiboss, 6},
+        {&Survival::spikeballs, 11}, {&Survival::obstacle, 8},  {&Survival::orbit, 10},
         {&Survival::bomb, 2}};
     for (const auto& [pool, size] : sizes)
         EXPECT_EQ(pool->size(), size);
@@ -271,7 +274,8 @@ TEST_F(SurvivalTest, WorldTenHasItsOwnSlotAndTheMixOfAllWorlds) {
         EXPECT_EQ(Survival::weak.size(), 40u);
         tracks.insert(run().music);
     }
-    EXPECT_EQ(tracks, std::set<std::string>(LevelScripts::BOSS_TRACKS.begin(), LevelScripts::BOSS_TRACKS.end()));
+    EXPECT_EQ(tracks,
+              std::set<std::string>(LevelScripts::BOSS_TRACKS.begin(), LevelScripts::BOSS_TRACKS.end()));
     // The backgrounds: world 10's slot 6 draws from its four space rows, slot 7 from every stage row.
     std::set<const BgStageRow*> own, all;
     for (int i = 0; i < 400; ++i) {
@@ -395,7 +399,8 @@ TEST_F(SurvivalTest, TheSmallTriangleShowsTheLastStickyWeakKind) {
             EXPECT_EQ(draws[i].pool, &Survival::medium);
             EXPECT_EQ(draws[i].kind, draws[2].kind);
         }
-        for (Foe* f : alive()) f->kill();
+        for (Foe* f : alive())
+            f->kill();
     }
 }
 
@@ -440,14 +445,16 @@ TEST_F(SurvivalTest, WithoutBombsTheInvadersKeepTheirMiddleAndThePlusSignTakesIt
     EXPECT_EQ(draws[0].pool, &Survival::strong);
     EXPECT_EQ(draws[1].pool, &Survival::bomb);
 
-    for (Foe* f : alive()) f->kill();
+    for (Foe* f : alive())
+        f->kill();
     plainPools(false);
     runTemplate(52);
     EXPECT_EQ(draws.back().pool, &Survival::bomb);
     EXPECT_EQ(draws.back().kind, nullptr);
     // Four full rows of five: the middles of rows 2 and 3 are the rows' own kinds.
     EXPECT_EQ(live<Kitten>().size() + live<Mushroom>().size(), 20u);
-    for (Foe* f : alive()) f->kill();
+    for (Foe* f : alive())
+        f->kill();
     plainPools(true);
     runTemplate(52);
     EXPECT_EQ(live<KittenFort>().size(), 2u);
@@ -461,11 +468,11 @@ TEST_F(SurvivalTest, RingsAroundEmptyFoeAndTheLargeMinibossesSwing) {
         bool emptyCentre;
     };
     const std::vector<Row> rows{
-        {4, {0.999}, 74.9, true},             // 75u
-        {85, {0.0}, 0, true},                 // 75u at its least
-        {92, {0.5, 0.0, 0.9, 0.0}, 50, false},  // sticky check, pick, coin, then 50 + 150u
+        {4, {0.999}, 74.9, true},              // 75u
+        {85, {0.0}, 0, true},                  // 75u at its least
+        {92, {0.5, 0.0, 0.9, 0.0}, 50, false}, // sticky check, pick, coin, then 50 + 150u
         {92, {0.5, 0.0, 0.9, 0.999}, 199.85, false},
-        {96, {0.5, 0.0, 0.9, 0.0}, 25, false},  // 25 + 50u
+        {96, {0.5, 0.0, 0.9, 0.0}, 25, false}, // 25 + 50u
         {96, {0.5, 0.0, 0.9, 0.999}, 74.95, false},
         {94, {0.5, 0.0, 0.9}, 0, false},
     };
@@ -506,7 +513,8 @@ TEST_P(SurvivalBlockTest, EveryTemplatePlaysThroughWithoutStalling) {
     const int count = Survival::superminiboss.empty() ? Survival::ORDINARY_TEMPLATES : Survival::TEMPLATES;
     for (int r = 0; r < count; ++r)
         forcedTemplates.push_back(r);
-    ASSERT_TRUE(untilWaves(std::size_t(count) + 1, 2'000'000)) << "stalled after " << waveCalls.size() << " waves";
+    ASSERT_TRUE(untilWaves(std::size_t(count) + 1, 2'000'000))
+        << "stalled after " << waveCalls.size() << " waves";
     for (std::size_t i = 0; i + 1 < waveCalls.size(); ++i) {
         const double pause = i == 0 ? 3 : 0.75, flight = 3;
         const double seconds = double(waveCalls[i + 1].frame - waveCalls[i].frame) * DT;

@@ -202,7 +202,8 @@ TEST_F(Level6Test, BossSlotsBringTheirBossDown) {
         EXPECT_NEAR(boss->y(), -250, 5);
         EXPECT_DOUBLE_EQ(boss->activationTime, c.seconds * 60);
         EXPECT_DOUBLE_EQ(static_cast<Boss*>(boss)->initY, c.home);
-        runFor(c.seconds + 0.5);
+        // At its home height when the descent ends (the great eye bobs from there once it fights).
+        runFor(c.seconds);
         EXPECT_NEAR(boss->y(), c.home, 0.5);
         EXPECT_EQ(scriptCalls.size(), 2u);
     }

@@ -348,13 +348,13 @@ TEST_F(SurvivalTest, StickyDrawsRememberAndHandOnTheirKind) {
 
 TEST_F(SurvivalTest, NothingIsRememberedAcrossWaves) {
     WatchedSurvival& s = play(1);
-    s.prevFoe = kindOf<KittenFort>; // as if the last wave had remembered it; no pool of world 1 draws it
-    forcedTemplates = {48};         // its first remembering draw has stickiness 1
+    s.prevFoe = kindOf<Icecube>; // as if the last wave had remembered it; no pool of world 1 draws it
+    forcedTemplates = {48};      // its first remembering draw has stickiness 1
     s.wave = 1;
     s.spawnWaves();
     ASSERT_FALSE(draws.empty());
     for (const Draw& d : draws)
-        EXPECT_NE(d.kind, kindOf<KittenFort>);
+        EXPECT_NE(d.kind, kindOf<Icecube>);
 }
 
 // ---- the template draw ----

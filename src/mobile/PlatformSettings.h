@@ -8,6 +8,7 @@
 //     "schemes": {"activityApi": "https", ...},            // http or https; https when absent
 //     "secrets": {"versionToken": ..., "request": ..., "signInfo": ..., "storageKeyId": ...,
 //                 "storageKeySecret": ..., "defaultPassword": ...},
+//     "storageBucket": "...",                              // the cloud saves' bucket name
 //     "loginActivityClass": "...", "platformAppVersion": 252
 //   }
 //

@@ -15,6 +15,7 @@ struct LoopbackServer::Impl {
     mutable std::mutex mutex;
     std::condition_variable wake;
     std::map<std::pair<std::string, std::string>, Handler> routes;
+    Handler fallback;
     std::vector<Request> seen;
     Fault fault = Fault::None;
     int faultStatus = 500;
@@ -46,6 +47,7 @@ struct LoopbackServer::Impl {
             status = faultStatus;
             auto it = routes.find({req.method, req.path});
             if (it != routes.end()) handler = it->second;
+            else handler = fallback;
             if (f == Fault::Delay || f == Fault::Stall) {
                 const unsigned ticket = releases;
                 ++waiting;
@@ -149,6 +151,11 @@ std::string LoopbackServer::baseUrl() const { return "http://" + host(); }
 void LoopbackServer::route(const std::string& method, const std::string& path, Handler handler) {
     std::lock_guard lock(impl_->mutex);
     impl_->routes[{method, path}] = std::move(handler);
+}
+
+void LoopbackServer::fallback(Handler handler) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->fallback = std::move(handler);
 }
 
 void LoopbackServer::setFault(Fault fault, int status) {

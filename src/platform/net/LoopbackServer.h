@@ -59,6 +59,8 @@ public:
 
     // A route for one method ("GET" also answers HEAD) and an exact path; a later one replaces it.
     void route(const std::string& method, const std::string& path, Handler handler);
+    // Answers every request that no route takes (stores keyed by path); without one they get 404.
+    void fallback(Handler handler);
 
     // Applies to every request from now on, the probe's included. `status` is the code of ErrorCode.
     void setFault(Fault fault, int status = 500);

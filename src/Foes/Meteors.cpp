@@ -205,7 +205,8 @@ MeteorSmall::MeteorSmall(SpawnParams params) {
     init(params);
 }
 
-void MeteorSmall::pattern() { MeteorHuge::MeteorBounce(*this, false); }
+// Unlike the larger pieces it neither fires nor rebounds: a split flies straight on until it leaves.
+void MeteorSmall::pattern() {}
 
 void MeteorSmall::onDeath() {
     bulletExplosion(2, Bullets::paleStar);

@@ -48,6 +48,8 @@ namespace kit {
 // ---- the field ----
 inline constexpr int FIELD_WIDTH = 800;
 inline constexpr int FIELD_HEIGHT = 600;
+// Past any edge of the 800 x 600 field (on an edge is still inside).
+inline bool offField(double x, double y) { return x < 0 || x > FIELD_WIDTH || y < 0 || y > FIELD_HEIGHT; }
 // The step unit of this frame (frame time x 60): motion per step is scaled by it.
 double step();
 // The enemy speed of the run (motion, ages and animations of foes and bullets scale with it).

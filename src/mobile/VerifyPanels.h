@@ -38,6 +38,9 @@ public:
     static inline std::string IP;
     static inline bool UseOrbitVerify = true;
 
+    // ---- bubble popup (built with the panels; nothing to close until then) ----
+    void closePopupPanel() {}
+
     // ---- process mask (the child "process" with its text "process_text"; absent on some frames) ----
     void showProcess(bool show);
     void setProcessText(const std::string& text);

@@ -130,6 +130,23 @@ const std::vector<KindAssets>& kinds() {
         {"BirdGull", "Feather", {112, 113, 114, 20, 252}, {"WhiteDot", "Wave"}, {}},
         {"BlueButterfly", "WhiteDot", {21, 213, 20, 249}, {"BlueDot", "Wave"}, {}},
         {"IdolYellow", "TopazSmall", {147, 148, 249}, {"YellowTriangle", "TopazSmall", "Wave"}, {"shoot"}},
+        // armors
+        {"KnightTriangle", "YellowTriangle", {173, 168, 249}, {"YellowDot", "Wave"}, {"shoot1", "shoot2"}},
+        {"KnightCircle", "WhiteDot", {172, 168, 246}, {"YellowDot", "Wave"}, {"shoot1"}},
+        {"ArmorKnight", "YellowBall", {157, 167, 255, 252}, {"YellowBall", "YellowDot", "Wave"}, {"shoot1", "shoot2"}},
+        {"ArmorDemon", "RedBall", {156, 167, 143}, {"OrangeBall", "OrangeDot", "FireWave"}, {"shoot1", "shoot2"}},
+        // golems and their wings (one gold wing picture serves both sides)
+        {"Golem", "RubySmall", {41, 24, 252, 310}, {"RedBall", "RubyBig", "FireWave"}, {}},
+        {"GolemIce", "CrystalSmall", {88, 87, 248, 310}, {"CrystalBig", "Wave"}, {}},
+        {"GoldBot", "WhiteDot", {41, 22, 252, 254, 251, 255, 308},
+         {"YellowDot", "PaleBall", "PaleDot", "OrangeDot", "FireWave"}, {}, {}, true, {"in", "out"}},
+        {"GolemWingLeft", "RubySmall", {23, 25, 249}, {"RubySmall", "RubyBig", "FireWave"}, {}},
+        {"GolemWingRight", "RubySmall", {23, 25, 249}, {"RubySmall", "RubyBig", "FireWave"}, {}},
+        {"GolemIceLeft", "CrystalSmall", {92, 89, 252}, {"CrystalSmall", "CrystalBig", "Wave"}, {}},
+        {"GolemIceRight", "CrystalSmall", {92, 89, 252}, {"CrystalSmall", "CrystalBig", "Wave"}, {}},
+        {"GoldWingRight", "WhiteDot", {40, 168, 252}, {"PaleDot", "OrangeDot", "FireWave"}, {}},
+        // the small meteor
+        {"MeteorSmall", "PaleStar", {25}, {"TopazSmall", "FireWave"}, {}},
     };
     return rows;
 }
@@ -202,6 +219,19 @@ TEST(FoeAssets, TheShieldComesInOnceAndTheWraithsLabelsSpreadOverItsIdle) {
         EXPECT_EQ(idle->events[k].label, "shoot" + std::to_string(k + 1));
         EXPECT_GT(idle->events[k].time, k == 0 ? 0.0f : idle->events[k - 1].time);
         EXPECT_LT(idle->events[k].time, idle->duration);
+    }
+}
+
+// The gold golem's wind-up and wind-down play once: their ends turn its cycle on.
+TEST(FoeAssets, TheGoldGolemsWindUpAndDownPlayOnce) {
+    Bones::init();
+    const auto golem = Bones::foes.data()->armatures.find("!Armatures/GoldBot");
+    ASSERT_NE(golem, Bones::foes.data()->armatures.end());
+    for (const char* name : {"in", "out"}) {
+        const pf::AnimationData* a = golem->second.findAnimation(name);
+        ASSERT_TRUE(a) << name;
+        EXPECT_FALSE(a->loop) << name;
+        EXPECT_GT(a->duration, 0) << name;
     }
 }
 

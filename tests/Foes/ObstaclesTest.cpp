@@ -191,6 +191,52 @@ TEST_F(ObstaclesTest, BigPiecesReboundOffTheEdgesAndOthersDoNot) {
     EXPECT_EQ(placed->x(), 820);
 }
 
+TEST_F(ObstaclesTest, ASmallMeteorFliesStraightOutAndSplitsInTwoOnlyOnHeavenly) {
+    // A split flying at the right edge: it fires nothing on its way and leaves without a rebound or a
+    // burst, once more than 2 x radius (56 px) beyond the edge.
+    play({.difficulty = Options::HELL});
+    hold();
+    MeteorSmall* piece = place<MeteorSmall>(700, 300, {.bullet = true});
+    piece->speedX = 3;
+    pf::WeakRef<Foe> kept = piece;
+    double lastX = piece->x();
+    int frames = 0;
+    while (kept && frames++ < 200) {
+        EXPECT_GE(kept->x(), lastX);
+        lastX = kept->x();
+        step();
+    }
+    EXPECT_FALSE(kept);
+    EXPECT_GT(lastX, 800 + 50);
+    EXPECT_TRUE(rec.bullets.empty());
+    EXPECT_TRUE(rec.flashes.empty());
+    restart();
+    // Shot down: two tiny meteors off its rim on Heavenly only, the flash where the last one started.
+    const std::size_t tiny[3] = {0, 0, 2};
+    for (int d = 0; d < 3; ++d) {
+        SCOPED_TRACE(KIND_DIFFICULTIES[d]);
+        play({.difficulty = KIND_DIFFICULTIES[d]});
+        hold();
+        Foe* meteor = spawnAt("MeteorSmall", 400, 300);
+        EXPECT_EQ(meteor->collisionRadius, 0);
+        rec.clear();
+        meteor->hit(1e6);
+        ASSERT_EQ(rec.spawns.size(), tiny[d]);
+        for (const auto& s : rec.spawns) {
+            EXPECT_EQ(s.kind, "MeteorTiny");
+            EXPECT_NEAR(std::hypot(s.x - 400, s.y - 300), 28, 1e-3);
+            EXPECT_TRUE(s.foe->bulletMode);
+        }
+        ASSERT_FALSE(rec.flashes.empty());
+        const auto& flash = rec.flashes.back();
+        EXPECT_EQ(flash.graphic, "TopazSmall");
+        EXPECT_EQ(flash.scale, 3);
+        EXPECT_NEAR(flash.x, d == 2 ? rec.spawns.back().x : 400, 1e-3);
+        EXPECT_NEAR(flash.y, d == 2 ? rec.spawns.back().y : 300, 1e-3);
+        restart();
+    }
+}
+
 TEST_F(ObstaclesTest, HugeMeteorsFireFromTheirRimEvenLowInTheField) {
     const int every[3] = {7, 4, 2};
     for (int d = 0; d < 3; ++d) {

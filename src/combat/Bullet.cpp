@@ -253,8 +253,10 @@ void Bullet::spawn(std::size_t slot, double angle_, double speed_, const Project
     } else if (hitBox_) {
         hitBox_->setVisible(false);
     }
-    // With its marker shown the bullet draws as a tree of two.
-    BulletDrawTable::instance().take(slot, image_, !(hitBox_ && hitBox_->visible()));
+    // With its marker shown the bullet draws as a tree of two. A pulsing image's scale changes in flight:
+    // the draw takes its transform from the image itself.
+    BulletDrawTable::instance().take(slot, image_, !(hitBox_ && hitBox_->visible()),
+                                     pulsate && !Options::pureDots);
 }
 
 void PlayerProbe::take(const Level* level) {
@@ -338,10 +340,7 @@ void Bullet::step(PlayerProbe& probe) {
         if (const std::uint8_t extra = extraReads_[std::size_t(index) + PREFETCH_AHEAD]) {
             const Bullet& next = this[PREFETCH_AHEAD];
             if (extra & READS_PARENT) __builtin_prefetch(&next.parentEntity);
-            if (extra & READS_IMAGE) {
-                __builtin_prefetch(&next.image_, 1);
-                __builtin_prefetch(next.image_.transformAddress(), 1);
-            }
+            if (extra & READS_IMAGE) __builtin_prefetch(next.image_.transformAddress(), 1);
         }
     }
     const double step = Level::inbetweenTime;
@@ -351,13 +350,8 @@ void Bullet::step(PlayerProbe& probe) {
         touchPlayers(probe);
         if (killed) return;
     }
-    if (pulsate && !Options::pureDots && Options::flickering) {
+    if (pulsate && !Options::pureDots && Options::flickering)
         image_.setScale(float(scale + Bullets::pulsePhase(age) / 40.0));
-        if (index >= 0) {
-            BulletDrawTable::Record& r = BulletDrawTable::instance().record(std::size_t(index));
-            if (r.drawable) r.imageLocal = image_.transformationMatrix();
-        }
-    }
     if (index >= 0 && (extraReads_[std::size_t(index)] & RETAKE_DRAW)) retakeDrawRecord();
     const float nx = float(x() + speedX * step * es);
     const float ny = float(y() + speedY * step * es);
@@ -444,7 +438,9 @@ void Bullet::bounceAnimation(double factor, double seconds) {
 void Bullet::retakeDrawRecord() {
     if (image_.hasTweenLinks()) return;
     extraReads_[std::size_t(index)] &= std::uint8_t(~RETAKE_DRAW);
-    if (!dead) BulletDrawTable::instance().take(std::size_t(index), image_, !(hitBox_ && hitBox_->visible()));
+    if (!dead)
+        BulletDrawTable::instance().take(std::size_t(index), image_, !(hitBox_ && hitBox_->visible()),
+                                         pulsate && !Options::pureDots);
 }
 
 void Bullet::moveToLayer(pf::Sprite* layer) {

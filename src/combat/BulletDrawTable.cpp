@@ -21,9 +21,11 @@ void BulletDrawTable::detachPool() {
     begin_ = end_ = 0;
 }
 
-void BulletDrawTable::take(std::size_t slot, const pf::Image& image, bool drawable) {
+void BulletDrawTable::take(std::size_t slot, const pf::Image& image, bool drawable, bool imageMoves) {
     Record& r = records_[slot];
     r.imageLocal = image.transformationMatrix();
+    r.image = &image;
+    r.imageMoves = imageMoves;
     r.geometry = image.geometry();
     const pf::Texture* tex = image.texture().get();
     r.root = tex ? &tex->root() : nullptr;
@@ -35,8 +37,8 @@ void BulletDrawTable::take(std::size_t slot, const pf::Image& image, bool drawab
     r.retake = false;
 }
 
-void BulletDrawTable::paintChildren(pf::BatchBuilder& out, const pf::Sprite& container, const pf::Matrix& world,
-                                    float alpha, pf::BlendMode blend) const {
+void BulletDrawTable::paintChildren(pf::BatchBuilder& out, const pf::Sprite& container,
+                                    const pf::Matrix& world, float alpha, pf::BlendMode blend) const {
     const auto kids = container.childSlots();
     const std::size_t n = kids.size();
     constexpr std::size_t AHEAD = 16;
@@ -49,6 +51,14 @@ void BulletDrawTable::paintChildren(pf::BatchBuilder& out, const pf::Sprite& con
                 __builtin_prefetch(p);
                 __builtin_prefetch(p + pf::DisplayObject::TRANSFORM_OFFSET);
                 if (const long s = slotOf(ahead); s >= 0) __builtin_prefetch(&records_[std::size_t(s)]);
+            }
+        }
+        // Nearer, whose record has come: the image's lines where its transform changes in flight.
+        if (i + AHEAD / 2 < n) {
+            if (const long s = slotOf(kids[i + AHEAD / 2]); s >= 0 && records_[std::size_t(s)].imageMoves) {
+                const char* p = reinterpret_cast<const char*>(records_[std::size_t(s)].image);
+                __builtin_prefetch(p);
+                __builtin_prefetch(p + pf::DisplayObject::TRANSFORM_OFFSET);
             }
         }
         const pf::DisplayObject* c = kids[i];
@@ -70,7 +80,8 @@ void BulletDrawTable::paintChildren(pf::BatchBuilder& out, const pf::Sprite& con
         const pf::BlendMode nodeBlend = c->blendMode() == pf::BlendMode::Auto ? blend : c->blendMode();
         // Its one child, the image.
         if (!r.imageVisible || r.imageAlpha <= 0 || !r.root || r.root->disposed()) continue;
-        const pf::Matrix imageWorld = nodeWorld * r.imageLocal;
+        const pf::Matrix imageWorld =
+            nodeWorld * (r.imageMoves ? r.image->transformationMatrix() : r.imageLocal);
         const pf::BlendMode imageBlend = r.imageBlend == pf::BlendMode::Auto ? nodeBlend : r.imageBlend;
         out.addImageQuad(r.root, r.geometry, imageWorld, nodeAlpha * r.imageAlpha, r.color, imageBlend);
     }

@@ -15,8 +15,9 @@
 class BulletDrawTable : public pf::ChildPainter {
 public:
     struct Record {
-        pf::Matrix imageLocal;         // the image's transform inside the bullet
-        pf::Image::Geometry geometry;  // its quad and texture coordinates
+        pf::Matrix imageLocal; // the image's transform inside the bullet, unless it changes in flight
+        const pf::Image* image = nullptr;  // the image, whose transform is read when it changes in flight
+        pf::Image::Geometry geometry;      // its quad and texture coordinates
         const pf::Texture* root = nullptr; // the texture's root picture; held by the image itself
         float imageAlpha = 1;
         std::uint32_t color = 0xFFFFFF;
@@ -27,6 +28,7 @@ public:
         // The image is under a tween the bullet did not start itself (a graze pulse): the frame's walk
         // takes the record again once the tween is over.
         bool retake = false;
+        bool imageMoves = false;
     };
 
     static BulletDrawTable& instance();
@@ -37,8 +39,9 @@ public:
 
     Record& record(std::size_t slot) { return records_[slot]; }
     const Record& record(std::size_t slot) const { return records_[slot]; }
-    // The image's current look into the slot's record, drawn from it when `drawable`.
-    void take(std::size_t slot, const pf::Image& image, bool drawable);
+    // The image's current look into the slot's record, drawn from it when `drawable`; `imageMoves` when
+    // the image's transform changes in flight (a pulse), so the draw reads it from the image.
+    void take(std::size_t slot, const pf::Image& image, bool drawable, bool imageMoves);
     void setDrawable(std::size_t slot, bool drawable) { records_[slot].drawable = drawable; }
     // The pool slot of a display object, or -1 when it is not a pooled bullet.
     long slotOf(const pf::DisplayObject* object) const {
@@ -47,8 +50,8 @@ public:
         return long((a - begin_) / stride_);
     }
 
-    void paintChildren(pf::BatchBuilder& out, const pf::Sprite& container, const pf::Matrix& world, float alpha,
-                       pf::BlendMode blend) const override;
+    void paintChildren(pf::BatchBuilder& out, const pf::Sprite& container, const pf::Matrix& world,
+                       float alpha, pf::BlendMode blend) const override;
 
     // What one slot costs in this table.
     static constexpr std::size_t BYTES_PER_SLOT = sizeof(Record);

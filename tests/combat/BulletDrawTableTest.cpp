@@ -63,8 +63,8 @@ TEST_F(BulletDrawTableTest, TheLayerDrawsAsTheTreeWouldInEveryState) {
         const ProjectileType* kinds[] = {&Bullets::redDot, &Bullets::blueDot, &Bullets::paleBall,
                                          &Bullets::snowflakeWhite, &Bullets::whiteDot};
         for (int k = 0; k < 60; ++k)
-            fire(100 + k * 9, 80 + (k * 37) % 400, k * 13, 0.5 + k % 3, *kinds[k % 5], k % 4 ? &Bullets::curve : nullptr,
-                 {1.5});
+            fire(100 + k * 9, 80 + (k * 37) % 400, k * 13, 0.5 + k % 3, *kinds[k % 5],
+                 k % 4 ? &Bullets::curve : nullptr, {1.5});
         for (int f = 0; f < 5; ++f)
             frame();
     };
@@ -108,7 +108,9 @@ TEST_F(BulletDrawTableTest, TheLayerDrawsAsTheTreeWouldInEveryState) {
              t.level->bulletLayer->setBlendMode(pf::BlendMode::Screen);
          }},
         {"the layer pixelated",
-         [](BulletDrawTableTest& t) { t.level->bulletLayer->setFilter(std::make_shared<pf::PixelateFilter>(2)); }},
+         [](BulletDrawTableTest& t) {
+             t.level->bulletLayer->setFilter(std::make_shared<pf::PixelateFilter>(2));
+         }},
         {"a ring come round (new bullets in old slots, drawn in the layer's order)",
          [](BulletDrawTableTest& t) {
              t.level->bulletIndex = 2;

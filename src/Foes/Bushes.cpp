@@ -423,11 +423,13 @@ void BushBlackBig::onDeath() {
         kit::fire(Bullets::redWave, d + aim + 10, 2.4);
     }
     const double x0 = x(), y0 = y();
-    static constexpr double SPREAD[8][2] = {{0, 90},  {-50, 50}, {50, 50},  {90, 0},
+    static constexpr double SPREAD[8][2] = {{0, 90},  {-50, 50},  {50, 50},  {90, 0},
                                             {-90, 0}, {-50, -50}, {50, -50}, {0, -90}};
-    for (const auto& [dx, dy] : SPREAD) spawnChild<BushBlack>({x0 + dx, y0 + dy});
+    for (const auto& [dx, dy] : SPREAD)
+        spawnChild<BushBlack>({x0 + dx, y0 + dy});
     if (armature) armature->play("dead");
     deathWave();
+    kit::originAt(*this);
     bulletWave("RedDot", 7);
     kit::shake(5);
 }

@@ -41,7 +41,8 @@ void SpriteOrange::onDeath() {
     if (isHell()) {
         kit::ringFrom(Bullets::orangeWave, a0, 40, 3.2);
         // Driven backwards: the same nine directions as the ring before, only slower.
-        for (int k = 0; k < 9; ++k) kit::fire(Bullets::orangeWave, a0 + 20 - 40 * k, -2.8);
+        for (int k = 0; k < 9; ++k)
+            kit::fire(Bullets::orangeWave, a0 + 20 - 40 * k, -2.8);
     }
     if (armature) armature->play("dead");
     deathWave();

@@ -8,8 +8,8 @@ class SpriteOrange : public Foe {
 public:
     explicit SpriteOrange(SpawnParams params = {});
 
-    Int32 g = 20;  // fire period in ticks
-    double a = 0;  // the spiral's extra turn, 0.342 more with every shot
+    Int32 g = 20; // fire period in ticks
+    double a = 0; // the spiral's extra turn, 0.342 more with every shot
 
 protected:
     void pattern() override;

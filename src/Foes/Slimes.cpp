@@ -255,8 +255,8 @@ void SlimeRed::pattern() {
     kit::originAt(*this, 4, -35);
     bulletWave("OrangeDot", 1.8);
     // Lobbed up, wavering about the vertical, falling back over the field.
-    kit::fire(Bullets::orangeDot2, -90 + 20 * pf::trig::sin(p / 60.0), 2.2 + kit::random(0, 0.4), Bullets::gravity,
-              {0, 0.05, 3});
+    kit::fire(Bullets::orangeDot2, -90 + 20 * pf::trig::sin(p / 60.0), 2.2 + kit::random(0, 0.4),
+              Bullets::gravity, {0, 0.05, 3});
 }
 
 void SlimeRed::onDeath() {
@@ -294,14 +294,18 @@ void SlimeRedBig::pattern() {
     const double sway = pf::trig::sin(p / 60.0), swing = pf::trig::sin(p / 20.0);
     kit::originAt(*this, -25, -35);
     bulletWave("OrangeDot", 1.8);
-    kit::fire(Bullets::orangeDot2, -90 + 45 * sway, 2.2 + kit::random(0, 0.4), Bullets::gravity, {0, 0.05, 3});
+    kit::fire(Bullets::orangeDot2, -90 + 45 * sway, 2.2 + kit::random(0, 0.4), Bullets::gravity,
+              {0, 0.05, 3});
     kit::originAt(*this, 25, -35);
     bulletWave("OrangeDot", 1.8);
-    kit::fire(Bullets::orangeDot2, -90 - 45 * sway, 2.2 + kit::random(0, 0.4), Bullets::gravity, {0, 0.05, 3});
+    kit::fire(Bullets::orangeDot2, -90 - 45 * sway, 2.2 + kit::random(0, 0.4), Bullets::gravity,
+              {0, 0.05, 3});
     kit::originAt(*this, 0, -45);
     bulletWave("OrangeDot", 2.8);
-    kit::fire(Bullets::orangeBall, -90 - 40 * swing, 1.5 + kit::random(0, 0.5), Bullets::gravity, {0, 0.05, 2.5});
-    kit::fire(Bullets::orangeBall, -90 + 40 * swing, 1.5 + kit::random(0, 0.5), Bullets::gravity, {0, 0.05, 2.5});
+    kit::fire(Bullets::orangeBall, -90 - 40 * swing, 1.5 + kit::random(0, 0.5), Bullets::gravity,
+              {0, 0.05, 2.5});
+    kit::fire(Bullets::orangeBall, -90 + 40 * swing, 1.5 + kit::random(0, 0.5), Bullets::gravity,
+              {0, 0.05, 2.5});
 }
 
 void SlimeRedBig::onDeath() {
@@ -311,6 +315,7 @@ void SlimeRedBig::onDeath() {
     spawnDiagonals<SlimeRed>();
     if (armature) armature->play("dead");
     deathWave();
+    kit::originAt(*this);
     bulletWave("RedDot", 7);
 }
 

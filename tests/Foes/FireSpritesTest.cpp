@@ -25,7 +25,8 @@ TEST_F(FireSpritesTest, OrangeSpriteSpiralsByDifficulty) {
         int base = 0;
         SpriteOrange* sprite = put<SpriteOrange>(400, 200, &base);
         runTicks(2 * period[d] + 1);
-        EXPECT_EQ(rec.ticksOf("orangeWave"), (std::vector<int>{base, base + period[d], base + 2 * period[d]}));
+        EXPECT_EQ(rec.ticksOf("orangeWave"),
+                  (std::vector<int>{base, base + period[d], base + 2 * period[d]}));
         for (int shot = 0; shot < 3; ++shot) {
             const int p = shot * period[d];
             ASSERT_EQ(at("orangeWave", base, p), perShot[d]) << p;

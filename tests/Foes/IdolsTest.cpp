@@ -203,7 +203,8 @@ TEST_F(IdolsTest, TheFireIdolsFireballBurstsAfterSixtyFrameUnits) {
             ASSERT_EQ(rec.count("fireball"), fireballs[d]);
             const Shot first = of("fireball").front();
             EXPECT_NEAR(first.x, big.bullet->x(), 1e-3);
-            EXPECT_NEAR(first.angle, Entity::angleBetween(first.x, first.y, player().x(), player().y()), 1e-6);
+            const double aim = Entity::angleBetween(first.x, first.y, player().x(), player().y());
+            EXPECT_NEAR(first.angle, aim, 1e-6);
             EXPECT_DOUBLE_EQ(first.speed, 1.3);
             step(10);
             EXPECT_EQ(rec.count("fireball"), fireballs[d]);

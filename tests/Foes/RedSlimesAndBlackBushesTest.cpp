@@ -39,7 +39,8 @@ TEST_F(RedSlimesAndBlackBushesTest, RedSlimesLobOnTheirPeriodsByDifficulty) {
         EXPECT_EQ(phases(base, 400, true), (std::vector<int>{0, small[d], 2 * small[d]}));
         const std::vector<int> bigPhases = phases(base, 400, false);
         ASSERT_FALSE(bigPhases.empty());
-        for (std::size_t k = 0; k < bigPhases.size(); ++k) EXPECT_EQ(bigPhases[k], int(k) * big[d]);
+        for (std::size_t k = 0; k < bigPhases.size(); ++k)
+            EXPECT_EQ(bigPhases[k], int(k) * big[d]);
         for (const Shot& shot : rec.bullets) {
             EXPECT_EQ(shot.behavior, &Bullets::gravity);
             EXPECT_DOUBLE_EQ(shot.params.num(1), 0.05);
@@ -166,12 +167,14 @@ TEST_F(RedSlimesAndBlackBushesTest, BlackBushVolleysByDifficulty) {
         put<BushBlack>(400, 200, &base);
         runTicks(261);
         std::vector<int> wantPhases;
-        for (int v = 0; v < volleys[d]; ++v) wantPhases.push_back(base + 60 + 4 * v);
+        for (int v = 0; v < volleys[d]; ++v)
+            wantPhases.push_back(base + 60 + 4 * v);
         wantPhases.push_back(base + 260); // the next cycle
         EXPECT_EQ(rec.ticksOf("redLong"), wantPhases);
         EXPECT_EQ(rec.count("redDot"), 2 * (volleys[d] + 1));
         const double aim = Entity::angleBetween(400, 155, 300, 520);
-        for (const Shot& s : rec.bullets) EXPECT_NEAR(s.angle, aim, 1e-9);
+        for (const Shot& s : rec.bullets)
+            EXPECT_NEAR(s.angle, aim, 1e-9);
         const std::vector<Shot> longs = of("redLong");
         EXPECT_DOUBLE_EQ(longs.front().speed, 3);
         EXPECT_DOUBLE_EQ(longs[std::size_t(volleys[d] - 1)].speed, fastest[d]);
@@ -192,8 +195,10 @@ TEST_F(RedSlimesAndBlackBushesTest, BlackBushRustleIsDrawnAtBirth) {
         ASSERT_TRUE(bush);
         drawn.insert(bush->dieSound2);
     }
-    for (int id : drawn) EXPECT_TRUE(id == 0 || (id >= 188 && id <= 190)) << id;
-    for (int id : {188, 189, 190}) EXPECT_GT(drawn.count(id), 20u) << id;
+    for (int id : drawn)
+        EXPECT_TRUE(id == 0 || (id >= 188 && id <= 190)) << id;
+    for (int id : {188, 189, 190})
+        EXPECT_GT(drawn.count(id), 20u) << id;
     EXPECT_GT(drawn.count(0), 50u);
     EXPECT_LT(drawn.count(0), 110u);
 }
@@ -222,7 +227,8 @@ TEST_F(RedSlimesAndBlackBushesTest, BigBlackBushRingsByDifficulty) {
         EXPECT_DOUBLE_EQ(of("redDot").back().x, 460);
         EXPECT_DOUBLE_EQ(of("redDot").front().y, 225);
         if (d == 2) {
-            for (const Shot& s : of("redLong")) EXPECT_EQ(s.behavior, &Bullets::slowdown);
+            for (const Shot& s : of("redLong"))
+                EXPECT_EQ(s.behavior, &Bullets::slowdown);
             const Shot first = of("redLong").front();
             EXPECT_DOUBLE_EQ(first.speed, 15);
             step(60);
@@ -241,9 +247,13 @@ TEST_F(RedSlimesAndBlackBushesTest, BigBlackBushDeathScattersEightBushesInsideTh
         double want[8][2];
     };
     const Case cases[] = {
-        {400, 300, {{400, 390}, {350, 350}, {450, 350}, {490, 300}, {310, 300}, {350, 250}, {450, 250}, {400, 210}}},
+        {400,
+         300,
+         {{400, 390}, {350, 350}, {450, 350}, {490, 300}, {310, 300}, {350, 250}, {450, 250}, {400, 210}}},
         {20, 300, {{50, 390}, {50, 350}, {70, 350}, {110, 300}, {50, 300}, {50, 250}, {70, 250}, {50, 210}}},
-        {400, 100, {{400, 190}, {350, 150}, {450, 150}, {490, 100}, {310, 100}, {350, 50}, {450, 50}, {400, 50}}},
+        {400,
+         100,
+         {{400, 190}, {350, 150}, {450, 150}, {490, 100}, {310, 100}, {350, 50}, {450, 50}, {400, 50}}},
     };
     const int waves[3] = {0, 36, 72};
     for (int d = 0; d < 3; ++d)
@@ -277,7 +287,8 @@ TEST_F(RedSlimesAndBlackBushesTest, TreeLeavesAndSwayingDots) {
         int base = 0;
         put<Tree>(400, 200, &base);
         runTicks(61);
-        EXPECT_EQ(rec.ticksOf("orangeLeaf"), (std::vector<int>{base, base + 12, base + 24, base + 36, base + 48, base + 60}));
+        EXPECT_EQ(rec.ticksOf("orangeLeaf"),
+                  (std::vector<int>{base, base + 12, base + 24, base + 36, base + 48, base + 60}));
         for (const Shot& leaf : of("orangeLeaf")) {
             EXPECT_DOUBLE_EQ(leaf.x, 397);
             EXPECT_DOUBLE_EQ(leaf.y, 235);

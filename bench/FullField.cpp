@@ -4,21 +4,62 @@
 //                          items, the game and bullet clocks).
 //   BM_FullField_Draw/N:   building the draw batches of the same field (CPU side, nothing submitted).
 // Bullets and shots that the frame removes are put back between iterations, outside the timing, so every
-// frame sees the full field.
+// frame sees the full field. Each reports the heap allocations per timed frame (none in steady state) and
+// the bytes a bullet slot costs (pool object and draw record).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <new>
+
 #include "FullFieldBench.h"
+#include "combat/BulletDrawTable.h"
 #include "platform/render/BatchBuilder.h"
 
+// Every allocation of the program is counted; the benchmarks read the count round their timed parts.
 namespace {
+std::size_t allocations = 0;
+}
+
+[[gnu::noinline]] void* operator new(std::size_t n) {
+    ++allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr double BYTES_PER_SLOT = double(sizeof(Bullet) + BulletDrawTable::BYTES_PER_SLOT);
+
+// Allocations made between construction and destruction, added to a total.
+struct CountAllocations {
+    std::size_t& total;
+    std::size_t start = allocations;
+    explicit CountAllocations(std::size_t& t) : total(t) {}
+    ~CountAllocations() { total += allocations - start; }
+};
 
 using bench::Field;
 
 void BM_FullField_Update(benchmark::State& state) {
     const int n = int(state.range(0));
     Field field(n);
-    for (auto _ : state) {
+    for (int warm = 0; warm < 3; ++warm) { // the tables and batches reach their size
         field.frame();
+        field.topUp(n);
+        field.topUpShots();
+    }
+    std::size_t allocs = 0;
+    for (auto _ : state) {
+        {
+            CountAllocations count(allocs);
+            field.frame();
+        }
         state.PauseTiming();
         field.topUp(n);
         field.topUpShots();
@@ -27,6 +68,8 @@ void BM_FullField_Update(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["bullets"] = field.level->bulletCount;
     state.counters["grazes"] = Game::grazeCount;
+    state.counters["allocs/frame"] = double(allocs) / double(state.iterations());
+    state.counters["bytes/slot"] = BYTES_PER_SLOT;
 }
 BENCHMARK(BM_FullField_Update)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
@@ -35,17 +78,23 @@ void BM_FullField_Draw(benchmark::State& state) {
     Field field(n);
     pf::BatchBuilder builder;
     const pf::Matrix base = pf::Matrix::translation(140, 0);
+    builder.begin(pf::Rect{0, 0, 1080, 600}, 1);
+    builder.add(*field.level, base); // the vertex array reaches its size
+    std::size_t allocs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         field.frame(); // every transform changes, as in play
         field.topUp(n);
         field.topUpShots();
         state.ResumeTiming();
+        CountAllocations count(allocs);
         builder.begin(pf::Rect{0, 0, 1080, 600}, 1);
         builder.add(*field.level, base);
         benchmark::DoNotOptimize(builder.vertices());
         benchmark::ClobberMemory();
     }
+    state.counters["allocs/frame"] = double(allocs) / double(state.iterations());
+    state.counters["bytes/slot"] = BYTES_PER_SLOT;
     state.counters["batches"] = double(builder.batchCount());
     state.counters["vertices"] = double(builder.vertexCount());
 }

@@ -11,6 +11,7 @@
 #include <sys/mman.h>
 #endif
 
+#include "combat/BulletDrawTable.h"
 #include "combat/Player.h"
 #include "combat/Shot.h"
 #include "core/FieldLog.h"
@@ -89,6 +90,7 @@ std::size_t poolBytes() {
 } // namespace
 
 void Bullet::PoolDeleter::operator()(Bullet* pool) const {
+    BulletDrawTable::instance().detachPool();
     for (std::size_t i = 0; i < SLOTS; ++i)
         pool[i].~Bullet();
     std::free(pool);
@@ -107,6 +109,7 @@ Bullet& Bullet::pooled(std::size_t slot) {
         for (std::size_t i = 0; i < SLOTS; ++i)
             ::new (static_cast<void*>(pool + i)) Bullet();
         pool_.reset(pool);
+        BulletDrawTable::instance().attachPool(pool, sizeof(Bullet), SLOTS);
     }
     return pool_.get()[slot];
 }
@@ -150,6 +153,8 @@ Bullet& Bullet::create(double angle, double speed, const ProjectileType& type, B
         // (every new bullet replacing one) that stays a rare sweep instead of one per bullet.
         level->bulletLayer->reserveChildren(2 * SLOTS);
         level->bulletLayer->addChild(b);
+        BulletDrawTable& table = BulletDrawTable::instance();
+        if (level->bulletLayer->childPainter() != &table) level->bulletLayer->setChildPainter(&table);
     }
     if (FieldLog::listener) FieldLog::listener->bulletMade(b);
     return b;
@@ -248,6 +253,10 @@ void Bullet::spawn(std::size_t slot, double angle_, double speed_, const Project
     } else if (hitBox_) {
         hitBox_->setVisible(false);
     }
+    // With its marker shown the bullet draws as a tree of two. A pulsing image's scale changes in flight:
+    // the draw takes its transform from the image itself.
+    BulletDrawTable::instance().take(slot, image_, !(hitBox_ && hitBox_->visible()),
+                                     pulsate && !Options::pureDots);
 }
 
 void PlayerProbe::take(const Level* level) {
@@ -343,6 +352,7 @@ void Bullet::step(PlayerProbe& probe) {
     }
     if (pulsate && !Options::pureDots && Options::flickering)
         image_.setScale(float(scale + Bullets::pulsePhase(age) / 40.0));
+    if (index >= 0 && (extraReads_[std::size_t(index)] & RETAKE_DRAW)) retakeDrawRecord();
     const float nx = float(x() + speedX * step * es);
     const float ny = float(y() + speedY * step * es);
     setPosition(nx, ny);
@@ -417,6 +427,22 @@ void Bullet::graze(Player& player) {
     bounceAnimation(1.4, 0.1);
 }
 
+void Bullet::bounceAnimation(double factor, double seconds) {
+    Entity::bounceAnimation(factor, seconds);
+    // The pulse tweens the image: drawn the ordinary way until it is over.
+    if (inert() || dead) return;
+    BulletDrawTable::instance().setDrawable(std::size_t(index), false);
+    extraReads_[std::size_t(index)] |= RETAKE_DRAW;
+}
+
+void Bullet::retakeDrawRecord() {
+    if (image_.hasTweenLinks()) return;
+    extraReads_[std::size_t(index)] &= std::uint8_t(~RETAKE_DRAW);
+    if (!dead)
+        BulletDrawTable::instance().take(std::size_t(index), image_, !(hitBox_ && hitBox_->visible()),
+                                         pulsate && !Options::pureDots);
+}
+
 void Bullet::moveToLayer(pf::Sprite* layer) {
     if (!layer) return;
     removeFromParent();
@@ -426,6 +452,7 @@ void Bullet::moveToLayer(pf::Sprite* layer) {
 
 bool Bullet::beginEnding() {
     if (inert()) return false;
+    BulletDrawTable::instance().setDrawable(std::size_t(index), false);
     dead = true;
     pulsate = false;
     image_.setAlpha(0.99f);
@@ -455,6 +482,7 @@ void Bullet::fadeAnimation() {
 
 void Bullet::explodeAnimation() {
     if (inert()) return;
+    BulletDrawTable::instance().setDrawable(std::size_t(index), false);
     dead = true;
     pulsate = false;
     speedX = speedY = 0;
@@ -476,6 +504,7 @@ void Bullet::teardownLight() {
     // (orbiting children), its place on a layer.
     cancelTweens();
     image_.cancelTweens();
+    if (index >= 0) BulletDrawTable::instance().setDrawable(std::size_t(index), false);
     image_.setVisible(false);
     image_.setTexture(nullptr);
     if (hitBox_) hitBox_->setVisible(false);

@@ -141,6 +141,8 @@ public:
     void hitPlayer();
     void reflect(double angleDegrees, Player& player);
     void graze(Player& player);
+    // The entity's pulse; a bullet's image then draws the ordinary way until the pulse is over.
+    void bounceAnimation(double factor = 1.1, double seconds = 0.2);
 
     // Visible endings: harmless at once, removed when the tween completes.
     void hitAnimation(double seconds = 0.5);
@@ -173,7 +175,9 @@ private:
     // pulsing image), noted at the spawn: a small array the walk reads in order to fetch those lines ahead,
     // instead of reading the bullet itself before its lines have come. Only a hint: a behaviour changed
     // later just goes without.
-    enum : std::uint8_t { READS_PARENT = 1, READS_IMAGE = 2 };
+    // RETAKE_DRAW is no hint: the slot's draw record waits for its image's tween to end.
+    enum : std::uint8_t { READS_PARENT = 1, READS_IMAGE = 2, RETAKE_DRAW = 4 };
+    void retakeDrawRecord();
     static inline std::uint8_t extraReads_[SLOTS] = {};
 
     // The hit-box marker, made the first time the hit-box setting is on for this pool object.

@@ -1,7 +1,11 @@
 #include "combat/Item.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
+#include <span>
+#include <vector>
 
 #include "combat/Bullet.h"
 #include "combat/Player.h"
@@ -151,7 +155,18 @@ void Item::chargePlayers() {
 void Item::itemEffect() {
     Level* level = Level::instance;
     if (!level) return;
-    const auto players = level->players; // a revive may not change the list, but stay safe
+    // A copy, in case a revive changes the list; on the stack for the usual few players, so collecting
+    // an item allocates nothing.
+    Player* few[8];
+    std::vector<Player*> many;
+    std::span<Player* const> players;
+    if (level->players.size() <= std::size(few)) {
+        std::copy(level->players.begin(), level->players.end(), few);
+        players = std::span<Player* const>(few, level->players.size());
+    } else {
+        many = level->players;
+        players = many;
+    }
     if (type == &SHIELD)
         for (Player* p : players)
             if (!p->dead) p->getShield();

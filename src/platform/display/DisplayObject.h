@@ -31,6 +31,7 @@ namespace pf {
 class Sprite;
 class Filter;
 class BatchBuilder;
+class ChildPainter;
 
 // Auto takes the parent's mode.
 enum class BlendMode : uint8_t { Auto, Normal, Add, Screen, Multiply };
@@ -100,6 +101,7 @@ public:
 
     // Filters hold only parameters and may be shared between objects.
     const std::shared_ptr<Filter>& filter() const;
+    bool filtered() const { return filtered_; }
     void setFilter(std::shared_ptr<Filter> f);
 
     // Size of the bounds in the parent's space. Setting rescales (a text field resizes its box instead).
@@ -169,6 +171,7 @@ private:
         std::shared_ptr<Filter> filter;
         std::string name;
         std::vector<Listener> listeners;
+        const ChildPainter* childPainter = nullptr; // containers only; not owned
     };
     Extras& extras();
 

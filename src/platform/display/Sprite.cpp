@@ -204,3 +204,16 @@ void Sprite::dispose() {
 }
 
 } // namespace pf
+
+namespace pf {
+
+void Sprite::setChildPainter(const ChildPainter* painter) {
+    if (!painter && !extras_) return;
+    extras().childPainter = painter;
+}
+
+const ChildPainter* Sprite::childPainter() const {
+    return extras_ ? extras_->childPainter : nullptr;
+}
+
+} // namespace pf

@@ -2,6 +2,7 @@
 // The display container. Ownership of children: see DisplayObject.h.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -62,6 +63,13 @@ public:
     // Room for n children without reallocating (layers of pooled objects).
     void reserveChildren(size_t n) { children_.reserve(n); }
     size_t childCapacity() const { return children_.capacity(); }
+
+    // The child slots in display order, holes as null (the renderer's painters walk them by index).
+    std::span<DisplayObject* const> childSlots() const { return {children_.begin(), children_.size()}; }
+    // Has the renderer draw the children through `painter` (null: the ordinary walk again). The painter
+    // is not owned and must outlive the container or be cleared first.
+    void setChildPainter(const ChildPainter* painter);
+    const ChildPainter* childPainter() const;
 
     // Visits the children in display order (holes skipped). Cheap; for the renderer and hit tests.
     template <class F> void forEachChild(F&& f) const {

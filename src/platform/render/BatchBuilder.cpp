@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/ChildPainter.h"
 #include "platform/display/Filter.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -67,6 +68,10 @@ void BatchBuilder::walk(const DisplayObject& o, const Matrix& pw, float pa, Blen
 void BatchBuilder::content(const DisplayObject& o, const Matrix& w, float alpha, BlendMode blend) {
     switch (o.kind_) {
     case DisplayObject::Kind::Container: {
+        if (o.extras_ && o.extras_->childPainter) {
+            o.extras_->childPainter->paintChildren(*this, static_cast<const Sprite&>(o), w, alpha, blend);
+            break;
+        }
         const auto& kids = static_cast<const Sprite&>(o).children_;
         const size_t n = kids.size();
         for (size_t i = 0; i < n; ++i) {
@@ -104,16 +109,7 @@ void BatchBuilder::content(const DisplayObject& o, const Matrix& w, float alpha,
         if (!tex) break;
         const Texture* root = &tex->root();
         if (root->disposed()) break;
-        const Image::Geometry& g = im.geometry();
-        SDL_Color col = colorOf(im.color(), alpha);
-        SDL_Vertex* v = quadFor(root, blend);
-        float ax0 = w.a * g.x0, ax1 = w.a * g.x1, bx0 = w.b * g.x0, bx1 = w.b * g.x1;
-        float cy0 = w.c * g.y0 + w.tx, cy1 = w.c * g.y1 + w.tx, dy0 = w.d * g.y0 + w.ty,
-              dy1 = w.d * g.y1 + w.ty;
-        v[0] = SDL_Vertex{{ax0 + cy0, bx0 + dy0}, col, {g.u0, g.v0}};
-        v[1] = SDL_Vertex{{ax1 + cy0, bx1 + dy0}, col, {g.u1, g.v0}};
-        v[2] = SDL_Vertex{{ax1 + cy1, bx1 + dy1}, col, {g.u1, g.v1}};
-        v[3] = SDL_Vertex{{ax0 + cy1, bx0 + dy1}, col, {g.u0, g.v1}};
+        addImageQuad(root, im.geometry(), w, alpha, im.color(), blend);
         break;
     }
     case DisplayObject::Kind::Quad: {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Image.h"
 
 namespace pf {
 
@@ -39,6 +40,27 @@ public:
     // holds the texture until the next begin(), so a font page replaced later in the frame stays valid.
     void addQuad(const TexturePtr& texture, BlendMode blend, const Matrix& m, float x0, float y0, float x1,
                  float y1, float u0, float v0, float u1, float v1, SDL_Color color);
+
+    // For child painters: a child drawn by the ordinary walk under its container's world, alpha and blend.
+    void addChild(const DisplayObject& child, const Matrix& parentWorld, float parentAlpha,
+                  BlendMode parentBlend) {
+        walk(child, parentWorld, parentAlpha, parentBlend);
+    }
+    // For child painters: the quad an image with this geometry, tint and texture root draws under `w`
+    // (alpha and blend already resolved), exactly as the walk would draw it.
+    void addImageQuad(const Texture* root, const Image::Geometry& g, const Matrix& w, float alpha,
+                      uint32_t rgb, BlendMode blend) {
+        const SDL_Color col{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb),
+                            uint8_t(alpha * 255.0f + 0.5f)};
+        SDL_Vertex* v = quadFor(root, blend);
+        const float ax0 = w.a * g.x0, ax1 = w.a * g.x1, bx0 = w.b * g.x0, bx1 = w.b * g.x1;
+        const float cy0 = w.c * g.y0 + w.tx, cy1 = w.c * g.y1 + w.tx, dy0 = w.d * g.y0 + w.ty,
+                    dy1 = w.d * g.y1 + w.ty;
+        v[0] = SDL_Vertex{{ax0 + cy0, bx0 + dy0}, col, {g.u0, g.v0}};
+        v[1] = SDL_Vertex{{ax1 + cy0, bx1 + dy0}, col, {g.u1, g.v0}};
+        v[2] = SDL_Vertex{{ax1 + cy1, bx1 + dy1}, col, {g.u1, g.v1}};
+        v[3] = SDL_Vertex{{ax0 + cy1, bx0 + dy1}, col, {g.u0, g.v1}};
+    }
 
     const SDL_Vertex* vertices() const { return vertices_.data(); }
     uint32_t vertexCount() const { return count_; }

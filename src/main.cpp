@@ -1,4 +1,5 @@
-// The game program: a window showing the GPU scene, driven by the application object's native frames.
+// The game program: a window showing the launcher, then the GPU scene, driven by the application object's
+// native frames.
 #include <SDL.h>
 
 #include <cstdio>
@@ -22,6 +23,13 @@ SDL_Window* window = nullptr;
 
 bool setFullscreen(bool on) {
     return window && SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+bool resizeWindow(int width, int height) {
+    if (!window) return false;
+    SDL_SetWindowSize(window, width, height);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return true;
 }
 
 // The system pointer as the game wants it: hidden or shown, the hand over buttons.
@@ -48,10 +56,9 @@ int main(int, char**) {
     int result = 0;
     {
         Main app;
-        app.init();
-        const int width = Options::widescreenMode ? 1080 : 800;
-        window = SDL_CreateWindow("Torvasse 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, 600,
-                                  SDL_WINDOW_RESIZABLE);
+        // The window comes first: the launcher sizes it to the player's choice as it sets up.
+        window = SDL_CreateWindow("Torvasse 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Main::DOCUMENT_WIDTH,
+                                  Main::DOCUMENT_HEIGHT, SDL_WINDOW_RESIZABLE);
         SDL_Renderer* sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
         if (window && !sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!window || !sdl) {
@@ -59,12 +66,13 @@ int main(int, char**) {
             result = 1;
         } else {
             Main::setWindowFullscreen = &setFullscreen;
+            Main::resizeWindow = &resizeWindow;
             pf::TextField::openLink = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
-            Main::windowWidth = width;
-            Main::windowHeight = 600;
+            Main::windowWidth = Main::DOCUMENT_WIDTH;
+            Main::windowHeight = Main::DOCUMENT_HEIGHT;
             pf::Renderer renderer(sdl);
-            // Shown until the GPU scene exists.
-            pf::Stage launcherStage(width, 600, 0x000000);
+            app.init();
+            SDL_GetWindowSize(window, &Main::windowWidth, &Main::windowHeight);
             const Uint64 frequency = SDL_GetPerformanceFrequency();
             Uint64 next = SDL_GetPerformanceCounter();
             while (!Main::quitRequested) {
@@ -88,7 +96,13 @@ int main(int, char**) {
                 if (frames) {
                     app.nativeFrame();
                     applySystemPointer();
-                    renderer.drawStage(Main::renderer ? Main::renderer->stage() : launcherStage);
+                    // The document (launcher, minigame, platform panels) until the GPU scene exists.
+                    if (Main::renderer) {
+                        renderer.drawStage(Main::renderer->stage());
+                    } else {
+                        renderer.drawStage(app.documentStage());
+                        Main::documentViewport = renderer.viewport();
+                    }
                     SDL_RenderPresent(sdl);
                 }
                 const int rate = frames ? pf::StageRate::get() : 10;
@@ -100,6 +114,7 @@ int main(int, char**) {
                     next = now;
             }
             Main::setWindowFullscreen = nullptr;
+            Main::resizeWindow = nullptr;
             pf::TextField::openLink = nullptr;
         }
         Game::reset();

@@ -815,6 +815,10 @@ def family_bones(name, size, boss=False):
         main, accent = hue_shift(main, 35), hue_shift(accent, 35)
     if base in DRAWN_APART:
         return DRAWN_APART[base](size)
+    if base == "Godly":
+        return godly_figure(size, variant)
+    if base == "Halo" and not variant:
+        return halo_figure()
     if base in WING_LOOKS:
         return wing_figure(base, size)
     if base in ARMOR_LOOKS:
@@ -913,6 +917,109 @@ def golem_dress(s, main, accent, leafy):
             bone("shard2", "body", "triangle", s * 0.14, s * 0.26, shoulder, x=s * 0.12, y=-s * 0.72),
             bone("leftShard", "leftLimb", "triangle", s * 0.16, s * 0.24, shoulder, y=-s * 0.3),
             bone("rightShard", "rightLimb", "triangle", s * 0.16, s * 0.24, tip, y=-s * 0.3)]
+
+
+# --- the haloed bosses: a winged figure, its halo, and the desert's sword-bearing variant ----------
+# The boss's armature is drawn at (181, 66) / 1.5 px from its hit centre, and the figure is fitted so
+# that its "body" (a faint glow round the whole figure, 1 x 0.9 of the nominal size) spans 2.2 x the hit
+# radius (161): one unit of the nominal size is then 354 px, and the figure is shifted back by that
+# offset so it stands on its hit centre. The halo is a separate armature drawn unfitted at 0.75 and kept
+# 100 px below the hit centre; its ring is drawn 140 px above that, behind the figure's head.
+GODLY_PX = 2.2 * 161
+GODLY_ARM = (181 / 1.5, 66 / 1.5)
+HALO_SCALE = 0.75
+
+# sky figure / desert figure: robe, trim, wing feathers (two tones), coverts, hair, gem
+GODLY_LOOKS = {
+    False: dict(robe="#f6f2ff", trim="#ffd24a", feather="#fdfbff", feather2="#e2e8ff", covert="#fff0b8",
+                hair="#ffe27a", gem="#6fe0ff", glow="#30fff4c8"),
+    True: dict(robe="#e8a848", trim="#ff6a1a", feather="#ffd84a", feather2="#ffb02a", covert="#ff8a2a",
+               hair="#b8561a", gem="#ff4a1a", glow="#30ffb060"),
+}
+
+
+def godly_figure(s, desert):
+    """A winged figure in a long robe, arms out at its sides, a gem on its chest. Each wing is a fan of
+    five long feathers under a covert, hung from the shoulder (the limbs), so the idles beat the wings.
+    The desert one keeps the figure in sand, flame and topaz, and adds a yellow sword in each hand, points
+    raised, and a crown."""
+    c = GODLY_LOOKS[desert]
+    x0, y0 = -GODLY_ARM[0] * s / GODLY_PX, -GODLY_ARM[1] * s / GODLY_PX
+    out = [bone("frame", None, "ellipse", 1, 1, "#00000000", x=x0, y=y0),
+           bone("body", "frame", "ellipse", s, s * 0.9, c["glow"])]
+    feathers = ((-42, 0.3), (-22, 0.32), (-3, 0.3), (16, 0.26), (34, 0.21))
+    for side, limb in ((-1, "leftLimb"), (1, "rightLimb")):
+        out.append(bone(limb, "frame", "ellipse", 1, 1, "#00000000", x=side * s * 0.1, y=-s * 0.1))
+        for k, (angle, length) in enumerate(feathers):
+            d = s * (0.07 + length / 2)
+            a = math.radians(angle)
+            out.append(bone("%sFeather%d" % (limb, k), limb, "ellipse", s * length, s * 0.09,
+                            c["feather"] if k % 2 == 0 else c["feather2"],
+                            x=side * d * math.cos(a), y=d * math.sin(a), rot=side * angle))
+        out.append(bone(limb + "Covert", limb, "ellipse", s * 0.22, s * 0.12, c["covert"],
+                        x=side * s * 0.1, y=-s * 0.04, rot=-side * 18))
+    out += [bone("hairBack", "body", "ellipse", s * 0.2, s * 0.26, c["hair"], y=-s * 0.17),
+            bone("robe", "body", "triangle", s * 0.36, s * 0.52, c["robe"], y=s * 0.1),
+            bone("hem", "body", "rect", s * 0.34, s * 0.035, c["trim"], y=s * 0.345),
+            bone("torso", "body", "ellipse", s * 0.19, s * 0.26, c["robe"], y=-s * 0.04),
+            bone("belt", "body", "rect", s * 0.17, s * 0.03, c["trim"], y=s * 0.07)]
+    for side, nm in ((-1, "left"), (1, "right")):
+        out += [bone(nm + "Arm", "body", "ellipse", s * 0.07, s * 0.2, c["robe"], x=side * s * 0.13, y=-s * 0.01,
+                     rot=-side * 28),
+                bone(nm + "Hand", "body", "ellipse", s * 0.05, s * 0.05, SKIN, x=side * s * 0.18, y=s * 0.08)]
+        if desert:  # a sword held point up, leaning outward
+            lean = math.radians(side * 18)
+            hx, hy = side * s * 0.18, s * 0.08
+            along = lambda t: (hx + t * s * math.sin(lean), hy - t * s * math.cos(lean))
+            for part_name, shape, w, h_, t, col in (("Hilt", "rect", 0.025, 0.07, -0.02, "#7a3a10"),
+                                                    ("Blade", "rect", 0.035, 0.36, 0.21, "#ffe040"),
+                                                    ("Guard", "rect", 0.12, 0.025, 0.03, "#c07018")):
+                bx, by = along(t)
+                out.append(bone(nm + "Sword" + part_name, "body", shape, s * w, s * h_, col, x=bx, y=by,
+                                rot=side * 18))
+            bx, by = along(0.4)
+            out.append(bone(nm + "SwordTip", "body", "triangle", s * 0.035, s * 0.05, "#fff4a0", x=bx, y=by,
+                            rot=side * 18))
+    out += [bone("head", "body", "ellipse", s * 0.15, s * 0.16, SKIN, y=-s * 0.23),
+            bone("hair", "body", "dome", s * 0.17, s * 0.08, c["hair"], y=-s * 0.295)]
+    if desert:
+        out.append(bone("crown", "body", "star", s * 0.09, s * 0.07, c["trim"], y=-s * 0.35))
+    out += [bone("core", "body", "diamond", s * 0.06, s * 0.08, c["gem"], y=-s * 0.08)]
+    out += eyes(s, -s * 0.225, size=0.035, gap=0.06, iris="#3a5ad0" if not desert else "#a0300a")
+    return out
+
+
+def halo_figure():
+    """A golden ring with a lighter inner ring and twelve rays set round it; it turns slowly in "idle".
+    Its middle lies behind the boss's head (see the note on the haloed bosses)."""
+    r = 110 / HALO_SCALE  # px of the ring's radius at the halo's scale
+    cy = -140 / HALO_SCALE
+    out = [bone("body", None, "ring", 2 * r, 2 * r, "#e0ffd24a", y=cy),
+           bone("inner", "body", "ring", 1.45 * r, 1.45 * r, "#b0fff2b0"),
+           bone("core", "body", "ellipse", 0.5 * r, 0.5 * r, "#40fffbe0")]
+    for k in range(12):
+        a = math.radians(30 * k)
+        out.append(bone("ray%d" % k, "body", "diamond" if k % 2 else "star", 0.16 * r, 0.24 * r if k % 2 else 0.16 * r,
+                        "#fff0a0" if k % 2 else "#ffffff", x=0.9 * r * math.cos(a), y=0.9 * r * math.sin(a),
+                        rot=30 * k + 90))
+    return out
+
+
+def halo_turn(d):
+    """A full turn of the ring over the animation, at an even pace (it loops without a jump)."""
+    return [{"bone": "body", "keys": [{"time": d * k / 4, "rotation": 90 * k} for k in range(5)]},
+            {"bone": "core", "keys": [{"time": 0}, {"time": d / 2, "scaleX": 1.2, "scaleY": 1.2}, {"time": d}]}]
+
+
+def godly_wing_beats(kind, d):
+    """The wings beat twice a loop, wider than the generic flap; "hurt" and "dead" keep their motion."""
+    if kind in ("hurt", "dead"):
+        return None
+    tracks = []
+    for limb, sign in (("leftLimb", -1), ("rightLimb", 1)):
+        keys = [{"time": d * k / 4, "rotation": (-14 if k % 2 else 10) * sign} for k in range(5)]
+        tracks.append({"bone": limb, "keys": keys})
+    return tidy(tracks)
 
 
 def caption_words(name):
@@ -1064,7 +1171,153 @@ def wasp_armature(arm):
     return arm
 
 
+# --- the final boss and its tentacles --------------------------------------------------------------
+# The final boss fills the top of the field: a mantle of lobes 924 px wide with horns behind it and a
+# fringe of small tentacles under it, two great claws at its sides, and in the middle a face with a huge
+# eye over a maw, two smaller eyes beside it and two more on the mantle. The figure is drawn with its
+# top-left corner at the armature's origin (the boss sets its armature 462 px left of and 160 px above
+# its anchor), and its head is sized so that the hit-area fit leaves one unit a pixel. The lead-ins open
+# the maw and widen the eye into their loops; "idle3" keeps the maw shut, "idle4" is a shudder.
+VORGATH_HEAD = 486.2  # 2.2 x the boss's hit radius (215 + 6): one unit a pixel once fitted
+VORGATH_FRINGE = (90, 190, 290, 380, 544, 634, 734, 834)
+# Its tentacles hang from above the field, the tip (where they fire from) just under the anchor; the
+# bulb above the tip is sized like the head, one unit a pixel at the tentacle's hit radius (45 + 6).
+TENTACLE_BULB = 112.2
+TENTACLE_SEGMENTS = 6
+
+
+def vorgath_bones():
+    skin, dark, deep = "#5a2470", "#3a1648", "#240c2e"
+    out = [bone("leftLimb", None, "flame", 150, 300, dark, x=150, y=215, rot=200, c2="#c8283c"),
+           bone("rightLimb", None, "flame", 150, 300, dark, x=774, y=215, rot=160, c2="#c8283c"),
+           bone("leftHorn", None, "triangle", 62, 140, "#d8c8b0", x=300, y=40, rot=-22),
+           bone("rightHorn", None, "triangle", 62, 140, "#d8c8b0", x=624, y=40, rot=22)]
+    for k, fx in enumerate(VORGATH_FRINGE):
+        out.append(bone("fringe%d" % k, None, "flame", 46, 120, "#7a2f8c", x=fx, y=245, rot=180 + (fx - 462) / 40.0))
+    out += [bone("mantle", None, "cloud", 924, 230, deep, x=462, y=105, c2="#c8283c"),
+            bone("leftEye2", "mantle", "eye", 54, 40, "#ffd27a", x=-300, y=-6, c2="#e0203a"),
+            bone("rightEye2", "mantle", "eye", 54, 40, "#ffd27a", x=300, y=-6, c2="#e0203a"),
+            bone("body", None, "ellipse", VORGATH_HEAD, 290, skin, x=462, y=165),
+            bone("maw", "body", "dome", 230, 96, "#1a0510", y=78, rot=180),
+            bone("leftFang", "body", "triangle", 30, 56, "#f4ecd8", x=-58, y=58, rot=180),
+            bone("rightFang", "body", "triangle", 30, 56, "#f4ecd8", x=58, y=58, rot=180),
+            bone("core", "body", "eye", 190, 130, "#ffe9a0", y=-28, c2="#e0203a"),
+            bone("leftEye", "body", "eye", 72, 52, "#ffd27a", x=-152, y=-40, c2="#ff8a1a"),
+            bone("rightEye", "body", "eye", 72, 52, "#ffd27a", x=152, y=-40, c2="#ff8a1a")]
+    return out
+
+
+def vorgath_tracks(kind, d):
+    """Keyframes of the boss's animations: how far the maw opens (scaleY of "maw"), how wide the big
+    eye is, the claws' spread and the fringe's sway, by animation."""
+    K = lambda t, **v: dict(time=t, **v)
+    calm = {"maw": 0.25, "eye": 1.0, "claw": 6, "sway": 8, "bob": 5}
+    if kind in ("dead",):
+        return [{"bone": "body", "keys": [K(0), K(d, y=40, scaleX=1.2, scaleY=0.4, alpha=0)]},
+                {"bone": "mantle", "keys": [K(0), K(d, y=30, alpha=0)]},
+                {"bone": "core", "keys": [K(0), K(d * 0.3, scaleX=1.6, scaleY=1.6), K(d, scaleY=0.1, alpha=0)]},
+                {"bone": "leftLimb", "keys": [K(0), K(d, x=-80, y=120, rotation=40, alpha=0)]},
+                {"bone": "rightLimb", "keys": [K(0), K(d, x=80, y=120, rotation=-40, alpha=0)]},
+                {"bone": "leftHorn", "keys": [K(0), K(d, alpha=0)]},
+                {"bone": "rightHorn", "keys": [K(0), K(d, alpha=0)]}] + \
+               [{"bone": "fringe%d" % k, "keys": [K(0), K(d, y=60, alpha=0)]} for k in range(len(VORGATH_FRINGE))]
+    if kind == "hurt":
+        return [{"bone": "body", "keys": [K(d * k / 8, x=(10 if k % 2 else -10) if 0 < k < 8 else 0) for k in range(9)]},
+                {"bone": "mantle", "keys": [K(d * k / 8, x=(-6 if k % 2 else 6) if 0 < k < 8 else 0) for k in range(9)]},
+                {"bone": "core", "keys": [K(0), K(d / 3, scaleY=0.15), K(d)]},
+                {"bone": "maw", "keys": [K(0, scaleY=0.25), K(d / 3, scaleY=1.2), K(d, scaleY=0.25)]},
+                {"bone": "leftLimb", "keys": [K(0), K(d / 3, rotation=25), K(d)]},
+                {"bone": "rightLimb", "keys": [K(0), K(d / 3, rotation=-25), K(d)]}]
+    tracks = []
+    if kind in ("idle1", "idle2"):  # the maw opens, the eye widens, the claws rise
+        wide = 1.0 if kind == "idle1" else 1.3
+        tracks += [{"bone": "maw", "keys": [K(0, scaleY=0.25), K(d * 0.5, scaleY=wide * 1.1), K(d, scaleY=wide)]},
+                   {"bone": "core", "keys": [K(0), K(d * 0.5, scaleX=1.2, scaleY=1.3), K(d, scaleX=1.15, scaleY=1.2)]},
+                   {"bone": "leftLimb", "keys": [K(0), K(d, rotation=18 * wide)]},
+                   {"bone": "rightLimb", "keys": [K(0), K(d, rotation=-18 * wide)]}]
+        return tracks + vorgath_fringe(d, 10)
+    if kind == "idle4":  # a shudder: the eye shuts, then flashes open at the shock
+        tracks += [{"bone": "body", "keys": [K(d * k / 10, x=(7 if k % 2 else -7) if 0 < k < 10 else 0) for k in range(11)]},
+                   {"bone": "core", "keys": [K(0), K(d * 0.4, scaleY=0.2), K(d * 0.5, scaleX=1.4, scaleY=1.5), K(d, scaleX=1.2, scaleY=1.2)]},
+                   {"bone": "maw", "keys": [K(0, scaleY=0.25), K(d * 0.5, scaleY=1.3), K(d, scaleY=0.9)]},
+                   {"bone": "leftLimb", "keys": [K(0), K(d * 0.5, rotation=-14), K(d, rotation=12)]},
+                   {"bone": "rightLimb", "keys": [K(0), K(d * 0.5, rotation=14), K(d, rotation=-12)]}]
+        return tracks + vorgath_fringe(d, 16)
+    open_ = {"idle12": (1.0, 1.15, 18), "idle22": (1.3, 1.2, 23), "idle42": (0.9, 1.2, 12)}.get(kind)
+    if open_:  # the loops: held open, the eye pulsing
+        wide, eye, claw = open_
+        tracks += [{"bone": "maw", "keys": [K(0, scaleY=wide), K(d / 2, scaleY=wide * 0.85), K(d, scaleY=wide)]},
+                   {"bone": "core", "keys": [K(0, scaleX=eye, scaleY=eye), K(d / 2, scaleX=eye * 1.1, scaleY=eye * 1.12),
+                                             K(d, scaleX=eye, scaleY=eye)]},
+                   {"bone": "leftLimb", "keys": [K(0, rotation=claw), K(d / 2, rotation=claw - 8), K(d, rotation=claw)]},
+                   {"bone": "rightLimb", "keys": [K(0, rotation=-claw), K(d / 2, rotation=8 - claw), K(d, rotation=-claw)]}]
+        return tracks + vorgath_bob(d, calm["bob"]) + vorgath_fringe(d, 14 if kind == "idle42" else 10)
+    # idle, idle3: calm, the maw shut
+    tracks += [{"bone": "maw", "keys": [K(0, scaleY=calm["maw"])]},
+               {"bone": "core", "keys": [K(0), K(d / 2, scaleX=1.05, scaleY=0.9), K(d)]},
+               {"bone": "leftLimb", "keys": [K(0, rotation=calm["claw"]), K(d / 2, rotation=-calm["claw"]), K(d, rotation=calm["claw"])]},
+               {"bone": "rightLimb", "keys": [K(0, rotation=-calm["claw"]), K(d / 2, rotation=calm["claw"]), K(d, rotation=-calm["claw"])]}]
+    return tracks + vorgath_bob(d, calm["bob"]) + vorgath_fringe(d, calm["sway"])
+
+
+def vorgath_bob(d, h_):
+    return [{"bone": "body", "keys": [{"time": 0}, {"time": d / 2, "y": -h_}, {"time": d}]},
+            {"bone": "mantle", "keys": [{"time": 0}, {"time": d / 2, "y": -h_ * 0.6, "scaleY": 1.02}, {"time": d}]}]
+
+
+def vorgath_fringe(d, amp):
+    out = []
+    for k in range(len(VORGATH_FRINGE)):
+        sgn = 1 if k % 2 else -1
+        out.append({"bone": "fringe%d" % k, "keys": [{"time": 0, "rotation": amp * sgn}, {"time": d / 2, "rotation": -amp * sgn},
+                                                     {"time": d, "rotation": amp * sgn}]})
+    return out
+
+
+def tentacle_bones():
+    """Segments from the tip up, each hung on the one below, so a turn of a lower one carries the rest:
+    the tentacle writhes above its tip, which stays where it fires from. Each segment lies over the one
+    below it, like scales."""
+    out = [bone("body", None, "ellipse", 60, TENTACLE_BULB, "#8a3a9c")]
+    parent = "body"
+    for k in range(TENTACLE_SEGMENTS):
+        name = "segment%d" % (k + 1)
+        out.append(bone(name, parent, "ellipse", 52 + 5 * k, 104, "#7a2f8c" if k % 2 else "#6a2680", y=-84))
+        out.append(bone(name + "Sucker", name, "ellipse", 18, 13, "#f0a0d8", x=-11 if k % 2 else 11, y=12))
+        parent = name
+    # The glowing tip over everything, where the shots leave.
+    out.append(bone("core", "body", "flame", 40, 56, "#ff9a3a", y=46, rot=180, c2="#ffe080"))
+    return out
+
+
+def tentacle_tracks(kind, d):
+    if kind == "dead":
+        return [{"bone": "body", "keys": [{"time": 0}, {"time": d, "scaleX": 0.5, "scaleY": 0.5, "alpha": 0, "rotation": 20}]},
+                {"bone": "core", "keys": [{"time": 0}, {"time": d, "alpha": 0, "scaleX": 2, "scaleY": 2}]}]
+    amp = 9 if kind == "hurt" else 5
+    out = [{"bone": "core", "keys": [{"time": 0}, {"time": d / 2, "scaleX": 1.2, "scaleY": 1.15}, {"time": d}]}]
+    for k in range(TENTACLE_SEGMENTS + 1):
+        name = "body" if k == 0 else "segment%d" % k
+        keys = [{"time": d * q / 4, "rotation": amp * math.sin(2 * math.pi * q / 4 + k * math.pi / 3)} for q in range(5)]
+        out.append({"bone": name, "keys": keys})
+    return out
+
+
+def drawn_armature(name, anims, boss, bones, tracks):
+    arm = {"name": name, "bones": bones, "animations": []}
+    for k, labels in anims:
+        a = animation(k, name, 160, labels, boss=boss, loop=False if k in LEAD_INS and boss else None,
+                      nxt=LEAD_INS.get(k) if boss else None)
+        a["tracks"] = tidy(tracks(k, a["duration"]))
+        arm["animations"].append(a)
+    return arm
+
+
 def armature(name, size, anims, boss=False):
+    if name == "!Armatures/!Bosses/Vorgath":
+        return drawn_armature(name, anims, True, vorgath_bones(), vorgath_tracks)
+    if name == "!Armatures/!Bosses/VorgathTentacle":
+        return drawn_armature(name, anims, False, tentacle_bones(), tentacle_tracks)
     arm = {"name": name, "bones": family_bones(name, size),
            "animations": [animation(k, name, size, labels, boss=boss,
                                     loop=False if k in LEAD_INS and "Vorgath" in name else None,
@@ -1076,6 +1329,15 @@ def armature(name, size, anims, boss=False):
                 a["tracks"] += tidy(protector_strides(a["duration"]))
     if name in WASP_BOSSES:
         wasp_armature(arm)
+    if name == "!Armatures/!Bosses/Halo":
+        for a in arm["animations"]:
+            a["duration"] = 6.0
+            a["tracks"] = tidy(halo_turn(a["duration"]))
+    if name in ("!Armatures/!Bosses/Godly", "!Armatures/!Bosses/GodlyB"):
+        for a in arm["animations"]:
+            beats = godly_wing_beats(a["name"], a["duration"])
+            if beats:
+                a["tracks"] = [t for t in a["tracks"] if t["bone"] not in ("leftLimb", "rightLimb")] + beats
     return arm
 
 

@@ -17,6 +17,7 @@
 #include "menus/EditorClips.h"
 #include "menus/LaunchMenu.h"
 #include "menus/MainMenu.h"
+#include "menus/Minigame.h"
 #include "mobile/VerifyTool.h"
 #include "platform/net/HttpClient.h"
 #include "platform/system/Timer.h"
@@ -42,7 +43,7 @@ constexpr int NARROW_WIDTH = 800;
 constexpr float LAUNCHER_SCALE = 1.8f;
 } // namespace
 
-Main::Main() { document_.setName("document"); }
+Main::Main() { document().setName("document"); }
 
 Main::~Main() {
     for (auto [kind, id] : listenerIds_) {
@@ -60,14 +61,14 @@ Main::~Main() {
 }
 
 pf::Point Main::toStagePoint(double windowX, double windowY) {
-    if (!renderer) return pf::Point{float(windowX), float(windowY)};
+    if (!renderer) return documentViewport.toStage(pf::Point{float(windowX), float(windowY)});
     return renderer->viewport().toStage(pf::Point{float(windowX), float(windowY)});
 }
 
 void Main::init() {
     auto launcher = std::make_unique<LaunchMenu>();
     launcher->setScale(LAUNCHER_SCALE);
-    launchMenu = &document_.addChild(std::move(launcher));
+    launchMenu = &document().addChild(std::move(launcher));
     // Uncaught errors go to the log, which does nothing; the application carries on.
     listenerIds_.push_back({0, pf::Input::keyDown.add([](const pf::KeyEvent& e) {
         Keys::keyDownGet(e);
@@ -80,6 +81,10 @@ void Main::init() {
             return;
         }
         const pf::Point p = toStagePoint(e.x, e.y);
+        // Before the GPU scene the document takes the press, and a button acts before the press is
+        // recorded (the launcher's start reads the input that came before it).
+        Main* app = instance;
+        if (!renderer && app) app->documentStage_.pointerDown(p.x, p.y);
         pointerDown(p.x, p.y);
         if (renderer) renderer->stage().pointerDown(p.x, p.y);
     })});
@@ -89,11 +94,15 @@ void Main::init() {
             return;
         }
         const pf::Point p = toStagePoint(e.x, e.y);
+        Main* app = instance;
+        if (!renderer && app) app->documentStage_.pointerUp(p.x, p.y);
         pointerUp();
         if (renderer) renderer->stage().pointerUp(p.x, p.y);
     })});
     listenerIds_.push_back({4, pf::Input::pointerMove.add([](const pf::PointerInput& e) {
         const pf::Point p = toStagePoint(e.x, e.y);
+        Main* app = instance;
+        if (!renderer && app) app->documentStage_.pointerMove(p.x, p.y);
         enterFunction(p.x, p.y);
         if (renderer) renderer->stage().pointerMove(p.x, p.y);
     })});
@@ -129,30 +138,36 @@ void Main::init() {
     auto bank = std::make_unique<pf::Sprite>();
     bank->setName("sounds");
     bank->setVisible(false);
-    sounds_ = &document_.addChild(std::move(bank));
-    auto game = std::make_unique<pf::Sprite>();
-    game->setName("minigame");
-    minigame_ = &document_.addChild(std::move(game));
+    sounds_ = &document().addChild(std::move(bank));
+    minigame_ = &document().addChild(std::make_unique<Minigame>());
+    minigame_->refreshFrame();
     // Its frame 3 runs the second start-up step, frame 5 stops and runs the third; the document then
     // leaves the frame the clip stands on.
-    loadingText1_ = &document_.addChild(std::make_unique<Symbol136_58>([this] { init2(); },
+    loadingText1_ = &document().addChild(std::make_unique<Symbol136_58>([this] { init2(); },
                                                                        [this] {
                                                                            init3();
                                                                            if (loadingText1_) loadingText1_->setVisible(false);
                                                                        }));
+    // Shown once it plays, in the middle of the window; the launcher stands alone until then.
+    loadingText1_->setPosition(float(DOCUMENT_WIDTH) / 2 - 150, float(DOCUMENT_HEIGHT) / 2 - 30);
+    loadingText1_->setVisible(false);
     verifyTool_ = std::make_unique<VerifyTool>();
-    document_.addChild(verifyTool_->takePanels());
+    document().addChild(verifyTool_->takePanels());
     verifyTool_->moveVerifyPanelsToTop();
     startupStage_ = 0;
+    // The launcher's own frame script runs once the document is set up, so it shows the loaded settings.
+    launchMenu->refreshFrame();
 }
 
 void Main::startMovie() {
+    if (loadingText1_) loadingText1_->setVisible(true);
     Options::setFPS();
     if (loadingText1_) loadingText1_->play();
     startupStage_ = std::max(startupStage_, 1);
 }
 
 void Main::killMinigame() {
+    if (Minigame::instance == minigame_) Minigame::instance = nullptr;
     if (minigame_) minigame_->removeFromParent();
     minigame_ = nullptr;
 }
@@ -174,7 +189,7 @@ void Main::handleGlobalErrors(const std::string& message) {
 void Main::removeLauncher() {
     LaunchMenu* launcher = launchMenu;
     launchMenu = nullptr;
-    if (launcher) launcher->removeFromParent();
+    if (launcher) retiredLauncher_ = launcher->releaseFromParent();
 }
 
 std::string Main::setScaleMode() { return "noBorder"; }
@@ -254,8 +269,8 @@ void Main::nativeFrame() {
     if (renderer && renderer->isRunning()) renderer->advanceFrame();
     advanceMenuClock();
     if (startupStage_ >= 3) onFrame();
-    // Until the launcher has its buttons, it starts at its first frame.
-    if (launchMenu && !launchMenu->started()) launchMenu->start();
+    // The launcher waits for its start button; once pressed it goes with the frame it was pressed in.
+    retiredLauncher_.reset();
     Game::releaseRetiredLevel();
 }
 
@@ -377,6 +392,8 @@ void Main::reset() {
     inFullscreenNow = false;
     startX_ = startY_ = offsetX_ = offsetY_ = 0;
     menuClockMs_ = -1;
+    documentViewport = {};
+    Minigame::instance = nullptr;
     pf::SystemPointer::reset();
     pf::TextField::clearFocus();
 }

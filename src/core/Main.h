@@ -8,6 +8,8 @@
 
 #include "core/NumberFormatter.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Viewport.h"
 #include "platform/display/TextureAtlas.h"
 
 #include "platform/scene/GpuScene.h"
@@ -63,9 +65,17 @@ public:
     Main(const Main&) = delete;
     Main& operator=(const Main&) = delete;
 
-    // The application's own display (launcher, sound bank, platform panels before the overlay exists).
-    pf::Sprite& document() { return document_; }
+    // The application's own display (launcher, minigame, sound bank, platform panels before the overlay
+    // exists): a stage of its own, which the window shows and sends the pointer to until the GPU scene
+    // exists.
+    pf::Sprite& document() { return documentStage_.root(); }
+    pf::Stage& documentStage() { return documentStage_; }
+    static constexpr int DOCUMENT_WIDTH = 1080, DOCUMENT_HEIGHT = 600;
+    // How the window shows the document (set by whoever draws it; window pixels are document pixels
+    // until then).
+    static inline pf::Viewport documentViewport{};
     LaunchMenu* launchMenu = nullptr;
+    class Minigame* minigame() const { return minigame_; }
     VerifyTool* verifyTool() const { return verifyTool_.get(); }
 
     // Start-up steps: init at once, init2 and init3 from the loading clip's frames 3 and 5.
@@ -74,7 +84,8 @@ public:
     void init3();
     void startMovie();
     void killMinigame();
-    // Takes the launcher off the document and deletes it (its start button's last act).
+    // Takes the launcher off the document and clears launchMenu; the launcher is deleted at the end of
+    // the native frame (its start button runs inside its own input routine).
     void removeLauncher();
     std::string setScaleMode();
     void startGame();
@@ -129,6 +140,8 @@ public:
     static inline int windowHeight = 600;
     // Platform hook for full screen (the program sets it); true when the switch worked.
     static inline bool (*setWindowFullscreen)(bool) = nullptr;
+    // Platform hook that resizes the native window (the program sets it); none without a window.
+    static inline bool (*resizeWindow)(int, int) = nullptr;
     static inline bool inFullscreenNow = false;
 
     // Resets the class-level state (tests only).
@@ -139,12 +152,13 @@ private:
     // Moves the menus' tween clock on by the wall-clock time since the last native frame.
     void advanceMenuClock();
 
-    pf::Sprite document_;
+    pf::Stage documentStage_{DOCUMENT_WIDTH, DOCUMENT_HEIGHT, 0x000000};
+    std::unique_ptr<pf::DisplayObject> retiredLauncher_;
     std::vector<std::pair<int, int>> listenerIds_; // input listener kind and id
     class ErrorBox* errorBox_ = nullptr;
     std::unique_ptr<VerifyTool> verifyTool_;
     pf::Sprite* sounds_ = nullptr;
-    pf::Sprite* minigame_ = nullptr;
+    class Minigame* minigame_ = nullptr;
     // The loading clip on the document: stopped on frame 1 until startMovie plays it.
     pf::Clip* loadingText1_ = nullptr;
     int startupStage_ = 0;

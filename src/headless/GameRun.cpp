@@ -21,6 +21,7 @@
 #include "core/Keys.h"
 #include "core/Level.h"
 #include "core/Main.h"
+#include "menus/LaunchMenu.h"
 #include "core/Options.h"
 #include "core/SaveData.h"
 #include "menus/MainMenu.h"
@@ -368,7 +369,12 @@ int runGame(const RunnerOptions& o, std::string& error, const RunHooks& hooks) {
     const bool straightIn = o.world != 0;
     if (straightIn && !applyRunChoices(o, error)) return 2;
     if (!applyCheats(o, error)) return 2;
-    if (o.widescreen) Options::widescreenMode = *o.widescreen;
+    // The launcher takes the layout from the window size: a size of the asked format.
+    if (o.widescreen) {
+        Options::widescreenMode = *o.widescreen;
+        if (*o.widescreen && Options::windowSize <= 1) Options::windowSize = 4;
+        if (!*o.widescreen && Options::windowSize > 1) Options::windowSize = 0;
+    }
 
     // A run never touches the player's saves: it keeps its stores in a folder of its own, removed at the end.
     std::filesystem::path storeDir;
@@ -418,6 +424,8 @@ int runGame(const RunnerOptions& o, std::string& error, const RunHooks& hooks) {
         scripted.everyFrame();
         pf::Clock::advanceSeconds(o.dt);
         main->nativeFrame();
+        // The launcher's start, pressed on the first frame unless the script is to drive the launcher.
+        if (frame == 0 && !o.launcher && main->launchMenu) main->launchMenu->start();
         if (!menusUp && main->startupStage() >= 3) {
             menusUp = true;
             if (hooks.menusUp) hooks.menusUp();
@@ -436,9 +444,9 @@ int runGame(const RunnerOptions& o, std::string& error, const RunHooks& hooks) {
     int code = 0;
     if (!o.reportFile.empty() && !writeReport(o.reportFile, report(frame, screenFrames), error)) code = 1;
     if (!o.screenshot.empty()) {
-        pf::Stage blank(Options::widescreenMode ? 1080 : 800, 600, 0x000000);
+        // Before the GPU scene exists the window shows the document (launcher, minigame, panels).
         std::string why;
-        if (!writeScreenshot(Main::renderer ? Main::renderer->stage() : blank, o.screenshot, &why)) {
+        if (!writeScreenshot(Main::renderer ? Main::renderer->stage() : main->documentStage(), o.screenshot, &why)) {
             error = "cannot write the screenshot " + o.screenshot + ": " + why;
             code = 1;
         }

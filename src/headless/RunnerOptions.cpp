@@ -100,6 +100,8 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
             if (o.characters.size() > 4) return fail("--characters names at most four characters, one per player");
         } else if (a == "--dialogue") {
             o.dialogue = true;
+        } else if (a == "--launcher") {
+            o.launcher = true;
         } else if (a == "--cheats") {
             if (!value(v)) return fail("--cheats needs a comma-separated list");
             o.cheats = splitList(v);

@@ -26,6 +26,9 @@ struct RunnerOptions {
     std::vector<std::string> cheats;
     // Show the level's dialogues instead of passing them at once (needs --world).
     bool dialogue = false;
+    // Leave the launcher to the input script (its pointer lines are in window pixels, 1080 x 600, as no
+    // stage exists yet); without it the launcher's start is pressed on the first frame.
+    bool launcher = false;
     std::string inputFile;
     std::string reportFile;
 };

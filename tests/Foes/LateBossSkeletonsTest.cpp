@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "Foes/BossFixture.h"
+#include "Foes/BossGodly.h"
+#include "Foes/BossGodlyB.h"
 #include "core/Bones.h"
 #include "core/Game.h"
 #include "core/Main.h"
@@ -169,6 +171,33 @@ TEST(LateBossSkeletons, EveryFlashWaveAndParticleTextureTheBossesShowHasArt) {
     for (const char* p : particles)
         EXPECT_TRUE(listed(atlas1, std::string(p) + "0000")) << p;
     EXPECT_TRUE(listed(SpriteCatalog::names(3), "ShadowPlatform")); // the flying bosses' shadow
+}
+
+// The haloed figures are drawn off their hit centre by the boss's arm offset: their drawings take it
+// back, so each stands on its hit centre, the halo's ring behind its head.
+class HaloedFigures : public BossFightTest {};
+
+TEST_F(HaloedFigures, StandOnTheirHitCentreWithTheHaloRingBehindTheHead) {
+    auto centre = [](const pf::Rect& r) { return pf::Point{r.x + r.width / 2, r.y + r.height / 2}; };
+    BossGodly& godly = enter<BossGodly>(0, -1, 180);
+    ASSERT_TRUE(godly.armature && godly.halo);
+    pf::Point at = centre(godly.armature->getBounds(&godly));
+    EXPECT_NEAR(at.x, 0, 12);
+    EXPECT_NEAR(at.y, 0, 12);
+    const pf::Rect halo = godly.halo->getBounds(lv().platformLayer);
+    at = centre(halo);
+    EXPECT_NEAR(at.x, godly.x(), 12);
+    EXPECT_NEAR(at.y, godly.y() - 40, 12);
+    EXPECT_GT(halo.width, 200); // wider than the head and shoulders, narrower than the wings
+    EXPECT_LT(halo.width, godly.armature->getBounds(&godly).width);
+    godly.kill();
+    frames(2);
+
+    BossGodlyB& swords = enter<BossGodlyB>(0, -1, 180);
+    ASSERT_TRUE(swords.armature);
+    at = centre(swords.armature->getBounds(&swords));
+    EXPECT_NEAR(at.x, 0, 12);
+    EXPECT_NEAR(at.y, 0, 12);
 }
 
 class LateBossPicture : public BossFightTest {};

@@ -210,7 +210,7 @@ TEST_F(Level3Test, SpikeBallLinesCloseOnTheirIdols) {
 }
 
 // 3-5: the protector is built at (-220, 150) holding its fire 5 / enemy speed seconds, and walks itself
-// to the middle. 3-6: the godly one comes down from (400, -260) to 180 in 3 s and holds its wave.
+// to the middle. 3-6: the sword boss comes down from (400, -260) to 180 in 3 s and, unhurt, fights on.
 TEST_F(Level3Test, BossSlotsBuildTheirBosses) {
     start(5, 2);
     EXPECT_EQ(scriptCalls[0].wave, 1);

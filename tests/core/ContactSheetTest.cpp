@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,8 +120,12 @@ TEST(ContactSheet, ColourWordsOfTheNameColourTheFigure) {
     EXPECT_LT(((bat >> 16) & 0xff) + ((bat >> 8) & 0xff) + (bat & 0xff), 3 * 90);
 }
 
-// A boss and its bonus variant share the silhouette: the same bones with the same shapes and sizes.
+// A boss and its bonus variant share the silhouette: the same bones with the same shapes and sizes. The
+// desert's sword boss keeps every bone of the sky's figure and adds its swords and crown. The yellow eye's
+// halo is its own, not a variant of the haloed boss's.
 TEST(ContactSheet, BonusVariantsShareTheirBossesFigure) {
+    const std::set<std::string> addsBones = {"!Armatures/!Bosses/Godly"};
+    const std::set<std::string> notVariants = {"!Armatures/!Bosses/Halo"};
     Bones::init();
     const std::pair<pf::ArmatureFactory*, pf::ArmatureFactory*> pairs[] = {
         {&Bones::bosses1, &Bones::bosses4}, {&Bones::bosses1, &Bones::bosses3}, {&Bones::bosses2, &Bones::bosses3},
@@ -128,8 +133,22 @@ TEST(ContactSheet, BonusVariantsShareTheirBossesFigure) {
     int compared = 0;
     for (auto [plain, bonus] : pairs)
         for (const std::string& name : plain->armatureNames()) {
-            if (!bonus->hasArmature(name + "B")) continue;
+            if (!bonus->hasArmature(name + "B") || notVariants.count(name)) continue;
             auto a = plain->buildArmature(name), b = bonus->buildArmature(name + "B");
+            if (addsBones.count(name)) {
+                EXPECT_GT(b->data().bones.size(), a->data().bones.size()) << name;
+                for (size_t i = 0; i < a->data().bones.size(); ++i) {
+                    const std::string& bone = a->data().bones[i].name;
+                    const int j = b->data().findBone(bone);
+                    ASSERT_GE(j, 0) << name << " bone " << bone;
+                    const pf::PartDisplay &p = a->boneDisplay(int(i)), &q = b->boneDisplay(j);
+                    EXPECT_EQ(p.shape, q.shape) << name << " bone " << bone;
+                    EXPECT_FLOAT_EQ(p.width, q.width) << name << " bone " << bone;
+                    EXPECT_FLOAT_EQ(p.height, q.height) << name << " bone " << bone;
+                }
+                ++compared;
+                continue;
+            }
             ASSERT_EQ(a->data().bones.size(), b->data().bones.size()) << name;
             for (size_t i = 0; i < a->data().bones.size(); ++i) {
                 const pf::PartDisplay &p = a->boneDisplay(int(i)), &q = b->boneDisplay(int(i));

@@ -50,9 +50,22 @@ protected:
     // Boots and runs native frames until the menus are up and the frame handler has run once.
     void bootToMenus() {
         if (!app) boot();
-        for (int i = 0; i < 20 && app->startupStage() < 3; ++i) nativeFrames(1);
+        for (int i = 0; i < 20 && app->startupStage() < 3; ++i) {
+            nativeFrames(1);
+            pressStart();
+        }
         ASSERT_EQ(app->startupStage(), 3);
         nativeFrames(1);
+    }
+    // A boot after this one starts from an empty store (the launcher writes the store as it sets up).
+    void freshStore() {
+        pf::LocalStore::closeAll();
+        std::error_code ignored;
+        std::filesystem::remove_all(storeDir, ignored);
+    }
+    // The launcher's start button (the launcher waits for it).
+    void pressStart() {
+        if (app->launchMenu) app->launchMenu->start();
     }
     void nativeFrames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -91,7 +104,8 @@ TEST_F(StartUp, FirstStepRunsTheLauncherAndThePlatformLayerAtThirtyFrames) {
 
 TEST_F(StartUp, LoadingClipRunsTheSecondStepOnFrameThreeAndTheThirdOnFrameFive) {
     boot();
-    nativeFrames(1); // the launcher's start: the minigame goes, the loading clip plays at the options' rate
+    nativeFrames(1);
+    pressStart(); // the minigame goes, the loading clip plays at the options' rate
     EXPECT_EQ(app->startupStage(), 1);
     EXPECT_EQ(pf::StageRate::get(), Options::frameRate);
     EXPECT_EQ(names(app->document()), (std::vector<std::string>{"sounds", "loadingText1", "verifyPanels"}));
@@ -137,6 +151,7 @@ TEST_F(StartUp, SkeletonFactoriesTakeTheScaleOfTheRenderersProfile) {
         Main::reset();
         Keys::reset();
         Bones::reset();
+        freshStore();
     }
     Options::constrainedGPUmode = was;
 }
@@ -148,8 +163,9 @@ TEST_F(StartUp, WidescreenGivesTheWideStageWithTheFieldAndMenusShifted) {
         float offset;
     };
     for (const Case& c : {Case{true, 1080, 140}, Case{false, 800, 0}}) {
-        Options::widescreenMode = c.wide;
+        Options::windowSize = c.wide ? 4 : 0; // the launcher takes the layout from the window size
         bootToMenus();
+        EXPECT_EQ(Options::widescreenMode, c.wide);
         EXPECT_EQ(Main::wwidth, c.width);
         EXPECT_EQ(Main::renderer->stage().width(), c.width);
         EXPECT_EQ(Main::renderer->stage().height(), 600);
@@ -162,7 +178,9 @@ TEST_F(StartUp, WidescreenGivesTheWideStageWithTheFieldAndMenusShifted) {
         Game::reset();
         app.reset();
         Main::reset();
+        freshStore();
     }
+    Options::windowSize = 4;
 }
 
 TEST_F(StartUp, ViewportIsFittedShowAllAndRefittedOnResize) {
@@ -227,6 +245,7 @@ TEST_F(StartUp, DragMovesTheTargetFromThePlayersPositionBySpeedTimesThePointersT
         Game::reset();
         app.reset();
         Main::reset();
+        freshStore();
     }
 }
 

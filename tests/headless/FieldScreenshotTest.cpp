@@ -12,8 +12,8 @@
 namespace {
 
 pf::Bitmap shootField(bool widescreen, const std::string& name) {
-    Options::widescreenMode = widescreen;
     headless::RunnerOptions o;
+    o.widescreen = widescreen;
     o.world = 1;
     o.slot = 1;
     o.frames = 240;

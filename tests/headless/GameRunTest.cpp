@@ -219,6 +219,19 @@ TEST(GameRun, WorldOnePlaysFromTheCommandLine) {
 
 // A run through the menus: the start-up frames are logged as screens with the run frame each came on, the
 // shown screen's texts are reported, and the save store is read back from its file.
+// With --launcher the script drives the launcher: its pointer lines are window pixels (1080 x 600) while
+// no stage exists. Its start button stands at (400, 310) of the launcher, shown 1.8 times larger.
+TEST(GameRun, TheLauncherWaitsForItsStartButtonWhenTheScriptDrivesIt) {
+    const auto waiting = runScript({"launcher-wait", "--launcher --frames 300", ""});
+    ASSERT_FALSE(waiting.contains("exit")) << waiting;
+    EXPECT_EQ(waiting["startupStage"], 0);
+    EXPECT_EQ(waiting["screens"], nlohmann::json::array());
+    const auto started = runScript({"launcher-start", "--launcher --frames 400", "100 pointer 720 558 down\n101 pointer 720 558 up\n"});
+    ASSERT_FALSE(started.contains("exit")) << started;
+    EXPECT_EQ(started["startupStage"], 3);
+    EXPECT_EQ(started["screens"], (std::vector<int>{1, 3}));
+}
+
 TEST(GameRun, ReportsTheScreensShownTheirFramesTheScreenAndTheSaveOnDisk) {
     for (const char* stage : {"1080x600", "800x600"}) {
         SCOPED_TRACE(stage);
@@ -243,6 +256,9 @@ TEST(GameRun, ReportsTheScreensShownTheirFramesTheScreenAndTheSaveOnDisk) {
         EXPECT_EQ(r["saved"]["startWorld"], 1);
         EXPECT_EQ(r["saved"]["levels"], nlohmann::json::object());
     }
-    // Before the hub nothing was saved yet.
-    EXPECT_EQ(runScript({"title", "--frames 200", ""})["saved"], nullptr);
+    // The launcher writes the store as it sets up, before any menu: the settings, and no progress yet.
+    const auto title = runScript({"title", "--frames 200", ""})["saved"];
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title["money"], 0);
+    EXPECT_EQ(title["levels"], nlohmann::json::object());
 }

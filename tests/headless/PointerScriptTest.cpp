@@ -25,10 +25,10 @@ fs::path scratch(const std::string& name) {
 // Runs a script against the test menu (title grid) placed on the overlay as the main menu is: shifted by
 // the field offset. Returns what its buttons heard.
 std::vector<std::string> runAgainstTestMenu(bool widescreen, const std::string& script) {
-    Options::widescreenMode = widescreen;
     const auto file = scratch("script.txt");
     std::ofstream(file) << script;
     headless::RunnerOptions o;
+    o.widescreen = widescreen;
     o.frames = 60;
     o.inputFile = file.string();
     std::vector<std::string> heard;

@@ -16,13 +16,13 @@ namespace fs = std::filesystem;
 namespace {
 
 nlohmann::json play(bool widescreen, const std::string& script) {
-    Options::widescreenMode = widescreen;
     // The toggle is a setting; each run here starts from a fresh player's settings.
     Options::fireButtonDown = false;
     const fs::path dir = fs::temp_directory_path() / ("torvasse2-touchplay-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "script.txt") << script;
     headless::RunnerOptions o;
+    o.widescreen = widescreen;
     o.frames = 260;
     o.world = 1;
     o.slot = 1;

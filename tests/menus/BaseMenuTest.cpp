@@ -8,6 +8,7 @@
 #include "core/Game.h"
 #include "platform/display/Quad.h"
 #include "platform/input/Input.h"
+#include "menus/LaunchMenu.h"
 #include "menus/MainMenu.h"
 #include "platform/scene/GpuScene.h"
 #include "platform/storage/LocalStore.h"
@@ -333,6 +334,8 @@ protected:
         pf::Clock::useManual(0);
         app = std::make_unique<Main>();
         app->init();
+        step();
+        app->launchMenu->start();
         for (int i = 0; i < 20 && app->startupStage() < 3; ++i) step();
         ASSERT_EQ(app->startupStage(), 3);
     }

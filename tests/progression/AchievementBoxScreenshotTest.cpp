@@ -11,6 +11,7 @@
 #include "core/Main.h"
 #include "core/Options.h"
 #include "headless/Screenshot.h"
+#include "menus/LaunchMenu.h"
 #include "menus/MainMenu.h"
 #include "platform/display/Bitmap.h"
 #include "platform/storage/LocalStore.h"
@@ -51,6 +52,8 @@ TEST_F(ToastOverTitle, AMedalToastShowsAboveTheTitle) {
     Options::skipIntros = true;
     app = std::make_unique<Main>();
     app->init();
+    nativeFrames(1);
+    app->launchMenu->start();
     for (int i = 0; i < 40 && app->startupStage() < 3; ++i) nativeFrames(1);
     ASSERT_EQ(app->startupStage(), 3);
     nativeFrames(120); // splash and title

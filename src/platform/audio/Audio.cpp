@@ -300,6 +300,34 @@ void SoundBank::reset() {
     soundVolume = 1;
 }
 
+struct ClipSound::Impl {
+    std::vector<int16_t> pcm;
+    mutable ChunkPtr chunk;
+    mutable bool madeWithDevice = false;
+};
+
+ClipSound::ClipSound(std::vector<int16_t> pcm) : impl_(std::make_unique<Impl>()) { impl_->pcm = std::move(pcm); }
+
+ClipSound::~ClipSound() = default;
+
+bool ClipSound::play(double volume) const {
+    if (impl_->pcm.empty()) return false;
+    // The chunk is made on the first play with a device open (it may open after the clip was made).
+    if (deviceOpen && !impl_->madeWithDevice) {
+        impl_->chunk = makeChunk(impl_->pcm);
+        impl_->madeWithDevice = true;
+    }
+    if (!deviceOpen) impl_->madeWithDevice = false;
+    if (Mix_Chunk* chunk = impl_->chunk.get()) {
+        const double relative = soundVolume > 0 ? std::clamp(volume / soundVolume, 0.0, 1.0) : 0.0;
+        Mix_VolumeChunk(chunk, static_cast<int>(std::lround(relative * MIX_MAX_VOLUME)));
+        Mix_PlayChannel(-1, chunk, 0);
+    }
+    return true;
+}
+
+const std::vector<int16_t>& ClipSound::samples() const { return impl_->pcm; }
+
 void MusicChannel::setTracks(std::vector<std::string> keys, std::string silent) {
     trackKeys() = std::move(keys);
     silentKey() = std::move(silent);

@@ -2,6 +2,7 @@
 // Sound on SDL2_mixer: the sound bank (short synthesised sounds by id) and one music channel playing
 // synthesised loops by key. Without an audio device everything still keeps its state and plays nothing.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,24 @@ public:
     static const std::vector<int16_t>& samples(int id);
     static int playsThisFrame();
     static void reset();
+};
+
+// A sound a clip carries of its own, outside the numbered bank: made from samples, played on the sound
+// channels at a volume of its own (the bank's volume is the channels'; a clip's sound at the same volume
+// plays as loud as a bank sound).
+class ClipSound {
+public:
+    explicit ClipSound(std::vector<int16_t> pcm);
+    ~ClipSound();
+    ClipSound(const ClipSound&) = delete;
+    ClipSound& operator=(const ClipSound&) = delete;
+    // True when it was started (or would have been, without a device).
+    bool play(double volume) const;
+    const std::vector<int16_t>& samples() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 class MusicChannel {

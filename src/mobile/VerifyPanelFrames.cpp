@@ -141,6 +141,8 @@ void VerifyPanels::build() {
         addText(p, "window_title", 40, 26, 420, 36, 22, GOLDEN);
         pf::TextField& area = addText(p, "window_textArea", 46, 70, 404, 190, 17, WHITE, pf::HAlign::Left);
         area.setVAlign(pf::VAlign::Top);
+        // A long notice shrinks to the box: the scroll bar beside it is not wired.
+        area.setAutoScale(true);
         area.setTouchable(true);
         addPicture(p, Look::Field, 458, 70, 8, 190).setName("slider_bg");
         addPicture(p, Look::Bubble, 456, 78, 12, 40).setName("slider_bar");

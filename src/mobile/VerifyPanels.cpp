@@ -156,7 +156,10 @@ void VerifyPanels::openWindowPanel(const std::string& title, const std::string& 
     t->setTouchable(false);
 
     pf::TextField* area = text(Lable_window_panel, "window_textArea");
-    area->setHtmlText(textHtml);
+    // Line breaks in the text break lines, as the editor's HTML fields keep them.
+    std::string html;
+    for (char c : textHtml) html += c == '\n' ? std::string("<br>") : std::string(1, c);
+    area->setHtmlText(html);
     setRegularFont(*area);
     windowLinkCallback_ = std::move(linkCallback);
     area->setLinkHandler([this](const std::string& link) {

@@ -2,6 +2,7 @@
 // panels' placing, the age-rating window, the Base64 pair and the foreground reactions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "core/BGM.h"
@@ -28,7 +29,7 @@ void click(pf::DisplayObject* target) {
     pf::Clip::dispatchFrom(target, info);
 }
 
-class HubTest : public StandInFixture {
+class PlatformHubTest : public StandInFixture {
 protected:
     std::vector<std::string> console;
     void SetUp() override {
@@ -51,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(HubTest, ConstructionBuildsTheLayerAndRestsOnTheBlankPanel) {
+TEST_F(PlatformHubTest, ConstructionBuildsTheLayerAndRestsOnTheBlankPanel) {
     VerifyTool hub;
     EXPECT_EQ(VerifyTool::Instance, &hub);
     ASSERT_NE(hub.verifyPanels, nullptr);
@@ -68,7 +69,7 @@ TEST_F(HubTest, ConstructionBuildsTheLayerAndRestsOnTheBlankPanel) {
     EXPECT_EQ(hub.fpsTemp, 30);
 }
 
-TEST_F(HubTest, DeviceIdAcrossStarts) {
+TEST_F(PlatformHubTest, DeviceIdAcrossStarts) {
     struct Case {
         const char* name;
         std::optional<std::string> stored;
@@ -104,7 +105,7 @@ TEST_F(HubTest, DeviceIdAcrossStarts) {
     }
 }
 
-TEST_F(HubTest, WithoutANativeExtensionTheStartCompletesWithAUuidAndAWorkingQuit) {
+TEST_F(PlatformHubTest, WithoutANativeExtensionTheStartCompletesWithAUuidAndAWorkingQuit) {
     pf::NativeExtension::opener = [](const std::string&, const std::string&) -> std::unique_ptr<pf::NativeContext> {
         return nullptr;
     };
@@ -121,7 +122,7 @@ TEST_F(HubTest, WithoutANativeExtensionTheStartCompletesWithAUuidAndAWorkingQuit
     EXPECT_TRUE(Main::quitRequested);
 }
 
-TEST_F(HubTest, TheLogSaysAnIdIsStoredNeverTheId) {
+TEST_F(PlatformHubTest, TheLogSaysAnIdIsStoredNeverTheId) {
     VerifyPanels::AllowConsoleLog = true;
     VerifyPanels::DevelopMode = true;
     PlayerPrefs::setString("deviceId", "secret-id-42");
@@ -135,7 +136,7 @@ TEST_F(HubTest, TheLogSaysAnIdIsStoredNeverTheId) {
     EXPECT_EQ(hub.verifyPanels->debugLogText().find("secret-id-42"), std::string::npos);
 }
 
-TEST_F(HubTest, QuitGameRunsTheHookFirstThenExits) {
+TEST_F(PlatformHubTest, QuitGameRunsTheHookFirstThenExits) {
     VerifyTool hub;
     std::vector<std::string> order;
     hub.verifyPanels->onQuit = [&] { order.push_back("exit"); };
@@ -151,7 +152,7 @@ TEST_F(HubTest, QuitGameRunsTheHookFirstThenExits) {
     EXPECT_EQ(order, (std::vector<std::string>{"last report", "exit"}));
 }
 
-TEST_F(HubTest, PlacingThePanels) {
+TEST_F(PlatformHubTest, PlacingThePanels) {
     VerifyTool hub;
     hub.setVerifyPanelPosition(10.7, 20.2);
     EXPECT_EQ(hub.verifyPanels->x(), 10.f);
@@ -172,7 +173,7 @@ TEST_F(HubTest, PlacingThePanels) {
     hub.verifyPanels = nullptr; // the parent owns the panels and goes first
 }
 
-TEST_F(HubTest, TheAgeTipButtonAlwaysLeavesTheBlankPanel) {
+TEST_F(PlatformHubTest, TheAgeTipButtonAlwaysLeavesTheBlankPanel) {
     VerifyTool hub;
     VerifyPanels& p = *hub.verifyPanels;
     const std::vector<std::function<void()>> before{
@@ -185,6 +186,9 @@ TEST_F(HubTest, TheAgeTipButtonAlwaysLeavesTheBlankPanel) {
         EXPECT_EQ(p.currentPanel(), VerifyPanels::Lable_window_panel);
         auto* title = p.panelChildAs<pf::TextField>(VerifyPanels::Lable_window_panel, "window_title");
         EXPECT_EQ(title->text(), "适龄提示");
+        // The notice's five lines stay five lines in the window.
+        const std::string shown = p.panelChildAs<pf::TextField>(VerifyPanels::Lable_window_panel, "window_textArea")->text();
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 4);
         EXPECT_FALSE(p.panelChild(VerifyPanels::Lable_window_panel, "window_button0")->visible());
         click(p.panelChild(VerifyPanels::Lable_window_panel, "window_button1"));
         EXPECT_EQ(p.currentPanel(), VerifyPanels::Lable_blank_panel);
@@ -214,7 +218,7 @@ TEST(HubBase64, RoundTripsAndFailuresReturnTheInput) {
     for (const char* bad : {"not base64!", "gA=="}) EXPECT_EQ(VerifyTool::decryptData(bad), bad) << bad;
 }
 
-TEST_F(HubTest, TheBackKeyAsksForASecondPressWithinTwoSeconds) {
+TEST_F(PlatformHubTest, TheBackKeyAsksForASecondPressWithinTwoSeconds) {
     VerifyTool hub;
     pf::Clock::advance(5000);
     EXPECT_TRUE(hub.onKeyDown(0, 16777238));

@@ -831,6 +831,12 @@ def family_bones(name, size, boss=False):
         return bones
     if base == "HoverTank":
         return tank_figure(size, variant)
+    if name in SPIDER_BOSSES:
+        return spider_figure(size, SPIDER_BOSSES[name])
+    if short in EYE_LOOKS:
+        return eye_figure(short, size)
+    if short == "HaloB":
+        return halo_b_figure(HALO_SIZE)
     if base == "Protector" and not variant:
         main, accent = PROTECTOR_SANDSTONE
     bones = figure(fam, size, main, accent, base)
@@ -1171,6 +1177,203 @@ def wasp_armature(arm):
     return arm
 
 
+# --- the giant spiders ---------------------------------------------------------------------------------
+# Seen from above and facing the players: a round abdomen with its marking, a head with a cluster of
+# eyes and two fangs, and four legs a side, each a thigh and a shin from a hip at the head's side. The
+# black boss wears a red hourglass, the bonus one is yellow with black bands. "walk" moves the legs in
+# two alternating sets of four (a front and a third leg of one side with the second and hind leg of the
+# other): a set lands at a quarter and at three quarters of the cycle, where the "step" events lie,
+# pushes back while planted and swings forward raised. Played backwards (a walk to the left), the
+# planted feet push the other way.
+SPIDER_BOSSES = {"!Armatures/!Bosses/BigSpider": False, "!Armatures/!Bosses/BigSpiderB": True}
+# leg k (0 front, 3 hind): angle from the hip on the right side (0 right, 90 down), the knee's bend
+SPIDER_LEGS = [(52, 34), (16, 24), (-16, -24), (-50, -34)]
+SPIDER_SWING = 16  # degrees a leg turns each way about its hip
+
+
+def spider_leg_name(side, k):
+    return "%sLeg%d" % (side, k)
+
+
+def spider_figure(s, yellow):
+    """The body is the hit area the game fits (unseen); the abdomen, legs, palps and head hang on it."""
+    main, mark, dk = ("#f0c020", "#2a2218", "#b88a10") if yellow else ("#2e2834", "#e8323c", "#19151e")
+    leg, shin = (shade(main, 0.55), shade(main, 0.42)) if yellow else ("#3c3446", "#4a4056")
+    by = s * 0.1  # the figure's middle is the body's centre
+    out = [bone("body", None, "ellipse", s, s, "#00000000"),
+           bone("abdomen", "body", "ellipse", s * 0.62, s * 0.7, main, y=by - s * 0.2)]
+    # The same marks on both (a bonus variant keeps its boss's figure): bands across the abdomen, faint on
+    # the black one and black on the yellow one, and an hourglass, red on black and amber on yellow.
+    band = mark if yellow else shade(main, 1.3)
+    glass = "#c85a10" if yellow else mark
+    out += [bone("band%d" % k, "abdomen", "rect", s * (0.5 - 0.1 * abs(k - 1)), s * 0.06, band,
+                 y=s * (-0.16 + 0.14 * k)) for k in range(3)]
+    out += [bone("hourglass", "abdomen", "triangle", s * 0.16, s * 0.14, glass, y=-s * 0.05),
+            bone("hourglass2", "abdomen", "triangle", s * 0.16, s * 0.14, glass, y=s * 0.09, rot=180)]
+    for side, sx in (("left", -1), ("right", 1)):
+        for k, (ang, bend) in enumerate(SPIDER_LEGS):
+            hip = spider_leg_name(side, k)
+            rot = ang if sx > 0 else 180 - ang
+            thigh, shin_len = s * 0.27, s * 0.3
+            out += [bone(hip, "body", "ellipse", 1, 1, "#00000000", x=sx * s * 0.13, y=s * (0.16 - 0.075 * k) + by,
+                         rot=rot),
+                    bone(hip + "Thigh", hip, "rect", thigh, s * 0.055, leg, x=thigh / 2),
+                    bone(hip + "Knee", hip, "ellipse", s * 0.07, s * 0.07, shin, x=thigh,
+                         rot=bend if sx > 0 else -bend),
+                    bone(hip + "Shin", hip + "Knee", "triangle", s * 0.045, shin_len, shin, x=shin_len / 2,
+                         rot=90 if sx > 0 else -90)]
+    # the palps swing in the idles (the limbs of the common motions)
+    out += [bone("leftLimb", "body", "ellipse", s * 0.08, s * 0.2, leg, x=-s * 0.07, y=s * 0.3 + by, rot=18),
+            bone("rightLimb", "body", "ellipse", s * 0.08, s * 0.2, leg, x=s * 0.07, y=s * 0.3 + by, rot=-18),
+            bone("head", "body", "ellipse", s * 0.36, s * 0.32, dk, y=s * 0.16 + by),
+            bone("leftFang", "head", "triangle", s * 0.06, s * 0.12, mark, x=-s * 0.05, y=s * 0.17, rot=180),
+            bone("rightFang", "head", "triangle", s * 0.06, s * 0.12, mark, x=s * 0.05, y=s * 0.17, rot=180),
+            bone("core", "head", "ellipse", s * 0.16, s * 0.08, "#00000000", y=s * 0.04)]
+    iris = "#101018" if yellow else "#ff3030"
+    for i, (ex, ey, es) in enumerate([(-0.05, 0.03, 0.07), (0.05, 0.03, 0.07), (-0.11, -0.02, 0.045),
+                                      (0.11, -0.02, 0.045), (-0.03, -0.05, 0.04), (0.03, -0.05, 0.04)]):
+        out.append(bone("eye%d" % i, "core", "eye", s * es, s * es, "#f4f0f0", x=s * ex, y=s * ey, c2=iris))
+    return out
+
+
+def spider_strides(d):
+    """Hip turns and lifts of the two leg sets; set A lands at d/4, set B at 3d/4."""
+    tracks = []
+    for side, sx in (("left", -1), ("right", 1)):
+        for k, (ang, _) in enumerate(SPIDER_LEGS):
+            rot = ang if sx > 0 else 180 - ang
+            # the turn that moves the foot back (to -x): a planted foot pushes the body on
+            back = SPIDER_SWING * (1 if math.sin(math.radians(rot)) >= 0 else -1)
+            lift = {"scaleX": 1.14, "scaleY": 1.14}
+            if (k % 2 == 0) == (sx > 0):  # set A
+                keys = [dict(time=0, **lift), {"time": d / 4, "rotation": -back}, {"time": 3 * d / 4, "rotation": back},
+                        dict(time=d, **lift)]
+            else:
+                keys = [{"time": 0}, {"time": d / 4, "rotation": back}, dict(time=d / 2, **lift),
+                        {"time": 3 * d / 4, "rotation": -back}, {"time": d}]
+            tracks.append({"bone": spider_leg_name(side, k), "keys": keys})
+    # the body sinks a little on each footfall
+    tracks.append({"bone": "body", "keys": [{"time": 0, "y": -3}, {"time": d / 4, "y": 2}, {"time": d / 2, "y": -3},
+                                            {"time": 3 * d / 4, "y": 2}, {"time": d, "y": -3}]})
+    return tidy(tracks)
+
+
+def spider_armature(arm):
+    for a in arm["animations"]:
+        if a["name"] == "walk":
+            a["tracks"] = [t for t in a["tracks"] if t["bone"] != "body"] + spider_strides(a["duration"])
+    return arm
+
+
+# --- the eye bosses --------------------------------------------------------------------------------
+# The big eye is one huge eyeball in a dark socket ringed by flame-like spikes, its iris rolling round in
+# "idle" (the "roll" event comes as it swings back). Its small eyes are little eyeballs with two lids that
+# meet over them in "close" and draw back (fading away) in "open"; each holds its last pose, so an eye
+# reads shut or open at a glance. The bonus boss's eyes are gold: a cream eye with a golden iris, gold
+# lids and rays. Its halo is a wide golden ring with rays that turns behind it.
+EYE_LOOKS = {  # name -> (socket, sclera, iris, lid, spikes)
+    "BigEye": ("#5a1414", "#fbeee6", "#e8401c", "#b8362a", "#ff7a1a"),
+    "BigEyeBaby": ("#5a1414", "#fbeee6", "#e8401c", "#b8362a", "#ff7a1a"),
+    "BigEyeB": ("#8a6410", "#fff8e0", "#ffc820", "#e0b030", "#fff07a"),
+    "BigEyeBabyB": ("#8a6410", "#fff8e0", "#ffc820", "#e0b030", "#fff07a"),
+}
+EYE_LIDS = ("upperLid", "lowerLid")
+# The armatures are drawn at (armX, armY) px from the hit centre and fitted so that "body" spans 2.2 x the
+# hit radius (init's radius + 6): name -> (armX, armY, hit radius). Each figure is shifted back by that
+# offset, so the eye that is drawn is the eye that is hit and the halo rings it.
+EYE_ARMS = {"BigEye": (-20, 55, 116), "BigEyeB": (-20, 55, 116), "BigEyeBaby": (-50, 0, 51),
+            "BigEyeBabyB": (-50, 0, 51)}
+
+
+def eye_figure(name, s):
+    socket, white, iris, lid, spike = EYE_LOOKS[name]
+    baby = "Baby" in name
+    ax, ay, hit = EYE_ARMS[name]
+    unit = s / (2.2 * hit)
+    out = [bone("body", None, "ellipse", s, s, "#00000000", x=-ax * unit, y=-ay * unit)]
+    # The big eye is drawn a little inside its hit area, so the small eyes circling close to it show whole.
+    s = s if baby else s * 0.86
+    w, h_ = s * 0.86, s * 0.8
+    spikes = 4 if baby else 8
+    for k in range(spikes):
+        ang = 360.0 * k / spikes + (45 if baby else 22.5)
+        rad = math.radians(ang)
+        nm = {0: "rightLimb", spikes // 2: "leftLimb"}.get(k, "spike%d" % k)
+        out.append(bone(nm, "body", "flame", s * 0.2, s * (0.26 if baby else 0.34), spike,
+                        x=math.cos(rad) * s * 0.46, y=math.sin(rad) * s * 0.44, rot=ang + 90))
+    out += [bone("socket", "body", "ellipse", s * 0.98, s * 0.92, socket),
+            bone("sclera", "body", "ellipse", w, h_, white)]
+    if not baby:
+        for k, (vx, vy, rot) in enumerate([(-0.3, -0.12, 20), (0.3, 0.1, 200), (0.26, -0.2, 150), (-0.28, 0.18, -30)]):
+            out.append(bone("vein%d" % k, "sclera", "rect", s * 0.16, s * 0.012, "#e06060", x=s * vx, y=s * vy, rot=rot))
+    out += [bone("core", "sclera", "ellipse", s * 0.42, s * 0.42, iris, c2=shade(iris, 0.6)),
+            bone("iris", "core", "ring", s * 0.42, s * 0.42, shade(iris, 0.7)),
+            bone("pupil", "core", "ellipse", s * 0.2, s * 0.22, "#14080a"),
+            bone("glint", "core", "ellipse", s * 0.08, s * 0.07, "#ffffff", x=-s * 0.07, y=-s * 0.07)]
+    lh = h_ * 0.54
+    out += [bone("upperLid", "sclera", "dome", w * 1.04, lh, lid, y=-lh / 2),
+            bone("lash", "upperLid", "rect", w * 0.96, s * 0.03, shade(lid, 0.4), y=lh / 2),
+            bone("lowerLid", "sclera", "dome", w * 1.04, lh, lid, y=lh / 2, rot=180)]
+    return out
+
+
+def eye_tracks(kind, d, s, rolls):
+    """Lids (set up shut: every animation says where they are) and the rolling iris."""
+    shut = [{"y": 0, "alpha": 1}, {"y": 0, "alpha": 1}]
+    open_ = [{"y": -s * 0.3, "alpha": 0}, {"y": s * 0.3, "alpha": 0}]
+    if kind == "close":
+        frm, to, at = open_, shut, d
+    elif kind == "open":
+        frm, to, at = shut, open_, d
+    elif kind == "dead":
+        frm, to, at = open_, shut, d * 0.4
+    else:
+        frm, to, at = open_, open_, d
+    tracks = [{"bone": b, "keys": [dict(frm[i], time=0), dict(to[i], time=at)] + ([dict(to[i], time=d)] if at < d else [])}
+              for i, b in enumerate(EYE_LIDS)]
+    if kind == "idle" and rolls:
+        r = s * 0.1
+        tracks.append({"bone": "core", "keys": [{"time": 0}, {"time": d * 0.25, "x": r, "y": -r * 0.4},
+                                                {"time": d * 0.5, "y": r * 0.6}, {"time": d * 0.75, "x": -r, "y": -r * 0.4},
+                                                {"time": d}]})
+    return tidy(tracks)
+
+
+def eye_armature(arm, short, size):
+    rolls = short in ("BigEye", "BigEyeB")
+    for a in arm["animations"]:
+        drop = set(EYE_LIDS) | ({"core"} if a["name"] in ("idle", "open", "close") else set())
+        a["tracks"] = [t for t in a["tracks"] if t["bone"] not in drop] + eye_tracks(a["name"], a["duration"], size, rolls)
+    return arm
+
+
+HALO_SIZE = 420  # drawn at the halo's own size: a halo is not fitted to a hit area
+
+
+def halo_b_figure(s):
+    """A ring of golden beads in a faint glow, with rays between stars round it: light enough that the
+    boss and the field read through it."""
+    gold, pale = "#ffd84a", "#fff6c0"
+    out = [bone("body", None, "ring", s * 0.98, s * 0.98, "#50ffe890"),
+           bone("core", "body", "ring", s * 0.9, s * 0.9, "#38fff6c0")]
+    for k in range(24):
+        rad = math.radians(15.0 * k)
+        out.append(bone("bead%d" % k, "body", "ellipse", s * 0.05, s * 0.05, gold if k % 2 else pale,
+                        x=math.cos(rad) * s * 0.47, y=math.sin(rad) * s * 0.47))
+    for k in range(12):
+        ang = 30.0 * k
+        rad = math.radians(ang)
+        out.append(bone("ray%d" % k, "body", "diamond" if k % 2 else "star", s * (0.06 if k % 2 else 0.1),
+                        s * (0.14 if k % 2 else 0.1), pale if k % 2 else gold,
+                        x=math.cos(rad) * s * 0.54, y=math.sin(rad) * s * 0.54, rot=ang + 90))
+    out += [bone("leftLimb", "body", "ellipse", 1, 1, "#00000000"), bone("rightLimb", "body", "ellipse", 1, 1, "#00000000")]
+    return out
+
+
+def halo_b_tracks(d):
+    return tidy([{"bone": "body", "keys": [{"time": 0}, {"time": d / 2, "rotation": 180, "alpha": 0.8}, {"time": d, "rotation": 360}]}])
+
+
 # --- the final boss and its tentacles --------------------------------------------------------------
 # The final boss fills the top of the field: a mantle of lobes 924 px wide with horns behind it and a
 # fringe of small tentacles under it, two great claws at its sides, and in the middle a face with a huge
@@ -1329,6 +1532,15 @@ def armature(name, size, anims, boss=False):
                 a["tracks"] += tidy(protector_strides(a["duration"]))
     if name in WASP_BOSSES:
         wasp_armature(arm)
+    if name in SPIDER_BOSSES:
+        spider_armature(arm)
+    short = name.split("/")[-1]
+    if short in EYE_LOOKS:
+        eye_armature(arm, short, size)
+    if short == "HaloB":
+        for a in arm["animations"]:
+            a["duration"] = 6.0
+            a["tracks"] = halo_b_tracks(6.0)
     if name == "!Armatures/!Bosses/Halo":
         for a in arm["animations"]:
             a["duration"] = 6.0

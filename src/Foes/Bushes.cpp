@@ -8,9 +8,9 @@ using kit::isHell;
 
 namespace {
 
-// The rustle after a small bush's death: one of three, or (four times in ten) none.
-int rustle() {
-    int id = kit::pick({185, 186, 187});
+// The rustle after a small bush's death: one of three from `first` on, or (four times in ten) none.
+int rustle(int first = 185) {
+    int id = kit::pick({first, first + 1, first + 2});
     if (kit::random() > 0.6) id = 0;
     return id;
 }
@@ -307,3 +307,176 @@ void BushRedBig::onDeath() {
 }
 
 TORVASSE2_FOE_KIND(BushRedBig);
+
+// ---- BushBlack ----
+
+BushBlack::BushBlack(SpawnParams params) {
+    graphic = "!Armatures/BushBlack";
+    radius = 30;
+    HP = 12;
+    score = 100;
+    item = &Item::COPPER_COIN;
+    items = 2;
+    particle = {"OrangeLeaf", 50, 0.6, 0.5, &Effects::RED, true};
+    plat = Platform{1.1, 25};
+    dieSound = 7;
+    dieSound2 = rustle(188);
+    hitSound = 6;
+    init(params);
+    period = 200;
+}
+
+void BushBlack::pattern() {
+    const Int32 q = p % period;
+    const int e = byDifficulty(80, 90, 110);
+    if (q < 60 || q > e || p % 4 != 0) return;
+    // Each volley a little faster than the last; the three bullets fly side by side.
+    const double v = 3 + (q - 60) / 20.0;
+    makeSound(252);
+    kit::originAt(*this, 0, -45);
+    const double aim = getAngleToPlayer();
+    bulletWave("RedDot", 2);
+    kit::fire(Bullets::redLong, aim, v);
+    for (double dx : {-33.0, 33.0}) {
+        kit::originAt(*this, dx, -5);
+        bulletWave("RedDot", 1.5);
+        kit::fire(Bullets::redDot, aim, v);
+    }
+}
+
+void BushBlack::onDeath() {
+    kit::originAt(*this);
+    const double aim = getAngleToPlayer();
+    if (isHard()) kit::ringFrom(Bullets::redWave, aim, 40, 2.2);
+    if (isHell()) kit::ringFrom(Bullets::redWave, aim + 20, 40, 2);
+    if (armature) armature->play("dead");
+    deathWave();
+    bulletWave("RedDot", 4);
+}
+
+TORVASSE2_FOE_KIND(BushBlack);
+
+// ---- BushBlackBig ----
+
+BushBlackBig::BushBlackBig(SpawnParams params) {
+    graphic = "!Armatures/BushBlackBig";
+    radius = 56;
+    HP = 400;
+    score = 3300;
+    item = &Item::RUPEE_GREEN;
+    items = 6;
+    particle = {"OrangeLeaf", 150, 0.8, 0.5, &Effects::RED, true};
+    plat = Platform{1.7, 40};
+    dieSound = 7;
+    dieSound2 = 192;
+    hitSound = 6;
+    disableRing = false;
+    init(params);
+    period = 300;
+}
+
+void BushBlackBig::rings() {
+    spacing = isHard() ? 6 : 9;
+    const double s = spacing;
+    bulletWave("RedDot", 3.5);
+    a = getAngleToPlayer();
+    kit::ringFrom(Bullets::redDot, a, s, 1.5);
+    kit::ringFrom(Bullets::redDot, a + s / 2, s, 1.6);
+    kit::ringFrom(Bullets::redDot, a, s, 1.7);
+    kit::ringFrom(Bullets::redDot, a + s / 2, s, 1.8);
+}
+
+void BushBlackBig::rings2() {
+    if (!isHell()) return;
+    spacing = 6;
+    const double s = spacing;
+    bulletWave("RedDot", 3);
+    a = getAngleToPlayer();
+    kit::ringFrom(Bullets::redLong, a + s / 2 + s / 4, s, 15, Bullets::slowdown, {2.2, 0.88});
+    kit::ringFrom(Bullets::redLong, a + s / 4, s, 17, Bullets::slowdown, {2, 0.88});
+    kit::ringFrom(Bullets::redLong, a + s / 2 + s / 4, s, 17, Bullets::slowdown, {2.2, 0.88});
+    kit::ringFrom(Bullets::redLong, a + s / 4, s, 19, Bullets::slowdown, {2, 0.88});
+}
+
+void BushBlackBig::pattern() {
+    const Int32 q = p % period;
+    // The two crown points take turns; the step's sound plays even where rings2 fires nothing.
+    const bool left = q == 60 || q == 90, right = q == 210 || q == 240;
+    if (!left && !right) return;
+    makeSound(248);
+    kit::originAt(*this, left ? -60 : 60, -75);
+    if (q == 60 || q == 210)
+        rings();
+    else
+        rings2();
+}
+
+void BushBlackBig::onDeath() {
+    kit::originAt(*this);
+    const double aim = getAngleToPlayer();
+    for (int d = 0; d < 360 && isHard(); d += 20) {
+        kit::fire(Bullets::redWave, d + aim, 2.2);
+        kit::fire(Bullets::redWave, d + aim + 10, 2);
+    }
+    for (int d = 0; d < 360 && isHell(); d += 20) {
+        kit::fire(Bullets::redWave, d + aim + 20, 2.6);
+        kit::fire(Bullets::redWave, d + aim + 10, 2.4);
+    }
+    const double x0 = x(), y0 = y();
+    static constexpr double SPREAD[8][2] = {{0, 90},  {-50, 50},  {50, 50},  {90, 0},
+                                            {-90, 0}, {-50, -50}, {50, -50}, {0, -90}};
+    for (const auto& [dx, dy] : SPREAD)
+        spawnChild<BushBlack>({x0 + dx, y0 + dy});
+    if (armature) armature->play("dead");
+    deathWave();
+    kit::originAt(*this);
+    bulletWave("RedDot", 7);
+    kit::shake(5);
+}
+
+TORVASSE2_FOE_KIND(BushBlackBig);
+
+// ---- Tree ----
+
+Tree::Tree(SpawnParams params) {
+    graphic = "!Armatures/Tree";
+    radius = 36;
+    HP = 60;
+    score = 500;
+    item = &Item::GOLD_COIN;
+    items = 2;
+    particle = {"Bark", 150, 0.8, 0.5, &Effects::FIERY, true};
+    plat = Platform{1.3, 40};
+    dieSound = 10;
+    dieSound2 = 201;
+    hitSound = 11;
+    init(params);
+    d = 12;
+}
+
+void Tree::pattern() {
+    kit::originAt(*this, -3, 35);
+    if (p % d == 0) {
+        makeSound(252);
+        bulletWave("OrangeDot", 2);
+        kit::fire(Bullets::orangeLeaf, getAngleToPlayer() + kit::random(-5, 5), 2);
+    }
+    if (isHard() && p % 5 == 0) {
+        makeSound(258);
+        kit::fire(Bullets::orangeDot, 90, 2.5, Bullets::sway, {2, 6});
+        if (isHell()) kit::fire(Bullets::orangeDot, 90, 2.5, Bullets::sway, {2, -6});
+        bulletWave("OrangeDot", 1.5);
+    }
+}
+
+void Tree::onDeath() {
+    kit::originAt(*this);
+    const double aim = getAngleToPlayer();
+    if (isHard()) kit::ringFrom(Bullets::orangeLeaf, aim + 5, 10, 2.3);
+    if (isHell()) kit::ringFrom(Bullets::orangeBigLeaf, aim, 10, 2);
+    if (armature) armature->play("dead");
+    bulletWave("OrangeDot", 7);
+    deathWave("Wave", 1, 0.5);
+}
+
+TORVASSE2_FOE_KIND(Tree);

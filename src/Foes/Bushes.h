@@ -1,6 +1,7 @@
 #pragma once
-// The bushes: small ones that aim leaves, the flowering bush, the snow bush with its orbiting pairs, and
-// the two big bushes that burst into small bushes (and a kitten) when they die.
+// The bushes: small ones that aim leaves, the flowering bush, the snow bush with its orbiting pairs, the
+// black bush with its accelerating triple lines, and the three big bushes that burst into small bushes
+// (and a kitten) when they die; and the volcano's fire tree, which throws leaves and rains swaying dots.
 #include "combat/FoeKit.h"
 
 class BushGreen : public Foe {
@@ -67,4 +68,43 @@ protected:
 private:
     void rings(double dx);
     double a = 0; // the aim of the current volley
+};
+
+class BushBlack : public Foe {
+public:
+    explicit BushBlack(SpawnParams params = {});
+
+protected:
+    void pattern() override;
+    void onDeath() override;
+};
+
+class BushBlackBig : public Foe {
+public:
+    explicit BushBlackBig(SpawnParams params = {});
+
+    // Four rings of dots at two speeds each way, from the current origin at the aimed angle.
+    void rings();
+    // Heavenly only: four dense rings of long bullets that burst out fast and brake.
+    void rings2();
+
+protected:
+    void pattern() override;
+    void onDeath() override;
+
+private:
+    Int32 spacing = 9; // degrees between a ring's bullets
+    double a = 0;      // the aim of the last rings
+};
+
+class Tree : public Foe {
+public:
+    explicit Tree(SpawnParams params = {});
+
+protected:
+    void pattern() override;
+    void onDeath() override;
+
+private:
+    Int32 d = 12; // leaf period in ticks
 };

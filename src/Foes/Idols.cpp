@@ -221,3 +221,50 @@ void IdolIce::onDeath() {
 }
 
 TORVASSE2_FOE_KIND(IdolIce);
+
+// ---- IdolFire ----
+
+IdolFire::IdolFire(SpawnParams params) {
+    graphic = "!Armatures/IdolFire";
+    radius = 30;
+    HP = 22;
+    score = 200;
+    item = &Item::COPPER_COIN;
+    items = 4;
+    particle = {"BigFireball", 50, 0.7, 0.6, &Effects::FIERY, true};
+    plat = Platform{1, 22};
+    dieSound = 143;
+    dieSound2 = 222;
+    hitSound = 25;
+    init(params);
+    period = 100;
+}
+
+void IdolFire::pattern() {
+    if (p % period != 60) return;
+    makeSound(246);
+    kit::originAt(*this, 0, -25);
+    bulletWave("OrangeDot", 2.2);
+    kit::fire(Bullets::bigFireball, getAngleToPlayer(), 2.2, &IdolFire::explode, {60});
+}
+
+void IdolFire::explode(Bullet& b, BehaviorParams& params) {
+    if (b.age <= params.num(0)) return;
+    makeSound(250);
+    kit::originAt(b);
+    kit::ringFrom(Bullets::fireball, b.getAngleToPlayer(), byDifficulty(90, 60, 30), 1.3);
+    b.explodeAnimation();
+    b.behavior = nullptr;
+}
+
+void IdolFire::onDeath() {
+    kit::originAt(*this);
+    const double aim = getAngleToPlayer();
+    if (isHard()) kit::ringFrom(Bullets::orangeWave, aim, 60, 1.3);
+    if (isHell()) kit::ringFrom(Bullets::orangeWave, aim + 30, 60, 1.3);
+    if (armature) armature->play("dead");
+    deathWave("FireWave", 0.8, 0.5);
+    bulletWave("OrangeDot", 4);
+}
+
+TORVASSE2_FOE_KIND(IdolFire);

@@ -1,6 +1,7 @@
 #pragma once
-// The idols: small statues on the ground platform. The wooden and ice ones fire on the tick, the blue
-// and red ones on their armature's "shoot" label; the big ice idol leaves two small ones when it breaks.
+// The idols: small statues on the ground platform. The wooden, ice and fire ones fire on the tick, the
+// blue and red ones on their armature's "shoot" label; the big ice idol leaves two small ones when it
+// breaks, and the fire idol's big fireball bursts into a ring of small ones.
 #include "combat/FoeKit.h"
 
 class IdolWood : public Foe {
@@ -46,6 +47,19 @@ protected:
 class IdolIce : public Foe {
 public:
     explicit IdolIce(SpawnParams params = {});
+
+protected:
+    void pattern() override;
+    void onDeath() override;
+};
+
+class IdolFire : public Foe {
+public:
+    explicit IdolFire(SpawnParams params = {});
+
+    // Bullet behaviour [age limit]: once the bullet's age passes the limit it bursts into a ring of
+    // fireballs aimed from where it is at the nearest living player, once, even while it is fading out.
+    static void explode(Bullet& b, BehaviorParams& params);
 
 protected:
     void pattern() override;

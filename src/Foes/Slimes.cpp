@@ -1,5 +1,7 @@
 #include "Foes/Slimes.h"
 
+#include "platform/system/Trig.h"
+
 using kit::byDifficulty;
 using kit::isHard;
 using kit::isHell;
@@ -229,6 +231,95 @@ void SlimeSnowBig::onDeath() {
 }
 
 TORVASSE2_FOE_KIND(SlimeSnowBig);
+
+// ---- SlimeRed ----
+
+SlimeRed::SlimeRed(SpawnParams params) {
+    graphic = "!Armatures/SlimeRed";
+    radius = 30;
+    HP = 12;
+    score = 100;
+    item = &Item::COPPER_COIN;
+    items = 2;
+    particle = {"WhiteDot", 50, 0.7, 0.4, &Effects::RED};
+    plat = Platform{1, 25};
+    dieSound = 5;
+    hitSound = 4;
+    init(params);
+}
+
+void SlimeRed::pattern() {
+    period = byDifficulty(25, 16, 9);
+    if (p % period != 0) return;
+    makeSound(258);
+    kit::originAt(*this, 4, -35);
+    bulletWave("OrangeDot", 1.8);
+    // Lobbed up, wavering about the vertical, falling back over the field.
+    kit::fire(Bullets::orangeDot2, -90 + 20 * pf::trig::sin(p / 60.0), 2.2 + kit::random(0, 0.4),
+              Bullets::gravity, {0, 0.05, 3});
+}
+
+void SlimeRed::onDeath() {
+    kit::originAt(*this);
+    if (isHard()) bulletExplosion(25, Bullets::redDot);
+    if (isHell()) bulletExplosion(25, Bullets::redDot);
+    if (armature) armature->play("dead");
+    deathWave();
+    bulletWave("RedDot", 4);
+}
+
+TORVASSE2_FOE_KIND(SlimeRed);
+
+// ---- SlimeRedBig ----
+
+SlimeRedBig::SlimeRedBig(SpawnParams params) {
+    graphic = "!Armatures/SlimeRedBig";
+    radius = 50;
+    HP = 240;
+    score = 1800;
+    item = &Item::GOLD_COIN;
+    items = 5;
+    particle = {"WhiteDot", 200, 1, 0.4, &Effects::RED};
+    plat = Platform{1.5, 50};
+    dieSound = 5;
+    hitSound = 4;
+    disableRing = false;
+    init(params);
+}
+
+void SlimeRedBig::pattern() {
+    period = byDifficulty(16, 9, 5);
+    if (p % period != 0) return;
+    makeSound(143);
+    const double sway = pf::trig::sin(p / 60.0), swing = pf::trig::sin(p / 20.0);
+    kit::originAt(*this, -25, -35);
+    bulletWave("OrangeDot", 1.8);
+    kit::fire(Bullets::orangeDot2, -90 + 45 * sway, 2.2 + kit::random(0, 0.4), Bullets::gravity,
+              {0, 0.05, 3});
+    kit::originAt(*this, 25, -35);
+    bulletWave("OrangeDot", 1.8);
+    kit::fire(Bullets::orangeDot2, -90 - 45 * sway, 2.2 + kit::random(0, 0.4), Bullets::gravity,
+              {0, 0.05, 3});
+    kit::originAt(*this, 0, -45);
+    bulletWave("OrangeDot", 2.8);
+    kit::fire(Bullets::orangeBall, -90 - 40 * swing, 1.5 + kit::random(0, 0.5), Bullets::gravity,
+              {0, 0.05, 2.5});
+    kit::fire(Bullets::orangeBall, -90 + 40 * swing, 1.5 + kit::random(0, 0.5), Bullets::gravity,
+              {0, 0.05, 2.5});
+}
+
+void SlimeRedBig::onDeath() {
+    kit::originAt(*this);
+    if (isHard()) bulletExplosion(75, Bullets::redDot);
+    if (isHell()) bulletExplosion(75, Bullets::redDot);
+    spawnDiagonals<SlimeRed>();
+    if (armature) armature->play("dead");
+    deathWave();
+    kit::originAt(*this);
+    bulletWave("RedDot", 7);
+}
+
+TORVASSE2_FOE_KIND(SlimeRedBig);
 
 // ---- BoneSlime ----
 

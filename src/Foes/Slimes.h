@@ -1,6 +1,7 @@
 #pragma once
-// The slimes: green, carrot and snow ones, the two big ones that split into four small ones when they
-// die, and the skull slime whose clusters burst on a fuse.
+// The slimes: green, carrot, snow and red ones, the three big ones that split into four small ones when
+// they die, and the skull slime whose clusters burst on a fuse. The red ones lob dots that gravity
+// brings back down.
 #include "combat/FoeKit.h"
 
 class SlimeGreen : public Foe {
@@ -57,6 +58,24 @@ protected:
 private:
     // Ring `index` (0 to 5) of the cycle; its flash shows even when the difficulty fires nothing.
     void snowRing(Int32 index);
+};
+
+class SlimeRed : public Foe {
+public:
+    explicit SlimeRed(SpawnParams params = {});
+
+protected:
+    void pattern() override;
+    void onDeath() override;
+};
+
+class SlimeRedBig : public Foe {
+public:
+    explicit SlimeRedBig(SpawnParams params = {});
+
+protected:
+    void pattern() override;
+    void onDeath() override;
 };
 
 class BoneSlime : public Foe {

@@ -1,5 +1,6 @@
 // The idols on the recording level: first volleys and periods by difficulty, the frame-event idols'
-// `active` test, the blue idol's backward dots, death bursts and the big ice idol's release.
+// `active` test, the blue idol's backward dots, death bursts, the big ice idol's release and the fire
+// idol's bursting fireball.
 #include "Foes/Idols.h"
 #include "KindRecording.h"
 
@@ -104,7 +105,7 @@ TEST_F(IdolsTest, DeathBurstsByDifficulty) {
     };
     const Row rows[] = {
         {"IdolWood", {0, 20, 22}}, {"IdolBlue", {0, 9, 18}},    {"IdolRed", {0, 6, 12}},
-        {"IdolIceBig", {0, 18, 36}}, {"IdolIce", {0, 9, 18}},
+        {"IdolIceBig", {0, 18, 36}}, {"IdolIce", {0, 9, 18}}, {"IdolFire", {0, 6, 12}},
     };
     for (const Row& row : rows)
         for (int d = 0; d < 3; ++d) {
@@ -159,4 +160,65 @@ TEST_F(IdolsTest, TheBigIceIdolReleasesTwoSmallOnesClampedIntoTheField) {
         EXPECT_EQ(rec.count("crystalBig"), 2);
         restart();
     }
+}
+
+// The fire idol throws one big fireball at p mod 100 = 60; on the first frame its age passes 60 it bursts
+// into 4, 6 or 12 fireballs aimed from where it is, whether it flew free or struck a player and is fading.
+TEST_F(IdolsTest, TheFireIdolsFireballBurstsAfterSixtyFrameUnits) {
+    const int fireballs[3] = {4, 6, 12};
+    for (bool struck : {false, true})
+        for (int d = 0; d < 3; ++d) {
+            SCOPED_TRACE(std::string(struck ? "struck " : "free ") + KIND_DIFFICULTIES[d]);
+            play({.difficulty = KIND_DIFFICULTIES[d], .invincible = !struck});
+            if (struck) {
+                // Struck at an age of about 40, so it is still fading (0.5 s) when it passes 60.
+                player().setPosition(360, 150);
+                player().superArmor = 0;
+                player().damageDelay = 0;
+            }
+            int base = 0;
+            put<IdolFire>(300, 100, &base);
+            runTicks(61);
+            EXPECT_EQ(rec.ticksOf("bigFireball"), (std::vector<int>{base + 60}));
+            ASSERT_EQ(rec.count("bigFireball"), 1);
+            const Shot big = of("bigFireball").front();
+            EXPECT_EQ(big.behavior, &IdolFire::explode);
+            EXPECT_DOUBLE_EQ(big.params.num(0), 60);
+            EXPECT_DOUBLE_EQ(big.speed, 2.2);
+            EXPECT_DOUBLE_EQ(big.y, 75);
+            double before = 0;
+            bool hitFirst = false;
+            while (rec.count("fireball") == 0 && rec.frame < 3000) { // the hit slows the field a while
+                ASSERT_TRUE(big.same());
+                before = big.bullet->age;
+                step();
+                if (rec.count("fireball") == 0 && big.bullet->dead) hitFirst = true;
+            }
+            EXPECT_EQ(hitFirst, struck);
+            ASSERT_TRUE(big.same());
+            EXPECT_LE(before, 60);
+            EXPECT_GT(big.bullet->age, 60);
+            EXPECT_TRUE(big.bullet->dead);
+            EXPECT_EQ(big.bullet->behavior, nullptr); // once only
+            ASSERT_EQ(rec.count("fireball"), fireballs[d]);
+            const Shot first = of("fireball").front();
+            EXPECT_NEAR(first.x, big.bullet->x(), 1e-3);
+            const double aim = Entity::angleBetween(first.x, first.y, player().x(), player().y());
+            EXPECT_NEAR(first.angle, aim, 1e-6);
+            EXPECT_DOUBLE_EQ(first.speed, 1.3);
+            step(10);
+            EXPECT_EQ(rec.count("fireball"), fireballs[d]);
+            restart();
+        }
+}
+
+TEST_F(IdolsTest, AFireballThatLeavesTheFieldFirstNeverBursts) {
+    play({.difficulty = Options::HELL});
+    place<IdolFire>(100, 100)->activateAt(99); // holds the wave open, fires nothing
+    Bullet::setOrigin(790, 300);
+    kit::fire(Bullets::bigFireball, 0, 2.2, &IdolFire::explode, {60});
+    const Shot big = rec.bullets.front();
+    step(90);
+    EXPECT_FALSE(big.same() && !big.bullet->killed);
+    EXPECT_EQ(rec.count("fireball"), 0);
 }

@@ -1614,6 +1614,30 @@ SEA_RHYTHM.update({
 })
 
 
+# --- the armory's robots, saucers and plasma spark ------------------------------------------------
+# The plasma spark's 2.7 s loop gives a spark shower from its right, one from its left, then its rings.
+# The big steel saucer's "shoot" lasts 0.8 s: its four volleys come 0.8 s apart. The robots and their
+# pods flinch through a short "shoot" and go back to hovering.
+SEA_RHYTHM.update({
+    "PlasmaSpark": {"idle": (2.7, True, ["shoot1", "shoot2", "shoot3"])},
+    "UfoSteelBig": {"idle": (1.4, True, []), "shoot": (0.8, False, [])},
+})
+BACK_TO_IDLE = {"FlybotCopper", "FlybotSteel", "FlybotCopperBig", "FlybotSteelBig", "FlybotCopperGuns",
+                "FlybotSteelGuns"}
+
+
+def back_to_idle(arm):
+    """A short "shoot" that continues into "idle" by itself."""
+    if arm["name"][len("!Armatures/"):] not in BACK_TO_IDLE:
+        return arm
+    for a in arm["animations"]:
+        if a["name"] == "shoot":
+            a["duration"] = 0.5
+            a["next"] = "idle"
+            a["tracks"] = tidy(motion("shoot", 0.5, foe_size(arm["name"])))
+    return arm
+
+
 def shore_bones(name, s):
     main, accent = SHORE_LOOKS[name]
     bones = figure("slime", s, main, accent, name)
@@ -1695,7 +1719,7 @@ def main():
             arms.append(sea)
             continue
         anims = [("idle", labels)] + [(a, labels if a == "shoot" else []) for a in extra] + [("dead", [])]
-        arms.append(armature("!Armatures/" + f, foe_size(f), anims))
+        arms.append(back_to_idle(armature("!Armatures/" + f, foe_size(f), anims)))
     write("foes", {"armatures": arms})
 
     # players: a figure per character; costume textures for skins 1 to 4 of its costume parts

@@ -5,4 +5,7 @@
 class Level7 : public LevelScript {
 public:
     Level7();
+
+    // The armory's small surcharge on every speed its wave levels set (slots 1 to 4).
+    double difMod = 0.01;
 };

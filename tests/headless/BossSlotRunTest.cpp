@@ -75,5 +75,6 @@ TEST_P(BossSlotRun, TheBossComesAndIsShotDownOrHoldsItsWave) {
 INSTANTIATE_TEST_SUITE_P(Worlds, BossSlotRun,
                          testing::Values(Slot{2, 5, "BossTurtle", 8000}, Slot{2, 6, "BossTankB", 10000},
                                          Slot{3, 5, "BossProtector", 8500}, Slot{3, 6, "BossGodlyB", 11500},
-                                         Slot{6, 5, "BossEyeball", 10000}, Slot{6, 6, "BossTurtleB", 13000}),
+                                         Slot{6, 5, "BossEyeball", 10000}, Slot{6, 6, "BossTurtleB", 13000},
+                                         Slot{7, 5, "BossTank", 10500}, Slot{7, 6, "BossWaspB", 13500}),
                          [](const testing::TestParamInfo<Slot>& info) { return std::string(info.param.boss); });

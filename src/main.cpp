@@ -75,6 +75,7 @@ int main(int, char**) {
             SDL_GetWindowSize(window, &Main::windowWidth, &Main::windowHeight);
             const Uint64 frequency = SDL_GetPerformanceFrequency();
             Uint64 next = SDL_GetPerformanceCounter();
+            bool away = false;
             while (!Main::quitRequested) {
                 SDL_Event e;
                 while (SDL_PollEvent(&e)) {
@@ -83,6 +84,18 @@ int main(int, char**) {
                         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                             app.onResize(e.window.data1, e.window.data2);
                         if (e.window.event == SDL_WINDOWEVENT_LEAVE) Main::leaveFunction();
+                        // Losing the focus and minimising come together: one deactivation, one activation.
+                        const bool leaving = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                                             e.window.event == SDL_WINDOWEVENT_MINIMIZED;
+                        const bool back = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                                          e.window.event == SDL_WINDOWEVENT_RESTORED;
+                        if (leaving && !away) {
+                            away = true;
+                            Main::deactivated();
+                        } else if (back && away) {
+                            away = false;
+                            Main::activated();
+                        }
                     }
                     pf::Input::handleEvent(e);
                 }

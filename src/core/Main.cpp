@@ -151,8 +151,9 @@ void Main::init() {
     // Shown once it plays, in the middle of the window; the launcher stands alone until then.
     loadingText1_->setPosition(float(DOCUMENT_WIDTH) / 2 - 150, float(DOCUMENT_HEIGHT) / 2 - 30);
     loadingText1_->setVisible(false);
+    // The hub puts its panels on the document itself, above the launcher.
     verifyTool_ = std::make_unique<VerifyTool>();
-    document().addChild(verifyTool_->takePanels());
+    if (auto panels = verifyTool_->takePanels()) document().addChild(std::move(panels));
     verifyTool_->moveVerifyPanelsToTop();
     startupStage_ = 0;
     // The launcher's own frame script runs once the document is set up, so it shows the loaded settings.
@@ -324,6 +325,14 @@ void Main::fullscreen() {
         Options::inFullscreen = inFullscreenNow;
     }
     SaveData::saveData();
+}
+
+void Main::deactivated() {
+    if (VerifyTool::Instance) VerifyTool::Instance->deactivate();
+}
+
+void Main::activated() {
+    if (VerifyTool::Instance) VerifyTool::Instance->activate();
 }
 
 void Main::closeApplication() { quitRequested = true; }

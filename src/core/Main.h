@@ -116,9 +116,10 @@ public:
     static void uploadScoreWithData() {}
     static void checkCapabilities() {}
     static void update() {}
-    // The platform layer reacts to leaving and regaining the foreground; these listeners do nothing.
-    static void deactivated() {}
-    static void activated() {}
+    // The application left or regained the foreground (the window lost or got the focus, was minimised or
+    // restored): the platform hub reacts.
+    static void deactivated();
+    static void activated();
     // Uncaught errors: logged (the log does nothing) and the application carries on.
     static void handleUncaughtError(const std::string& message);
     // The error box on the overlay; the start-up steps do not call it in this edition.

@@ -25,6 +25,7 @@
 #include "core/Options.h"
 #include "core/SaveData.h"
 #include "menus/MainMenu.h"
+#include "mobile/VerifyTool.h"
 #include "headless/Screenshot.h"
 #include "headless/ScriptedInput.h"
 #include "platform/display/Stage.h"
@@ -337,6 +338,7 @@ struct RunTeardown {
         Game::reset();
         main.reset();
         Main::reset();
+        VerifyTool::StartsGate = true;
         pf::Clock::reset();
         pf::LocalStore::closeAll();
         std::error_code ignored;
@@ -387,6 +389,7 @@ int runGame(const RunnerOptions& o, std::string& error, const RunHooks& hooks) {
     std::unique_ptr<Main> main;
     RunTeardown teardown{main, storeDir};
     main = std::make_unique<Main>();
+    VerifyTool::StartsGate = o.gate;
     // Input comes from the script only.
     Main::windowWidth = Options::widescreenMode ? 1080 : 800;
     Main::windowHeight = 600;

@@ -102,6 +102,8 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
             o.dialogue = true;
         } else if (a == "--launcher") {
             o.launcher = true;
+        } else if (a == "--gate") {
+            o.gate = true;
         } else if (a == "--cheats") {
             if (!value(v)) return fail("--cheats needs a comma-separated list");
             o.cheats = splitList(v);

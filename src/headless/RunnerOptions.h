@@ -29,6 +29,9 @@ struct RunnerOptions {
     // Leave the launcher to the input script (its pointer lines are in window pixels, 1080 x 600, as no
     // stage exists yet); without it the launcher's start is pressed on the first frame.
     bool launcher = false;
+    // Run the start-up gate as the game does; without it the gate is not started and the platform panels
+    // rest on their blank panel, so scripted menu runs and level runs see the screens beneath.
+    bool gate = false;
     std::string inputFile;
     std::string reportFile;
 };

@@ -1,5 +1,7 @@
 #include "menus/TitleScreen.h"
 
+#include "mobile/VerifyTool.h"
+
 #include <array>
 #include <map>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "menus/MainMenu.h"
 #include "menus/MenuWidgets.h"
 #include "menus/MySelector.h"
+#include "mobile/VerifyTool.h"
 #include "progression/Links.h"
 #include "text/Strings.h"
 
@@ -126,8 +129,11 @@ void MainMenu::initMainMenu() {
     buttonize(clipElement("b5"), go(CREDITS));
     buttonize(clipElement("b6"), [](pf::Clip&) { Main::closeApplication(); });
     // The age tip belongs to the platform hub; the button answers the pointer only.
-    buttonize(clipElement("b_age"), [](pf::Clip&) {});
+    buttonize(clipElement("b_age"), [](pf::Clip&) {
+        if (VerifyTool::Instance) VerifyTool::Instance->showAgeTip();
+    });
     moveSelector(true);
+    if (VerifyTool::Instance) VerifyTool::Instance->setVerifyPanelSize(false);
 }
 
 void MainMenu::hideBrixelLink() {

@@ -4,9 +4,24 @@
 #include <cmath>
 #include <utility>
 
+#include "core/BGM.h"
+#include "core/Game.h"
 #include "core/Keys.h"
+#include "core/Main.h"
 #include "core/Options.h"
+#include "menus/BaseMenu.h"
+#include "menus/MainMenu.h"
+#include "mobile/JavaContext.h"
+#include "mobile/PlatformSettings.h"
 #include "mobile/StandInPlatform.h"
+#include "mobile/TextStrings.h"
+#include "mobile/VerifyGov.h"
+#include "mobile/VerifyPanels.h"
+#include "mobile/VerifyQimbo.h"
+#include "platform/crypto/Crypto.h"
+#include "platform/system/Clock.h"
+#include "platform/system/StageRate.h"
+#include "platform/system/Timer.h"
 #include "platform/native/NativeExtension.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
@@ -15,10 +30,50 @@
 VerifyTool::VerifyTool() {
     // The platform's native side: the desktop stand-in unless something else was installed.
     if (!pf::NativeExtension::opener) StandInPlatform::installNative();
-    panels_ = std::make_unique<pf::Sprite>();
+    Instance = this;
+    TextStrings::REGIST_FAIL_UNKNOWN = "网络链接失败。";
+    TextStrings::LOGIN_FAIL_UNKNOWN = "网络链接失败。";
+
+    panels_ = std::make_unique<VerifyPanels>();
     panels_->setName("verifyPanels");
     verifyPanels = panels_.get();
-    Instance = this;
+    if (Main::instance) Main::instance->document().addChild(std::move(panels_));
+    setVerifyPanelSize(true);
+
+    // A platform without the native extension cannot open the wrapper; the hub then goes on without one
+    // rather than failing the start.
+    try {
+        javaContext = std::make_unique<JavaContext>();
+    } catch (const std::exception& e) {
+        appDebug(std::string("no native extension: ") + e.what());
+        javaContext.reset();
+    }
+    if (javaContext) {
+        if (VerifyPanels::GetDeviceId().empty()) {
+            std::string id = javaContext->getDeviceId();
+            id.erase(std::remove(id.begin(), id.end(), '-'), id.end());
+            VerifyPanels::SetDeviceId(id);
+        }
+    } else if (VerifyPanels::GetDeviceId().empty()) {
+        VerifyPanels::SetDeviceId(VerifyPanels::GenerateDeviceId());
+    }
+    // With or without a wrapper, every quit button ends in the application's exit.
+    verifyPanels->onQuit = [] { Main::closeApplication(); };
+    // The id itself is never logged.
+    appDebug(VerifyPanels::GetDeviceId().empty() ? "no device id is stored" : "a device id is stored");
+    VerifyPanels::UseOrbitVerify = UseVerifyGov;
+
+    if (!UseVerifyGov) {
+        gate_ = std::make_unique<VerifyQimbo>(*this, *verifyPanels, javaContext.get());
+        if (StartsGate) gate_->startVerify();
+    } else {
+        VerifyPanels::ShowAntiAddictionButton = false;
+        VerifyPanels::IP = PlatformSettings::hostName(PlatformSettings::Host::OwnServer);
+        cloudSaves_ = std::make_unique<VerifyGov>(*this, *verifyPanels, javaContext.get());
+        verifyPanels->onStartGame = [this] { cloudSaves_->startDownloadFiles(); };
+        verifyPanels->startVerify();
+    }
+    // The application's activation events reach activate and deactivate through Main.
     loadControllerData();
 }
 
@@ -26,11 +81,206 @@ VerifyTool::~VerifyTool() {
     if (Instance == this) Instance = nullptr;
 }
 
-std::unique_ptr<pf::Sprite> VerifyTool::takePanels() { return std::move(panels_); }
+std::unique_ptr<VerifyPanels> VerifyTool::takePanels() { return std::move(panels_); }
+
+void VerifyTool::setVerifyPanelSize(bool large) {
+    if (large) {
+        setVerifyPanelScale(1.6, 1.6);
+        setVerifyPanelPosition(140, 40);
+    } else {
+        setVerifyPanelScale(1, 1);
+        setVerifyPanelPosition(0, 0);
+    }
+}
+
+void VerifyTool::setVerifyPanelScale(double scaleX, double scaleY) {
+    verifyPanels->setScaleX(float(scaleX));
+    verifyPanels->setScaleY(float(scaleY));
+}
+
+void VerifyTool::setVerifyPanelPosition(double x, double y) {
+    verifyPanels->setPosition(float(static_cast<int>(x)), float(static_cast<int>(y)));
+}
+
+void VerifyTool::setVerifyPanelPositionY(double y) { verifyPanels->setY(float(y)); }
 
 void VerifyTool::moveVerifyPanelsToTop() {
-    if (auto* parent = verifyPanels ? verifyPanels->parent() : nullptr)
-        parent->setChildIndex(*verifyPanels, parent->numChildren() - 1);
+    if (verifyPanels) verifyPanels->moveToTop();
+}
+
+void VerifyTool::showAgeTip() {
+    verifyPanels->openWindowOfOneButton("适龄提示", AgeTip, "确定", [this] { verifyPanels->openBlankPanel(); });
+}
+
+void VerifyTool::activeActivity(const std::string& packageName, const std::string& activityName, int requestCode,
+                                const std::string& extraInfo) {
+    if (!javaContext) {
+        appDebug("javaContext == null");
+        return;
+    }
+    javaContext->activeActivity(packageName, activityName, requestCode, extraInfo);
+}
+
+bool VerifyTool::checkApkInstall(const std::string& packageName) {
+    if (!javaContext) return false;
+    try {
+        return javaContext->checkApkInstall(packageName);
+    } catch (const std::exception& e) {
+        appDebug(std::string("[checkApkInstall Error]") + e.what());
+    }
+    return false;
+}
+
+void VerifyTool::quitGame() {
+    if (auto hook = onQuitGame) hook();
+    verifyPanels->quitGame();
+}
+
+void VerifyTool::logout() {
+    if (UseVerifyGov && verifyPanels->isLoggedIn) {
+        verifyPanels->moveToTop();
+        verifyPanels->logoutRequest();
+        return;
+    }
+    quitGame();
+}
+
+void VerifyTool::downloadFileId(int slot) {
+    if (UseVerifyGov && cloudSaves_) cloudSaves_->downloadFileId(slot);
+}
+
+void VerifyTool::downloadFile(int slot) {
+    if (UseVerifyGov && cloudSaves_) cloudSaves_->downloadFile(slot);
+}
+
+void VerifyTool::saveDataToService(const std::string& name, const nlohmann::json& data) {
+    if (UseVerifyGov && cloudSaves_) cloudSaves_->saveDataToService(name, data);
+}
+
+void VerifyTool::deleteServiceData(const std::string& name) {
+    if (UseVerifyGov && cloudSaves_) cloudSaves_->deleteServiceData(name);
+}
+
+void VerifyTool::appDebug(const std::string& text) { VerifyPanels::appDebug(text); }
+
+namespace {
+bool validUtf8(const std::string& s) {
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const int n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        for (int k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) >> 6) != 0x2) return false;
+        i += size_t(n);
+    }
+    return true;
+}
+
+bool pauseScreenShows() { return Main::mainMenu && Main::mainMenu->currentFrame() == BaseMenu::PAUSE; }
+} // namespace
+
+std::string VerifyTool::encryptData(const std::string& text) {
+    try {
+        return pf::base64Encode(text);
+    } catch (...) {
+        return text;
+    }
+}
+
+std::string VerifyTool::decryptData(const std::string& text) {
+    try {
+        auto bytes = pf::base64Decode(text);
+        if (!bytes || !validUtf8(*bytes)) return text;
+        return *bytes;
+    } catch (...) {
+        return text;
+    }
+}
+
+// ---- foreground ----
+
+void VerifyTool::deactivate() {
+    try {
+        if (!Main::mainMenu) {
+            fpsTemp = pf::StageRate::get();
+            fpsSaved_ = true;
+            pf::StageRate::set(0);
+        } else if (pauseScreenShows()) {
+            fpsSaved_ = false;
+        } else if (Main::gameMode == Main::GAME) {
+            fpsSaved_ = false;
+            Game::pause();
+        } else {
+            fpsTemp = pf::StageRate::get();
+            fpsSaved_ = true;
+            pf::StageRate::set(0);
+            BGM::pause();
+        }
+    } catch (...) {
+    }
+}
+
+void VerifyTool::activate() {
+    try {
+        // A deactivation that saved no rate (one at game over, say) leaves the setting to restore.
+        const int rate = fpsSaved_ ? fpsTemp : Options::frameRate;
+        if (!Main::mainMenu) {
+            pf::StageRate::set(rate);
+        } else if (pauseScreenShows()) {
+        } else {
+            pf::StageRate::set(rate);
+            BGM::resume();
+        }
+    } catch (...) {
+    }
+    fpsSaved_ = false;
+}
+
+// ---- dormant pieces ----
+
+bool VerifyTool::onKeyDown(int charCode, int keyCode) {
+    appDebug("charCode=" + std::to_string(charCode) + " | keyCode=" + std::to_string(keyCode));
+    const double now = pf::Clock::epochSeconds() * 1000.0;
+    bool cancelled = false;
+    if (javaContext && now - lastKeyDownTime > 2000) {
+        cancelled = true;
+        try {
+            javaContext->showToastMessage("连续点击两次退回桌面");
+        } catch (const std::exception& e) {
+            appDebug(e.what());
+        }
+    }
+    lastKeyDownTime = now;
+    return cancelled;
+}
+
+void VerifyTool::startBackgroundPoll() {
+    if (backgroundTimer_) return;
+    backgroundTimer_ = std::make_unique<pf::Timer>(1000, 0);
+    backgroundTimer_->onTick = [] { checkBackground(); };
+    backgroundTimer_->start();
+}
+
+void VerifyTool::checkBackground() {
+    if (Instance) Instance->backgroundStep();
+}
+
+void VerifyTool::onFrame() { backgroundStep(); }
+
+void VerifyTool::backgroundStep() {
+    const bool inBackground = javaContext && javaContext->checkBackground(false);
+    if (inBackground && !isBackground) {
+        isBackground = true;
+        if (!pauseScreenShows()) {
+            if (Main::gameMode == Main::GAME)
+                Game::pause();
+            else
+                BGM::pause();
+        }
+    } else if (!inBackground && isBackground) {
+        if (!pauseScreenShows()) BGM::resume();
+        isBackground = false;
+    }
 }
 
 // ---- touch controls ----
@@ -209,6 +459,10 @@ void VerifyTool::updateController() {
 }
 
 void VerifyTool::reset() {
+    UseVerifyGov = false;
+    StartsGate = true;
+    isBackground = false;
+    lastKeyDownTime = 0;
     HasController = false;
     UseController = false;
 }

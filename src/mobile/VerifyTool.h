@@ -1,7 +1,9 @@
 #pragma once
-// The mobile platform layer's hub: its panels, the edition flag that routes input through the touch
-// controls, and the touch-to-key writers the gameplay screen calls. The start-up gate itself runs on its
-// own timers.
+// The mobile platform layer's hub, built once as the last act of the first start-up step: its panels, the
+// native wrapper and the stored device id, the start-up gate (which runs on its own timers and leaves the
+// panels on their blank panel when done), the one quit path of the layer, the reaction to the application
+// leaving and regaining the foreground, the layer's debug log, the edition flags, and the touch-to-key
+// writers the gameplay screen calls.
 //
 // The touch writers put the touch controls' state into the same key table and pointer flags the keyboard
 // and mouse write, so the player moves and bombs exactly as from a keyboard or mouse.
@@ -10,11 +12,22 @@
 // not contain: no controller clip is ever made and HasController stays false, so its operations idle.
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
+#include "mobile/VerifyPanels.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Sprite.h"
 #include "platform/tween/WeakRef.h"
+
+class JavaContext;
+class VerifyGov;
+class VerifyQimbo;
+namespace pf {
+class Timer;
+}
 
 class VerifyTool {
 public:
@@ -27,11 +40,64 @@ public:
     // The mobile edition: fire and sub-weapon follow the touch toggles. On in this edition.
     static inline bool MobileMode = true;
 
-    // The panels; the third start-up step moves them onto the GPU scene's overlay.
-    pf::Sprite* verifyPanels = nullptr;
-    // Hands the panels to a display; the tool keeps a pointer.
-    std::unique_ptr<pf::Sprite> takePanels();
+    // The own-server account mode with cloud saves instead of the platform's gate; off in this edition.
+    static inline bool UseVerifyGov = false;
+    // Whether construction starts the gate. The game always does; only the headless runner's scripted
+    // runs (without --gate) leave it unstarted, so the panels rest on their blank panel.
+    static inline bool StartsGate = true;
+    static inline const std::string AgeTip =
+        "1）本游戏是一款飞行射击类游戏，适用于年满8周岁及以上的用户，建议未成年人在家长监护下使用游戏产品。\n"
+        "2）本游戏玩法为移动、躲避与射击，不涉及历史及现实事件的改编，无陌生人文字及语音社交系统。\n"
+        "3）本游戏中有未成年人防沉迷系统，在本游戏中：\n"
+        "无付费内容，未实名注册的账号不可进入游戏；未成年人仅可在周五、周六、周日和法定节假日每日20时至21时登录游戏。\n"
+        "4）本游戏有助于锻炼手眼协调能力与快速反应能力，带来愉快的游戏体验，增强自信心。";
+    static inline bool isBackground = false;
+    static inline double lastKeyDownTime = 0;
+
+    // The panels: on the document from construction; the third start-up step moves them onto the GPU
+    // scene's overlay.
+    VerifyPanels* verifyPanels = nullptr;
+    // The panels while no document holds them (a hub made without the application object); null once
+    // they are on the document.
+    std::unique_ptr<VerifyPanels> takePanels();
+    // None where the platform offers no native extension.
+    std::unique_ptr<JavaContext> javaContext;
+    std::function<void()> onQuitGame;
+    // The frame rate saved by the last deactivation that saved one.
+    int fpsTemp = 30;
+
+    void setVerifyPanelSize(bool large = false);
+    void setVerifyPanelScale(double scaleX, double scaleY);
+    // Fractions are cut.
+    void setVerifyPanelPosition(double x, double y);
+    void setVerifyPanelPositionY(double y);
     void moveVerifyPanelsToTop();
+    void showAgeTip();
+    void activeActivity(const std::string& packageName, const std::string& activityName, int requestCode,
+                        const std::string& extraInfo);
+    bool checkApkInstall(const std::string& packageName);
+    void quitGame();
+    void logout();
+    void downloadFileId(int slot);
+    void downloadFile(int slot);
+    void saveDataToService(const std::string& name, const nlohmann::json& data);
+    void deleteServiceData(const std::string& name);
+    VerifyQimbo* gate() const { return gate_.get(); }
+
+    static void appDebug(const std::string& text);
+    static void consoleLog(const std::string&) {}
+    static std::string encryptData(const std::string& text);
+    static std::string decryptData(const std::string& text);
+
+    // The application left or regained the foreground.
+    void deactivate();
+    void activate();
+    // The back key (not registered in this edition): true when its default action is cancelled.
+    bool onKeyDown(int charCode, int keyCode);
+    // The background poll (not started in this edition): a repeating 1,000 ms step.
+    void startBackgroundPoll();
+    static void checkBackground();
+    void onFrame();
 
     // ---- touch controls ----
     // The gameplay screen shows the fixed joystick and hides the floating one.
@@ -101,6 +167,12 @@ public:
     static void reset();
 
 private:
+    void backgroundStep();
     void arrow(pf::Clip* button, void (VerifyTool::*handler)(pf::ClipEventInfo&));
-    std::unique_ptr<pf::Sprite> panels_;
+    std::unique_ptr<VerifyPanels> panels_;
+    std::unique_ptr<VerifyQimbo> gate_;
+    std::unique_ptr<VerifyGov> cloudSaves_;
+    std::unique_ptr<pf::Timer> backgroundTimer_;
+    // Whether the last deactivation saved the frame rate in fpsTemp.
+    bool fpsSaved_ = false;
 };

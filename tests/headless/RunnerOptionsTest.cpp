@@ -59,3 +59,12 @@ TEST(RunnerOptions, CheatsNeedNoWorldAndTheStageTakesBothFormats) {
     EXPECT_EQ(r.options->widescreen, true);
     EXPECT_EQ(parseRunnerOptions({"--stage", "640x480"}).error, "--stage needs 1080x600 (widescreen) or 800x600");
 }
+
+TEST(RunnerOptions, TheGateRunsOnlyWhenAsked) {
+    auto r = parseRunnerOptions({"--frames", "3"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_FALSE(r.options->gate);
+    r = parseRunnerOptions({"--gate", "--world", "1", "--slot", "1"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_TRUE(r.options->gate);
+}

@@ -195,6 +195,8 @@ TEST_F(VerifyPanelsTest, ATimerCallbackMayStartTheNextTimer) {
 
 TEST_F(VerifyPanelsTest, TheProcessMaskIsOptionalAndTakesThePointerWhileShown) {
     VerifyPanels panels;
+    // A clip whose frames carry no mask.
+    if (auto* own = panels.getChildByName("process")) own->removeFromParent();
     panels.showProcess(true); // no mask on this frame: nothing
     panels.setProcessText("x");
     auto mask = std::make_unique<pf::Sprite>();

@@ -29,6 +29,7 @@
 #include "platform/storage/LocalStore.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Notices.h"
+#include "platform/system/StageRate.h"
 #include "progression/Achievements.h"
 #include "progression/Unlockables.h"
 #include "spawning/Formations.h"
@@ -65,6 +66,7 @@ void resetClassState() {
     Level::inbetweenTime = 1;
     Level::captionsShown.clear();
     VerifyTool::MobileMode = true;
+    pf::StageRate::set(60);
     // Monitors first: they hold requests of the client.
     NetChecker::reset();
     pf::net::HttpClient::resetShared();
@@ -72,6 +74,7 @@ void resetClassState() {
     PlatformSettings::reset();
     PlayerPrefs::reset();
     VerifyPanels::reset();
+    VerifyTool::reset();
     pf::DebugConsole::sink = nullptr;
     pf::LocalTime::fixedOffset.reset();
     Main::textures = Main::textures2 = Main::textures3 = Main::textures4 = nullptr;

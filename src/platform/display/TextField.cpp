@@ -126,6 +126,7 @@ bool TextField::layoutAt(BitmapFont& font, float size) const {
             spaceBreak = 0;
             continue;
         }
+        if (password_) c = U'\u2022';
         const Run* run = runAt(at);
         const bool isBold = run && run->bold ? *run->bold : bold_;
         BitmapFont& face = isBold ? *boldFont : font;

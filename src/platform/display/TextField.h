@@ -116,6 +116,12 @@ public:
     // Most characters a typed text reaches; 0: no limit.
     int maxChars() const { return maxChars_; }
     void setMaxChars(int n) { maxChars_ = n < 0 ? 0 : n; }
+    // Each character shows as a dot (the text itself is kept).
+    bool displayAsPassword() const { return password_; }
+    void setDisplayAsPassword(bool on) {
+        password_ = on;
+        dirty_ = true;
+    }
     bool accepts(char32_t c) const;
     // Appends typed text as far as restrict and maxChars allow; returns the characters taken.
     int typeText(std::string_view utf8);
@@ -170,6 +176,7 @@ private:
     bool bold_ = false;
     bool underline_ = false;
     bool input_ = false;
+    bool password_ = false;
     bool clickListens_ = false;
     int maxChars_ = 0;
     std::optional<std::string> restrict_;

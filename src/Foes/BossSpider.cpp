@@ -22,20 +22,11 @@ BossSpider::BossSpider(SpawnParams params) {
     radius = 140;
     collisionRadius = 170;
     initBoss();
+    spiderBody();
     particle.texture = "GreenGlow";
-    particle.max = 1200;
-    particle.size = 1.6;
-    particle.alpha = 1;
     particle.color = &Effects::GREEN;
-    particle.spin = true;
     patternHP = 1250;
     score = 11000;
-    dieSound = 13;
-    dieSound2 = 238;
-    hitSound = 20;
-    hitSound2 = 24;
-    hurtSound = 237;
-    bool1 = true;
     bossFactory = "bosses2";
     static const auto table = patternTable<BossSpider>(
         &BossSpider::webSpiral, &BossSpider::dotColumns, &BossSpider::webRosette, &BossSpider::webNet,

@@ -22,20 +22,11 @@ BossSpiderB::BossSpiderB(SpawnParams params) {
     radius = 140;
     collisionRadius = 170;
     initBoss();
+    spiderBody();
     particle.texture = "RedCoralBig";
-    particle.max = 1200;
-    particle.size = 1.6;
-    particle.alpha = 1;
     particle.color = &Effects::RED;
-    particle.spin = true;
     patternHP = 1200;
     score = 12500;
-    dieSound = 13;
-    dieSound2 = 238;
-    hitSound = 20;
-    hitSound2 = 24;
-    hurtSound = 237;
-    bool1 = true;
     bossFactory = "bosses3";
     static const auto table = patternTable<BossSpiderB>(
         &BossSpiderB::hexagonStingers, &BossSpiderB::chasingCarriers, &BossSpiderB::squareChevrons,

@@ -49,3 +49,16 @@ void SpiderWalker::shoot(const FrameEvent& event) {
     static constexpr LabelEffect LABELS[] = {{.label = "step", .sound = 7, .shake = 2}};
     labelEffects(event, LABELS);
 }
+
+void SpiderWalker::spiderBody() {
+    particle.max = 1200;
+    particle.size = 1.6;
+    particle.alpha = 1;
+    particle.spin = true;
+    dieSound = 13;
+    dieSound2 = 238;
+    hitSound = 20;
+    hitSound2 = 24;
+    hurtSound = 237;
+    bool1 = true;
+}

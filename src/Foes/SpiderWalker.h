@@ -29,6 +29,10 @@ public:
 protected:
     SpiderWalker() = default;
 
+    // What both giant spiders share once the frame is set up: the particle's shape, the sounds and the
+    // flag; each sets its own particle texture and colour.
+    void spiderBody();
+
     // After init: the frame events, and the walk in to the middle of the field.
     void walkIn();
     // The set-up of a walking pattern: c = 1 and the first walk.

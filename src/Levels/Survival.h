@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "combat/FoeKinds.h"
+#include "combat/FoeKit.h"
 #include "core/Level.h"
 
 class Survival : public Level {

@@ -116,7 +116,7 @@ void Slimes::playOwnSound(int which) {
 }
 
 void Slimes::onFrameEntered(int frame) {
-    // The look by the part of its life the slime is in: hidden while it waits, growing in with a bounce,
+    // The look follows where the slime is in its life: hidden while it waits, growing in with a bounce,
     // breathing while it idles, flattening and bursting into droplets as it pops.
     float sx = 1, sy = 1, alpha = 1;
     bool shown = true;

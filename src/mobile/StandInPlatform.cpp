@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "mobile/PlatformSettings.h"
+#include "mobile/StandInHeartbeat.h"
+#include "mobile/StandInRealNameActivity.h"
+#include "mobile/VerifyQimbo.h"
 #include "platform/native/DesktopNative.h"
 #include "platform/system/Notices.h"
 
@@ -22,6 +25,7 @@ pf::net::LoopbackServer* StandInPlatform::server() {
     if (!s && !failed()) {
         try {
             s = std::make_unique<pf::net::LoopbackServer>();
+            StandInHeartbeat::serve(*s);
         } catch (const std::exception&) {
             failed() = true;
             pf::Notices::post("The stand-in platform server cannot start on this machine; the platform's services are unavailable.");
@@ -33,11 +37,14 @@ pf::net::LoopbackServer* StandInPlatform::server() {
 void StandInPlatform::installNative() {
     pf::DesktopNative::install();
     pf::DesktopNative::installed[PLATFORM_APP_PACKAGE] = PlatformSettings::platformAppVersion();
+    pf::DesktopNative::activities[PLATFORM_APP_PACKAGE + "/" + VerifyQimbo::idCardActivityName] = &StandInRealNameActivity::start;
 }
 
 void StandInPlatform::reset() {
     running().reset();
     failed() = false;
+    StandInHeartbeat::reset();
+    StandInRealNameActivity::reset();
     pf::DesktopNative::reset();
     pf::NativeExtension::opener = nullptr;
 }

@@ -81,7 +81,7 @@ void StandInHeartbeat::serve(pf::net::LoopbackServer& server) {
 }
 
 bool StandInHeartbeat::isMinor(const std::string& uid) {
-    if (!uid.starts_with(MINOR_PREFIX)) return false;
+    if (uid != MINOR_TEST_ID && !uid.starts_with(MINOR_PREFIX)) return false;
     State& s = state();
     std::lock_guard guard(s.lock);
     auto it = s.users.find(uid);

@@ -18,7 +18,7 @@ public:
     using Reply = pf::net::LoopbackServer::Reply;
     using Request = pf::net::LoopbackServer::Request;
 
-    // The standing login reply's user, a minor-free adult with a day left.
+    // The standing login reply: an adult (a whole day left) with this id.
     static constexpr int USER_ID = 1001;
     static constexpr double UTC_NOW = 1'800'000'000.5;
 

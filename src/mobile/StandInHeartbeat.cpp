@@ -1,6 +1,7 @@
 #include "mobile/StandInHeartbeat.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 
@@ -76,6 +77,13 @@ void StandInHeartbeat::serve(pf::net::LoopbackServer& server) {
         if (auto s = p->find("standIn"); s != p->end() && s->is_object())
             if (auto v = s->find("minorPlaySeconds"); v != s->end() && v->is_number_integer())
                 allowed = std::max(0, v->get<int>());
+    // Scripted runs keep no settings file of their own, so the stand-in also takes its knob from the
+    // environment.
+    if (const char* env = std::getenv("TORVASSE2_STANDIN_MINOR_SECONDS"); env && *env) {
+        char* end = nullptr;
+        const long v = std::strtol(env, &end, 10);
+        if (*end == '\0' && v >= 0 && v <= 24L * 3600) allowed = int(v);
+    }
     setAllowedSeconds(allowed);
     server.route("GET", VerifyQimboAntiaddiction::HeartbeatPath, &StandInHeartbeat::answer);
 }

@@ -7,7 +7,7 @@
 // Adults are answered 100. A minor is answered 200 every 60 s while more than NOTICE_SECONDS of the
 // allowed time are left, then once 202 with a window and bubbles counting down to the end, and 203 with a
 // window once the time is used up. The allowed time is the setting "platform.standIn.minorPlaySeconds"
-// (90 minutes when absent), or setAllowedSeconds.
+// (90 minutes when absent), the environment's TORVASSE2_STANDIN_MINOR_SECONDS over it, or setAllowedSeconds.
 //
 // The server answers on its own threads; the state is shared under a lock.
 #include <string>

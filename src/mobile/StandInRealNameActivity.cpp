@@ -63,8 +63,10 @@ pf::TextField& addText(pf::Sprite& parent, float x, float y, float w, float h, f
     return parent.addChild(std::move(field));
 }
 
-void addButton(pf::Sprite& parent, float x, float y, const std::string& label, std::function<void()> onClick) {
+void addButton(pf::Sprite& parent, const std::string& name, float x, float y, const std::string& label,
+               std::function<void()> onClick) {
     auto button = std::make_unique<PanelButton>(150, 40);
+    button->setName(name);
     button->setPosition(x, y);
     button->onClick = std::move(onClick);
     parent.addChild(std::move(button));
@@ -128,8 +130,8 @@ void StandInRealNameActivity::start(pf::DesktopNative::ActivityStart start) {
     // setText shows the nick as written.
     addText(*overlay, 70, 115, 360, 90, 18,
             "账号：" + nick + "\n提交后，本机替身平台将此账号视为已完成实名认证的成年用户。");
-    addButton(*overlay, 80, 230, "提交认证", [] { finish(true); });
-    addButton(*overlay, 270, 230, "取消", [] { finish(false); });
+    addButton(*overlay, "button_confirm", 80, 230, "提交认证", [] { finish(true); });
+    addButton(*overlay, "button_cancel", 270, 230, "取消", [] { finish(false); });
     pf::Sprite& added = panels->parent()->addChild(std::move(overlay));
     r.overlay = &added;
 }

@@ -67,6 +67,14 @@ json cloudRecord(int slot) {
 }
 json localRecord(int slot) { return {{"local", slot}}; }
 
+// The login record of an account holding the slots of a mask.
+LoginRes login(int id, int mask) {
+    LoginRes reply;
+    reply.Id = id;
+    reply.Savetxt = mask;
+    return reply;
+}
+
 json localSlot(int slot) {
     const json& data = pf::LocalStore::get(VerifyGov::slotName(slot)).data();
     auto it = data.find(VerifyGov::SAVE_PROPERTY);
@@ -95,7 +103,7 @@ protected:
         // The panels lie under another clip, so that raising them shows.
         stage.addChild(hub->takePanels());
         stage.addChild(std::make_unique<pf::Sprite>());
-        panels->setUserData(LoginRes{USER, 0});
+        panels->setUserData(login(USER, 0));
         panels->onStartUpdate = [this] { ++heartbeats; };
         store.setNow(START_EPOCH);
     }
@@ -132,7 +140,7 @@ protected:
         for (int slot = 0; slot <= 7; ++slot) host.saves[std::size_t(positionOf(slot))] = localRecord(slot);
     }
     void runPass(VerifyGov& gov, int mask) {
-        panels->setUserData(LoginRes{USER, mask});
+        panels->setUserData(login(USER, mask));
         const int before = heartbeats;
         gov.startDownloadFiles();
         ASSERT_TRUE(until([&] {
@@ -249,7 +257,7 @@ TEST_F(VerifyGovTest, MaskZeroEndsAtOnceAndClearsTheSavesAndMedals) {
     FakeNative::installed()->calls.clear();
     const std::size_t requestsBefore = store.requests().size();
 
-    panels->setUserData(LoginRes{USER, 0});
+    panels->setUserData(login(USER, 0));
     const int before = heartbeats;
     gov->startDownloadFiles();
     // No request: the blank panel and the heartbeat come at once.
@@ -270,7 +278,7 @@ TEST_F(VerifyGovTest, TheLoadingPanelAndTheProgressOfASlot) {
     putCloud(0, VerifyGov::encryptData(cloudRecord(0).dump()));
     putCloud(5, VerifyGov::encryptData(cloudRecord(5).dump()));
     auto gov = makeGov(&host);
-    panels->setUserData(LoginRes{USER, 1 | (1 << 5)});
+    panels->setUserData(login(USER, 1 | (1 << 5)));
     gov->startDownloadFiles();
     // Slot 0's request is in flight: the loading panel shows until the pass ends.
     EXPECT_EQ(panels->currentPanel(), VerifyPanels::Lable_loading_file_panel);
@@ -315,7 +323,7 @@ TEST_F(VerifyGovTest, SlotAndObjectNames) {
     for (const auto& [slot, name] : slots) EXPECT_EQ(VerifyGov::slotName(slot), name) << slot;
     auto gov = makeGov(&host);
     EXPECT_EQ(gov->objectName(VerifyGov::slotName(3)), "Drevka5_42_Drevka5file3.txt");
-    panels->setUserData(LoginRes{7, 0});
+    panels->setUserData(login(7, 0));
     EXPECT_EQ(gov->objectName("Drevka5misc"), "Drevka5_7_Drevka5misc.txt");
 }
 
@@ -455,7 +463,7 @@ TEST_F(VerifyGovTest, BackupUploadsEveryPositionWithAParty) {
 TEST_F(VerifyGovTest, RepliesAfterTheCloudSavesAreGoneAreDropped) {
     putCloud(3, VerifyGov::encryptData(cloudRecord(3).dump()));
     auto gov = makeGov(&host);
-    panels->setUserData(LoginRes{USER, 1 << 3});
+    panels->setUserData(login(USER, 1 << 3));
     gov->startDownloadFiles();
     gov.reset();
     ASSERT_TRUE(until([&] {

@@ -31,6 +31,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/input/Input.h"
+#include "platform/net/HttpClient.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/scene/GpuScene.h"
 #include "platform/system/Clock.h"
@@ -330,6 +331,12 @@ bool makeStoreDir(std::filesystem::path& dir, std::string& error) {
     return true;
 }
 
+// Lets the requests in flight finish (a few seconds at most, for a stand-in that does not answer).
+void awaitReplies() {
+    auto& client = pf::net::HttpClient::shared();
+    for (int i = 0; i < 100 && client.inFlightCount() > 0; ++i) client.wait(50);
+}
+
 // Undoes what a run sets up, whichever way the run ends.
 struct RunTeardown {
     std::unique_ptr<Main>& main;
@@ -425,6 +432,9 @@ int runGame(const RunnerOptions& o, std::string& error, const RunHooks& hooks) {
                 scripted.release(input[next].action);
         }
         scripted.everyFrame();
+        // The gate's requests go to the stand-in on this machine, in real time, while the run's clock is
+        // virtual: each reply lands on the frame after its request, however fast the frames run.
+        if (o.gate) awaitReplies();
         pf::Clock::advanceSeconds(o.dt);
         main->nativeFrame();
         // The launcher's start, pressed on the first frame unless the script is to drive the launcher.

@@ -25,6 +25,9 @@
 #include "core/Options.h"
 #include "core/SaveData.h"
 #include "menus/MainMenu.h"
+#include "mobile/StandInLoginActivity.h"
+#include "mobile/VerifyPanels.h"
+#include "mobile/VerifyQimbo.h"
 #include "mobile/VerifyTool.h"
 #include "headless/Screenshot.h"
 #include "headless/ScriptedInput.h"
@@ -168,6 +171,13 @@ nlohmann::json report(long frames, const std::vector<long>& screenFrames) {
     r["runs"] = runs;
     r["menu"] = shownScreen();
     r["saved"] = savedOnDisk();
+    // The platform layer: the panel its panels show and the gate's login (the user's ids stay out).
+    nlohmann::json platform = {{"panel", VerifyPanels::Instance ? VerifyPanels::Instance->currentPanel() : ""}};
+    const VerifyQimbo* gate = VerifyTool::Instance ? VerifyTool::Instance->gate() : nullptr;
+    platform["login"] = gate && gate->userInfo ? nlohmann::json(gate->userInfo->code) : nlohmann::json();
+    platform["nick"] = gate && gate->userInfo ? nlohmann::json(gate->userInfo->user_info_sdk_nick) : nlohmann::json();
+    platform["loginOverlay"] = StandInLoginActivity::showing() != nullptr;
+    r["platform"] = platform;
     return r;
 }
 

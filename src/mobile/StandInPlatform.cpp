@@ -4,6 +4,7 @@
 
 #include "mobile/PlatformSettings.h"
 #include "mobile/StandInLoginActivity.h"
+#include "mobile/StandInPolicyPages.h"
 #include "mobile/StandInVersionEndpoint.h"
 #include "mobile/VerifyQimbo.h"
 #include "platform/system/BuildInfo.h"
@@ -28,6 +29,7 @@ pf::net::LoopbackServer* StandInPlatform::server() {
             s = std::make_unique<pf::net::LoopbackServer>();
             StandInVersionEndpoint::install(*s, StandInVersionEndpoint::fromSettings(),
                                             PlatformSettings::secret(PlatformSettings::Secret::VersionToken));
+            StandInPolicyPages::install(*s);
         } catch (const std::exception&) {
             failed() = true;
             pf::Notices::post("The stand-in platform server cannot start on this machine; the platform's services are unavailable.");

@@ -7,6 +7,7 @@
 #include "mobile/PlatformSettings.h"
 #include "mobile/VerifyQimboAntiaddiction.h"
 #include "platform/native/DesktopNative.h"
+#include "platform/system/DebugConsole.h"
 
 namespace {
 
@@ -216,6 +217,25 @@ TEST_F(PlatformLogin, InATestRunTheGateGetsAnEmptyRecordAtOnce) {
     EXPECT_EQ(gate().userInfo, nullptr);
     EXPECT_EQ(panels().currentPanel(), VerifyPanels::Lable_blank_panel);
     EXPECT_FALSE(windowShows());
+}
+
+TEST_F(PlatformLogin, TheLogNeverCarriesTheIdTheTokenOrTheSignInfo) {
+    VerifyPanels::DevelopMode = true;
+    std::string console;
+    pf::DebugConsole::sink = [&](const std::string& s) { console += s + "\n"; };
+    VerifyPanels::AllowConsoleLog = true;
+    const std::string sign = PlatformSettings::secret(PlatformSettings::Secret::SignInfo);
+    for (const std::string level : {"r=2002;c=100;user_info_sdk_id=ID-4242;user_info_sdk_lock_token=TOKEN-abc;user_info_sdk_nick=Ann",
+                                    "r=2002;c=5;user_info_sdk_id=ID-4242;user_info_sdk_lock_token=TOKEN-abc"}) {
+        startLogin();
+        result(level);
+        afterDelay();
+    }
+    const std::string log = panels().debugLogText() + console;
+    EXPECT_NE(log.find("Ann"), std::string::npos) << "the record was logged";
+    for (const std::string& hidden : {std::string("ID-4242"), std::string("TOKEN-abc"), sign})
+        EXPECT_EQ(log.find(hidden), std::string::npos) << hidden;
+    pf::DebugConsole::sink = nullptr;
 }
 
 TEST(PlatformUserRecord, ItsLogTextLeavesOutTheIdAndTheToken) {

@@ -5,6 +5,7 @@
 #include "GateFixture.h"
 #include "mobile/NetChecker.h"
 #include "mobile/PlayerPrefs.h"
+#include "mobile/PlatformSettings.h"
 #include "platform/system/BuildInfo.h"
 
 namespace {
@@ -95,6 +96,17 @@ TEST_F(StartUpGate, ThePolicyLinksOpenTheirPagesAndTheWindowStays) {
     const std::string site = PlatformSettings::address(PlatformSettings::Host::PolicyPages);
     EXPECT_EQ(opened, (std::vector<std::string>{site + "/a4.html", site + "/a3.html"}));
     EXPECT_EQ(windowTitle(), "个人信息保护政策");
+    // The stand-in platform serves both pages.
+    const std::vector<std::string> titles{"用户服务协议", "隐私协议"};
+    for (std::size_t i = 0; i < opened.size() && i < titles.size(); ++i) {
+        pf::net::HttpRequest get;
+        get.url = opened[i];
+        std::optional<pf::net::HttpResult> got;
+        pf::net::HttpClient::shared().send(get, [&](pf::net::HttpResult& r) { got = r; });
+        ASSERT_TRUE(waitFor([&] { return got.has_value(); }));
+        EXPECT_EQ(got->status, 200);
+        EXPECT_NE(got->body.find("<h1>" + titles[i] + "</h1>"), std::string::npos);
+    }
 }
 
 TEST_F(StartUpGate, AProbeThatFailsOpensTheRetryWindowAtOnceAndRetryProbesAgain) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/SettingsFile.h"
+#include "mobile/StandInLoginActivity.h"
 #include "mobile/VerifyQimbo.h"
 #include "mobile/VerifyQimboAntiaddiction.h"
 #include "platform/system/SecureRandom.h"
@@ -89,7 +90,7 @@ void StandInHeartbeat::serve(pf::net::LoopbackServer& server) {
 }
 
 bool StandInHeartbeat::isMinor(const std::string& uid) {
-    if (uid != MINOR_TEST_ID && !uid.starts_with(MINOR_PREFIX)) return false;
+    if (uid != StandInLoginActivity::minorAccount.id && !uid.starts_with(MINOR_PREFIX)) return false;
     State& s = state();
     std::lock_guard guard(s.lock);
     auto it = s.users.find(uid);

@@ -1,7 +1,7 @@
 #pragma once
 // The stand-in of the platform's play-time service, served by the stand-in's loopback server at the
 // heartbeat path. It keeps each test user's play time for the run: the stand-in login's minor test
-// account (MINOR_TEST_ID) and every user id that starts with "minor" are minors until the stand-in app's
+// account and every user id that starts with "minor" are minors until the stand-in app's
 // real-name step marks them adult; every other user is an adult.
 //
 // Adults are answered 100. A minor is answered 200 every 60 s while more than NOTICE_SECONDS of the
@@ -22,7 +22,6 @@ public:
     static constexpr int NOTICE_SECONDS = 300;
     static constexpr int INTERVAL = 60;
     static inline const std::string MINOR_PREFIX = "minor";
-    static inline const std::string MINOR_TEST_ID = "20260002";
 
     // Registers the endpoint and reads the allowed time from the settings.
     static void serve(pf::net::LoopbackServer& server);

@@ -4,8 +4,12 @@
 
 #include "mobile/PlatformSettings.h"
 #include "mobile/StandInHeartbeat.h"
+#include "mobile/StandInLoginActivity.h"
+#include "mobile/StandInPolicyPages.h"
 #include "mobile/StandInRealNameActivity.h"
+#include "mobile/StandInVersionEndpoint.h"
 #include "mobile/VerifyQimbo.h"
+#include "platform/system/BuildInfo.h"
 #include "platform/native/DesktopNative.h"
 #include "platform/system/Notices.h"
 
@@ -26,6 +30,9 @@ pf::net::LoopbackServer* StandInPlatform::server() {
         try {
             s = std::make_unique<pf::net::LoopbackServer>();
             StandInHeartbeat::serve(*s);
+            StandInVersionEndpoint::install(*s, StandInVersionEndpoint::fromSettings(),
+                                            PlatformSettings::secret(PlatformSettings::Secret::VersionToken));
+            StandInPolicyPages::install(*s);
         } catch (const std::exception&) {
             failed() = true;
             pf::Notices::post("The stand-in platform server cannot start on this machine; the platform's services are unavailable.");
@@ -37,6 +44,12 @@ pf::net::LoopbackServer* StandInPlatform::server() {
 void StandInPlatform::installNative() {
     pf::DesktopNative::install();
     pf::DesktopNative::installed[PLATFORM_APP_PACKAGE] = PlatformSettings::platformAppVersion();
+    pf::DesktopNative::installed[pf::build::packageId] = pf::build::versionCode;
+    pf::DesktopNative::activities[PLATFORM_APP_PACKAGE + "/" + VerifyQimbo::userInfoActivityName()] = StandInLoginActivity::start;
+    // The app's game page: it comes to the front and the game waits behind it; nothing is answered.
+    pf::DesktopNative::activities[PLATFORM_APP_PACKAGE + "/" + PLATFORM_APP_PACKAGE] = [](pf::DesktopNative::ActivityStart) {
+        pf::Notices::post("Qimbo：已打开本游戏的详情页。");
+    };
     pf::DesktopNative::activities[PLATFORM_APP_PACKAGE + "/" + VerifyQimbo::idCardActivityName] = &StandInRealNameActivity::start;
 }
 
@@ -45,6 +58,7 @@ void StandInPlatform::reset() {
     failed() = false;
     StandInHeartbeat::reset();
     StandInRealNameActivity::reset();
+    StandInLoginActivity::reset();
     pf::DesktopNative::reset();
     pf::NativeExtension::opener = nullptr;
 }

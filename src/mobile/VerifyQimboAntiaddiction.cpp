@@ -9,6 +9,7 @@
 #include "mobile/PlatformSettings.h"
 #include "mobile/StringUtils.h"
 #include "mobile/VerifyQimbo.h"
+#include "mobile/VerifyQimboLogin.h"
 #include "mobile/VerifyTool.h"
 #include "platform/net/HttpClient.h"
 #include "platform/system/Timer.h"
@@ -502,7 +503,7 @@ std::string VerifyQimboAntiaddiction::realNameExtra(const VerifyQimboUserInfo& u
         {"nick", user.user_info_sdk_nick},
         {"platform", user.user_info_sdk_type},
         {"key", "paysdk"},
-        {"app_id", std::to_string(VerifyQimbo::App_gid)},
+        {"app_id", std::to_string(VerifyQimboLogin::loginAppid)},
         {"sign_info", signInfo},
     }};
     std::string extra;

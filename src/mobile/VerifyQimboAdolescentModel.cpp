@@ -158,9 +158,9 @@ Model::VerifyQimboAdolescentModel(VerifyTool& tool, VerifyPanels& panels, JavaCo
 }
 
 Model::~VerifyQimboAdolescentModel() {
-    // The panels outlive the mode: nothing of it may run from them any more.
+    // Callbacks left with the panels (buttons, the youth-mode button, timers) do nothing from now on; the
+    // panels themselves may already be gone, so they are not touched here.
     *alive_ = false;
-    if (ownsYouthButton_) panels_.onAntiAddiction = nullptr;
     if (Instance == this) Instance = nullptr;
 }
 
@@ -321,7 +321,6 @@ void Model::startAdolescentModelTimer() {
     stopHeartTimer();
     VerifyPanels::ShowAntiAddictionButton = true;
     panels_.onAntiAddiction = guarded([this] { antiAddictionComplete(); });
-    ownsYouthButton_ = true;
     showTime(leftPlayTime);
     heartTimer = std::make_unique<pf::Timer>(HEART_PERIOD_MS, 0);
     heartTimer->onTick = guarded([this] { heartTimerHandler(); });

@@ -143,6 +143,5 @@ private:
     // Where the close-mode panel's "返回" leads (E or G), and where the recovery window's "返回" leads.
     Step onQuitAntiAddictionBack = nullptr;
     Step retrieveBack_ = nullptr;
-    bool ownsYouthButton_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <iterator>
 
+#include "core/SaveData.h"
+#include "platform/system/DebugConsole.h"
 #include "platform/system/StageRate.h"
 
 namespace {
@@ -193,6 +195,13 @@ bool* Options::flag(std::string_view name) {
     if (name == "noTimeLimits") return &noTimeLimits;
     if (name == "shortTimeLimits") return &shortTimeLimits;
     return nullptr;
+}
+
+bool Options::load(const nlohmann::json& record) {
+    std::string why;
+    if (SaveData::loadSettings(record, why)) return true;
+    pf::DebugConsole::write("the downloaded settings were not applied: " + why);
+    return false;
 }
 
 void Options::reset() {

@@ -11,6 +11,8 @@
 #include <utility>
 #include <variant>
 
+#include <nlohmann/json_fwd.hpp>
+
 class Options {
 public:
     Options() = delete;
@@ -239,6 +241,10 @@ public:
     static const std::array<FlagRef, 10>& handicapFlags();
     // A cheat or handicap flag by name, or null.
     static bool* flag(std::string_view name);
+
+    // Takes a settings record (the cloud copy of the settings) through the save store's import check:
+    // every setting in it must be sound, or nothing changes. False when it was refused.
+    static bool load(const nlohmann::json& record);
 
     // Back to the start-up values (tests only).
     static void reset();

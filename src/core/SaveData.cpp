@@ -556,6 +556,29 @@ void SaveData::loadDataFromJSON(const std::string& text) {
     dataLoadSuccess = true;
 }
 
+bool SaveData::loadSettings(const json& record, std::string& why) {
+    if (!record.is_object()) {
+        why = "the settings are not an object";
+        return false;
+    }
+    static const char* const layoutKeys[] = {"player1", "forceWidescreenFormat", "widescreen", "standardDef",
+                                             "border", "windowSize", "inFullscreen", "cheatsOn", "handicapsOn"};
+    json settingsOnly = json::object();
+    auto take = [&](const char* key) {
+        if (auto it = record.find(key); it != record.end()) settingsOnly[key] = *it;
+    };
+    for (const char* name : optionsToSave) take(name);
+    for (const char* key : layoutKeys) take(key);
+    Refusals refusals;
+    auto snap = readTree(settingsOnly, refusals);
+    if (!snap) {
+        why = refusals.error;
+        return false;
+    }
+    apply(*snap);
+    return true;
+}
+
 void SaveData::deleteProgress() {
     init();
     Options::startLevel = 1;

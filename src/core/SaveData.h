@@ -46,6 +46,11 @@ public:
     static void encryptData(const std::string& json, bool toFile = true, bool toStore = false);
     static void decryptData(const std::string& base64);
     static void loadDataFromJSON(const std::string& json);
+    // Applies the settings fields of a record (the saved settings, player 1's choice, the display and
+    // layout settings and the cheat and handicap switches) through the same all-or-nothing check as an
+    // import: nothing changes unless every such field is sound. Any other key is left alone, so progress,
+    // money, counters and owned flags never change here. False, with the reason, when refused.
+    static bool loadSettings(const nlohmann::json& record, std::string& why);
 
     // The save tree as saveData writes it; the export object adds "totalHiScore".
     static nlohmann::json buildSaveTree(bool forExport);

@@ -24,7 +24,8 @@ namespace gameplayscreen {
 
 namespace {
 constexpr float FIRE_X = 834.8f, BULLET_X = 907.25f;
-constexpr float PAUSE_Y = 60, SKILL_Y = 390, FIRE_Y = 520;
+// Heights chosen to keep the right panel's frame rate and difficulty readable.
+constexpr float PAUSE_Y = 160, SKILL_Y = 390, FIRE_Y = 520;
 constexpr float LABEL_DY = -LABEL_HEIGHT / 2, TICK_DY = -BUTTON_SIZE / 2 - 22;
 constexpr double PI = 3.14159265358979323846;
 

@@ -57,7 +57,8 @@ void MainMenu::layoutTitle(pf::Clip& m) {
     m.place("b5", std::make_unique<MenuButton>(title::label("b5"), 180, 50), cx - 100, 490);
     m.place("b6", std::make_unique<MenuButton>(title::label("b6"), 180, 50), cx + 100, 490);
     m.place("d73", std::make_unique<MenuCell>("", 120, 40), 660, 550);
-    m.place("b8", std::make_unique<MenuButton>("", 110, 34, 18), 720, 570);
+    // The desktop store's badge: a link with no action in this edition.
+    m.place("b8", std::make_unique<MenuButton>("Brixel", 110, 34, 18), 720, 570);
     m.place("b_age", std::make_unique<MenuButton>("16+", 60, 40, 18), 50, 570);
 }
 

@@ -214,7 +214,10 @@ void VerifyPanels::build() {
         addLabelledButton(p, "regist_button_return_login", "", 150, 258, 100, 40, "返回");
         addLabelledButton(p, "regist_button_confirm", "", 270, 258, 100, 40, "注册");
         addAgeTipWindow(p);
-        // The real-name notice of the own-server mode.
+    }
+    {
+        // The own-server mode's real-name notice opens over the health notice, on its frame.
+        pf::Sprite& p = *panels_[Lable_health_game_announcement];
         auto window = std::make_unique<pf::Sprite>();
         window->setName("realname_registration_window");
         window->setPosition(60, 60);

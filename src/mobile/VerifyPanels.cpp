@@ -456,14 +456,14 @@ void VerifyPanels::openRegistRequestPanel() {
 }
 
 void VerifyPanels::showRealNameRegistrationTip(Callback callback) {
-    auto* window = panelChildAs<pf::Sprite>(Lable_regist_panel, "realname_registration_window");
+    auto* window = panelChildAs<pf::Sprite>(Lable_health_game_announcement, "realname_registration_window");
     if (!window) return;
-    pf::TextField* t = text(Lable_regist_panel, "text_realname_tip");
+    pf::TextField* t = text(Lable_health_game_announcement, "text_realname_tip");
     t->setText(TextStrings::REAL_NAME_REGISTRATION);
     setRegularFont(*t);
     window->setVisible(true);
     realNameCallback_ = std::move(callback);
-    button(Lable_regist_panel, "button")->onClick = [this] {
+    button(Lable_health_game_announcement, "button")->onClick = [this] {
         if (auto run = realNameCallback_) run();
     };
 }

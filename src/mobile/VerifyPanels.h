@@ -149,6 +149,9 @@ public:
     void setUserData(const LoginRes& reply) { userData_ = reply; }
     int getUserId() const { return userData_.Id; }
     int getUserSavetxt() const { return userData_.Savetxt; }
+    // ---- cloud saves: the storage client they send through ----
+    VerifySaveFileManager* cloudFileManager() const { return cloudFileManager_.get(); }
+    // ---- end cloud saves ----
     void startVerify();
 
     // ---- hooks ----

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/Options.h"
+#include "core/SaveData.h"
+#include "progression/Achievements.h"
 #include "platform/system/StageRate.h"
 
 namespace {
@@ -145,6 +149,58 @@ TEST_F(OptionsTest, ControlKindsAndNamedAccess) {
     auto ref = Options::setting("frameRate");
     ASSERT_TRUE(ref);
     EXPECT_EQ(std::get<int*>(*ref), &Options::frameRate);
+}
+
+// A settings record (the cloud copy of the settings) goes through the save store's import check: all of it
+// or none of it, and nothing outside the settings.
+TEST(OptionsLoad, ASettingsRecordAppliesWholeOrNotAtAll) {
+    struct Case {
+        const char* name;
+        nlohmann::json record;
+        bool applied;
+        double music, sound;
+        int border;
+    } cases[] = {
+        {"sound settings", {{"music", 0.25}, {"sound", 0.5}}, true, 0.25, 0.5, 1},
+        {"layout settings", {{"border", 7}, {"music", 0.1}}, true, 0.1, 0.7, 7},
+        {"an empty record", nlohmann::json::object(), true, 0.7, 0.7, 1},
+        {"a text where a number belongs", {{"music", 0.25}, {"sound", "loud"}}, false, 0.7, 0.7, 1},
+        {"a volume out of range", {{"music", 5}, {"sound", 0.5}}, false, 0.7, 0.7, 1},
+        {"a border out of range", {{"music", 0.25}, {"border", 99}}, false, 0.7, 0.7, 1},
+        {"a bad player choice", {{"music", 0.25}, {"player1", {9, 1, 0, "mouse"}}}, false, 0.7, 0.7, 1},
+        {"not an object", nlohmann::json::array({0.25, 0.5}), false, 0.7, 0.7, 1},
+        {"a text", "music", false, 0.7, 0.7, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Options::reset();
+        EXPECT_EQ(Options::load(c.record), c.applied);
+        EXPECT_EQ(Options::music, c.music);
+        EXPECT_EQ(Options::sound, c.sound);
+        EXPECT_EQ(Options::selectedBorder, c.border);
+    }
+    Options::reset();
+}
+
+TEST(OptionsLoad, KeysOutsideTheSettingsAreLeftAlone) {
+    Options::reset();
+    SaveData::reset();
+    SaveData::init();
+    Achievements::reset();
+    SaveData::money = 40;
+    const nlohmann::json record = {{"money", 999999},        {"time", 5},     {"level0", {{"complete", true}}},
+                                   {"medals", {true, true}}, {"sound", 0.3},  {"cheatsOn", {true}},
+                                   {"player1", {3, 2, 1, "keyboard"}}};
+    ASSERT_TRUE(Options::load(record));
+    EXPECT_EQ(SaveData::money, 40);
+    EXPECT_EQ(SaveData::totalTime, 0);
+    EXPECT_FALSE(SaveData::levelProgress[0].complete);
+    EXPECT_FALSE(Achievements::MEDALS[0].unlocked);
+    EXPECT_EQ(Options::sound, 0.3);
+    EXPECT_TRUE(Options::invincibility); // a short switch list aligns from the end
+    EXPECT_EQ(Options::player[0], 3);
+    EXPECT_EQ(Options::controls[0], Options::KEYBOARD);
+    Options::reset();
 }
 
 } // namespace

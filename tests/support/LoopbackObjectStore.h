@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "mobile/VerifySaveFileManager.h"
 #include "platform/net/LoopbackServer.h"
@@ -33,10 +34,27 @@ public:
         std::lock_guard lock(mutex_);
         objects_[name] = content;
     }
+    void clear() {
+        std::lock_guard lock(mutex_);
+        objects_.clear();
+    }
     std::optional<std::string> object(const std::string& name) const {
         std::lock_guard lock(mutex_);
         auto it = objects_.find(name);
         return it == objects_.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+
+    // Every object's name, in name order.
+    std::vector<std::string> names() const {
+        std::lock_guard lock(mutex_);
+        std::vector<std::string> out;
+        for (const auto& [name, content] : objects_) out.push_back(name);
+        return out;
+    }
+    // Every request that reached the store, signed or not, as "METHOD name", in arrival order.
+    std::vector<std::string> requests() const {
+        std::lock_guard lock(mutex_);
+        return requests_;
     }
 
 private:
@@ -52,6 +70,7 @@ private:
             KEY_SECRET, VerifySaveFileManager::stringToSign(r.method, contentType, expires, resource));
 
         std::lock_guard lock(mutex_);
+        requests_.push_back(r.method + " " + name);
         if (r.param("OSSAccessKeyId") != KEY_ID) return {403, "InvalidAccessKeyId", "application/xml"};
         if (expires.empty() || std::stod(expires) < now_) return {403, "AccessDenied: request expired", "application/xml"};
         if (r.param("Signature") != expected) return {403, "SignatureDoesNotMatch", "application/xml"};
@@ -74,6 +93,7 @@ private:
     mutable std::mutex mutex_;
     double now_ = 0;
     std::map<std::string, std::string> objects_;
+    std::vector<std::string> requests_;
     // Last, so that it stops serving before the objects go.
     pf::net::LoopbackServer server_;
 };

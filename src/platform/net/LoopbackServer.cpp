@@ -28,6 +28,7 @@ struct LoopbackServer::Impl {
         Request req;
         req.method = in.method == "HEAD" ? "GET" : in.method;
         req.path = in.path;
+        req.target = in.target;
         req.body = in.body;
         for (const auto& [k, v] : in.params) req.params.emplace(k, v);
         for (const auto& [k, v] : in.headers) req.headers.emplace(k, v);

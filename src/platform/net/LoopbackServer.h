@@ -21,6 +21,8 @@ class LoopbackServer {
 public:
     struct Request {
         std::string method, path, body;
+        // The path and query as they came, before any decoding.
+        std::string target;
         // Query and form fields.
         std::multimap<std::string, std::string> params;
         std::multimap<std::string, std::string> headers;

@@ -337,9 +337,15 @@ void Bullet::update() {
 // A bullet's frame reads the line of its object's display transform (with the entity's dead and killed
 // flags after it) and the first two lines of its motion record, the third for a behaviour's list.
 void Bullet::step(BulletMotion& m, PlayerProbe& probe) {
+    // The pool slot, from the record rather than from `index`, which lies on a line of the object the
+    // frame has no other use for. The inert bullet's record is outside the table.
+    const std::size_t slot = std::size_t(reinterpret_cast<std::uintptr_t>(&m) -
+                                         reinterpret_cast<std::uintptr_t>(motionTable_)) /
+                             sizeof(BulletMotion);
+    const bool pooledSlot = motionTable_ && slot < SLOTS;
     // The level walks its table in slot order, which is pool and motion-table order: fetch a few
     // bullets ahead.
-    if (index >= 0 && std::size_t(index) + PREFETCH_AHEAD < SLOTS) {
+    if (pooledSlot && slot + PREFETCH_AHEAD < SLOTS) {
         const char* ahead = reinterpret_cast<const char*>(this + PREFETCH_AHEAD);
         __builtin_prefetch(ahead + TRANSFORM_OFFSET, 1);
         const char* motionAhead = reinterpret_cast<const char*>(&m + PREFETCH_AHEAD);
@@ -347,10 +353,13 @@ void Bullet::step(BulletMotion& m, PlayerProbe& probe) {
         __builtin_prefetch(motionAhead + 64, 1);
         __builtin_prefetch(motionAhead + 128, 1);
         // What only some bullets read, as far ahead.
-        if (const std::uint8_t extra = extraReads_[std::size_t(index) + PREFETCH_AHEAD]) {
+        if (const std::uint8_t extra = extraReads_[slot + PREFETCH_AHEAD]) {
             const Bullet& next = this[PREFETCH_AHEAD];
             if (extra & READS_PARENT) __builtin_prefetch(&next.parentEntity);
-            if (extra & READS_IMAGE) __builtin_prefetch(next.image_.transformAddress(), 1);
+            if (extra & READS_IMAGE) { // the pulse: the image's transform, from the entity's scale
+                __builtin_prefetch(next.image_.transformAddress(), 1);
+                __builtin_prefetch(&next.scale);
+            }
         }
     }
     const double step = Level::inbetweenTime;
@@ -362,7 +371,7 @@ void Bullet::step(BulletMotion& m, PlayerProbe& probe) {
     }
     if (m.pulsate && !Options::pureDots && Options::flickering)
         image_.setScale(float(scale + Bullets::pulsePhase(m.age) / 40.0));
-    if (index >= 0 && (extraReads_[std::size_t(index)] & RETAKE_DRAW)) retakeDrawRecord();
+    if (pooledSlot && (extraReads_[slot] & RETAKE_DRAW)) retakeDrawRecord();
     const float nx = float(x() + m.speedX * step * es);
     const float ny = float(y() + m.speedY * step * es);
     setPosition(nx, ny);

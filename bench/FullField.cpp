@@ -5,7 +5,7 @@
 //   BM_FullField_Draw/N:   building the draw batches of the same field (CPU side, nothing submitted).
 // Bullets and shots that the frame removes are put back between iterations, outside the timing, so every
 // frame sees the full field. Each reports the heap allocations per timed frame (none in steady state) and
-// the bytes a bullet slot costs (pool object, motion record and draw record).
+// the bytes a bullet slot costs (pool object and draw record).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -35,8 +35,7 @@ std::size_t allocations = 0;
 namespace {
 
 constexpr int WARM_FRAMES = 60;
-constexpr double BYTES_PER_SLOT =
-    double(sizeof(Bullet) + sizeof(BulletMotion) + BulletDrawTable::BYTES_PER_SLOT);
+constexpr double BYTES_PER_SLOT = double(sizeof(Bullet) + BulletDrawTable::BYTES_PER_SLOT);
 
 // Allocations made between construction and destruction, added to a total.
 struct CountAllocations {

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <new>
 #include <numbers>
-#include <type_traits>
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -84,11 +83,8 @@ namespace {
 
 constexpr std::size_t HUGE_PAGE = std::size_t(2) << 20;
 
-// The objects, then their motion records on a line boundary.
-constexpr std::size_t MOTION_OFFSET = (Bullet::SLOTS * sizeof(Bullet) + 63) / 64 * 64;
-
 std::size_t poolBytes() {
-    return (MOTION_OFFSET + Bullet::SLOTS * sizeof(BulletMotion) + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+    return (Bullet::SLOTS * sizeof(Bullet) + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
 }
 
 } // namespace
@@ -97,9 +93,6 @@ void Bullet::PoolDeleter::operator()(Bullet* pool) const {
     BulletDrawTable::instance().detachPool();
     for (std::size_t i = 0; i < SLOTS; ++i)
         pool[i].~Bullet();
-    static_assert(std::is_trivially_destructible_v<BulletMotion>);
-    poolBegin_ = poolEnd_ = 0;
-    motionTable_ = nullptr;
     std::free(pool);
 }
 
@@ -113,12 +106,6 @@ Bullet& Bullet::pooled(std::size_t slot) {
         madvise(mem, poolBytes(), MADV_HUGEPAGE);
 #endif
         auto* pool = static_cast<Bullet*>(mem);
-        auto* motion = reinterpret_cast<BulletMotion*>(static_cast<char*>(mem) + MOTION_OFFSET);
-        for (std::size_t i = 0; i < SLOTS; ++i)
-            ::new (static_cast<void*>(motion + i)) BulletMotion();
-        motionTable_ = motion;
-        poolBegin_ = reinterpret_cast<std::uintptr_t>(pool);
-        poolEnd_ = poolBegin_ + SLOTS * sizeof(Bullet);
         for (std::size_t i = 0; i < SLOTS; ++i)
             ::new (static_cast<void*>(pool + i)) Bullet();
         pool_.reset(pool);
@@ -187,7 +174,7 @@ void Bullet::clearState() {
     type = nullptr;
     index = -1;
     p = tempInt = tempNum = tempNum2 = 0;
-    params = BehaviorParams{};
+    params = {};
     behavior2 = nullptr;
     params2 = {};
     hasPattern2 = false;
@@ -202,7 +189,7 @@ void Bullet::clearState() {
 void Bullet::spawn(std::size_t slot, double angle_, double speed_, const ProjectileType& type_,
                    BulletBehavior behavior_, const BehaviorParams& params_) {
     clearState();
-    ++motion().serial;
+    ++serial_;
     index = int(slot);
     type = &type_;
     const int margin = type_.space;
@@ -214,7 +201,7 @@ void Bullet::spawn(std::size_t slot, double angle_, double speed_, const Project
     params = params_;
     scale = type_.scale;
     velocityFromAngle();
-    setRotation(float(angle_ * DEG + std::numbers::pi / 2), float(-motion().sinAngle), float(motion().cosAngle));
+    setRotation(float(angle_ * DEG + std::numbers::pi / 2), float(-sinAngle_), float(cosAngle_));
     radius = type_.radius;
     radiusGraze = radius + 20 + radius / 2;
     rotationSpeed = type_.spin;
@@ -324,79 +311,71 @@ void Bullet::updateTable(Level& level) {
         ~Walk() { walkProbe_ = nullptr; }
     } walk(probe);
     for (std::size_t i = 0, n = level.bullets.size(); i < n && i < level.bullets.size(); ++i)
-        if (Bullet* b = level.bullets[i]) b->step(b->motion(), probe);
+        if (Bullet* b = level.bullets[i]) b->step(probe);
 }
 
 void Bullet::update() {
-    if (walkProbe_) return step(motion(), *walkProbe_);
+    if (walkProbe_) return step(*walkProbe_);
     PlayerProbe probe;
     probe.take(Level::instance);
-    step(motion(), probe);
+    step(probe);
 }
 
-// A bullet's frame reads the line of its object's display transform (with the entity's dead and killed
-// flags after it) and the first two lines of its motion record, the third for a behaviour's list.
-void Bullet::step(BulletMotion& m, PlayerProbe& probe) {
-    // The pool slot, from the record rather than from `index`, which lies on a line of the object the
-    // frame has no other use for. The inert bullet's record is outside the table.
-    const std::size_t slot = std::size_t(reinterpret_cast<std::uintptr_t>(&m) -
-                                         reinterpret_cast<std::uintptr_t>(motionTable_)) /
-                             sizeof(BulletMotion);
-    const bool pooledSlot = motionTable_ && slot < SLOTS;
-    // The level walks its table in slot order, which is pool and motion-table order: fetch a few
-    // bullets ahead.
-    if (pooledSlot && slot + PREFETCH_AHEAD < SLOTS) {
+// Where a bullet's per-frame fields lie: the display transform and the entity's motion fields after it up
+// to `killed` (two cache lines), then the bullet's own two lines from radiusGraze.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+void Bullet::step(PlayerProbe& probe) {
+    static constexpr std::size_t hotEntityEnd = offsetof(Bullet, killed) + 1;
+    static constexpr std::size_t hotBulletBegin = offsetof(Bullet, radiusGraze);
+    static_assert(hotBulletBegin % 128 == 0);
+    // The level walks its table in slot order, which is pool order: fetch a few bullets ahead.
+    if (index >= 0 && std::size_t(index) + PREFETCH_AHEAD < SLOTS) {
         const char* ahead = reinterpret_cast<const char*>(this + PREFETCH_AHEAD);
-        __builtin_prefetch(ahead + TRANSFORM_OFFSET, 1);
-        const char* motionAhead = reinterpret_cast<const char*>(&m + PREFETCH_AHEAD);
-        __builtin_prefetch(motionAhead, 1);
-        __builtin_prefetch(motionAhead + 64, 1);
-        __builtin_prefetch(motionAhead + 128, 1);
+        for (std::size_t line = TRANSFORM_OFFSET; line < hotEntityEnd; line += 64)
+            __builtin_prefetch(ahead + line, 1);
+        __builtin_prefetch(ahead + hotBulletBegin, 1);
+        __builtin_prefetch(ahead + hotBulletBegin + 64, 1);
         // What only some bullets read, as far ahead.
-        if (const std::uint8_t extra = extraReads_[slot + PREFETCH_AHEAD]) {
+        if (const std::uint8_t extra = extraReads_[std::size_t(index) + PREFETCH_AHEAD]) {
             const Bullet& next = this[PREFETCH_AHEAD];
             if (extra & READS_PARENT) __builtin_prefetch(&next.parentEntity);
-            if (extra & READS_IMAGE) { // the pulse: the image's transform, from the entity's scale
-                __builtin_prefetch(next.image_.transformAddress(), 1);
-                __builtin_prefetch(&next.scale);
-            }
+            if (extra & READS_IMAGE) __builtin_prefetch(next.image_.transformAddress(), 1);
         }
     }
     const double step = Level::inbetweenTime;
     const double es = Options::enemySpeed;
-    m.age += step * es;
-    if (!dead && Level::instance && probe.mayReach(x(), y(), m.radius, m.radius + 70, m.radiusGraze)) {
-        touchPlayers(m, probe);
+    age += step * es;
+    if (!dead && Level::instance && probe.mayReach(x(), y(), radius, radius + 70, radiusGraze)) {
+        touchPlayers(probe);
         if (killed) return;
     }
-    if (m.pulsate && !Options::pureDots && Options::flickering)
-        image_.setScale(float(scale + Bullets::pulsePhase(m.age) / 40.0));
-    if (pooledSlot && (extraReads_[slot] & RETAKE_DRAW)) retakeDrawRecord();
-    const float nx = float(x() + m.speedX * step * es);
-    const float ny = float(y() + m.speedY * step * es);
+    if (pulsate && !Options::pureDots && Options::flickering)
+        image_.setScale(float(scale + Bullets::pulsePhase(age) / 40.0));
+    if (index >= 0 && (extraReads_[std::size_t(index)] & RETAKE_DRAW)) retakeDrawRecord();
+    const float nx = float(x() + speedX * step * es);
+    const float ny = float(y() + speedY * step * es);
     setPosition(nx, ny);
-    if (const BulletBehavior behave = m.behavior) {
-        const std::uint32_t s = m.serial;
-        behave(*this, m.params);
-        if (m.serial != s || killed) return;
+    if (behavior) {
+        const std::uint32_t s = serial_;
+        behavior(*this, params);
+        if (serial_ != s || killed) return;
     }
-    if (m.rotationSpeed != 0) setRotation(float(rotation() + m.rotationSpeed * step));
+    if (rotationSpeed != 0) setRotation(float(rotation() + rotationSpeed * step));
     const double bx = x(), by = y();
-    if ((by < m.limitY2 || by > m.limitY || bx > m.limitX || bx < m.limitX2) && m.behavior != &Bullets::orbit)
-        kill();
+    if ((by < limitY2 || by > limitY || bx > limitX || bx < limitX2) && behavior != &Bullets::orbit) kill();
 }
+#pragma GCC diagnostic pop
 
 void Bullet::hitPlayer() {
     PlayerProbe probe;
     probe.take(Level::instance);
-    const BulletMotion& m = motion();
-    if (Level::instance && probe.mayReach(x(), y(), m.radius, m.radius + 70, m.radiusGraze)) touchPlayers(m, probe);
+    if (Level::instance && probe.mayReach(x(), y(), radius, radius + 70, radiusGraze)) touchPlayers(probe);
 }
 
-void Bullet::touchPlayers(const BulletMotion& m, PlayerProbe& probe) {
+void Bullet::touchPlayers(PlayerProbe& probe) {
     Level* level = Level::instance;
     const double bx = x(), by = y();
-    const double radius = m.radius, radiusGraze = m.radiusGraze;
     const double shield = radius + 70;
     const double r2 = radius * radius;
     const double shield2 = shield * shield;
@@ -565,13 +544,13 @@ void Bullet::killAllBullets() {
     level->patternSlots.clear();
 }
 
-void Bullet::velocityFromNewAngle(BulletMotion& m) {
-    const auto sc = pf::trig::sinCos(m.angle * DEG);
-    m.trigAngle = m.angle;
-    m.cosAngle = sc.cos;
-    m.sinAngle = sc.sin;
-    m.speedX = sc.cos * m.speed;
-    m.speedY = sc.sin * m.speed;
+void Bullet::velocityFromNewAngle() {
+    const auto sc = pf::trig::sinCos(angle * DEG);
+    trigAngle_ = angle;
+    cosAngle_ = sc.cos;
+    sinAngle_ = sc.sin;
+    speedX = sc.cos * speed;
+    speedY = sc.sin * speed;
 }
 
 void Bullet::rotate(double degrees) {
@@ -579,7 +558,7 @@ void Bullet::rotate(double degrees) {
     velocityFromAngle();
     // Drawn nose first: the angle turned a quarter, whose cosine and sine follow from the angle's own.
     if (rotationSpeed == 0)
-        setRotation(float(angle * DEG + std::numbers::pi / 2), float(-motion().sinAngle), float(motion().cosAngle));
+        setRotation(float(angle * DEG + std::numbers::pi / 2), float(-sinAngle_), float(cosAngle_));
 }
 
 void Bullet::setAltFunction(BulletBehavior function, const BehaviorParams& list) {
@@ -595,7 +574,7 @@ void Bullet::timePattern() {
         return;
     }
     ++p;
-    const std::uint32_t s = serial();
+    const std::uint32_t s = serial_;
     behavior2(*this, params2);
-    if (serial() == s && !behavior2) hasPattern2 = false;
+    if (serial_ == s && !behavior2) hasPattern2 = false;
 }

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "combat/BulletMotion.h"
 #include "combat/Bullets.h"
 #include "combat/Int32.h"
 #include "core/Entity.h"
@@ -79,47 +78,49 @@ public:
 
     ~Bullet() override;
 
-    // The frame's state (motion, heading, behaviour and its list, the flags the walk tests) lives in the
-    // bullets' motion table; these members read and write this bullet's record there. The object keeps
-    // its display node, its image and the colder fields.
-    MotionField<double, &BulletMotion::age> age;
-    MotionField<double, &BulletMotion::speedX> speedX;
-    MotionField<double, &BulletMotion::speedY> speedY;
-    MotionField<double, &BulletMotion::speed> speed;
-    MotionField<double, &BulletMotion::angle> angle; // degrees
-    MotionField<double, &BulletMotion::radius> radius;
-    MotionField<double, &BulletMotion::radiusGraze> radiusGraze;
-    MotionField<double, &BulletMotion::rotationSpeed> rotationSpeed;
-    MotionField<int, &BulletMotion::limitX> limitX;
-    MotionField<int, &BulletMotion::limitY> limitY;
-    MotionField<int, &BulletMotion::limitX2> limitX2;
-    MotionField<int, &BulletMotion::limitY2> limitY2;
-    MotionField<BulletBehavior, &BulletMotion::behavior> behavior;
-    MotionField<bool, &BulletMotion::pulsate> pulsate;
-    MotionField<bool, &BulletMotion::hasPattern2> hasPattern2;
-    MotionParams params;
-
+    // Fields are in memory order on purpose. The frame's walk over a full table reads, of each bullet, two
+    // aligned pairs of cache lines (a pair the processor fetches together): the display transform with
+    // the entity's motion fields after it, and the two lines from radiusGraze, the bullet's own motion
+    // fields and the first values of its parameter list. The image and the colder fields fill the gap
+    // between; the second behaviour follows on a line of its own.
     const ProjectileType* type = nullptr;
-    int index = -1; // table slot, -1 for an inert bullet
     Int32 tempInt = 0;
     Int32 tempNum = 0, tempNum2 = 0;
+    // (The entity an orbit circles is the entity's parentEntity, just before these fields.)
+
+private:
+    // On an aligned pair of lines too: the draw reads its first and its last two.
+    alignas(128) pf::Image image_;
+
+public:
+    alignas(128) double radiusGraze = 0; // radius + 20 + radius / 2
+    double rotationSpeed = 0;            // radians per step
+    BulletBehavior behavior = nullptr;
+    double angle = 0; // degrees
+    int index = -1;   // table slot, -1 for an inert bullet
+
+private:
+    std::uint32_t serial_ = 0;
+    // cos and sin of the angle they were taken for: behaviours re-derive the velocity every frame, mostly
+    // from an angle that has not changed.
+    double trigAngle_ = 0, cosAngle_ = 1, sinAngle_ = 0;
+
+public:
+    bool pulsate = false;
     bool grazed = false;
+    // The level walks only bullets with a second behaviour on the pattern tick.
+    bool hasPattern2 = false;
+    BehaviorParams params;
 
     // The second behaviour, read together on the pattern tick.
-    BulletBehavior behavior2 = nullptr;
+    alignas(64) BulletBehavior behavior2 = nullptr;
     Int32 p = 0; // pattern ticks while a second behaviour is set
     BehaviorParams params2;
 
-private:
-    pf::Image image_;
-
-public:
-    // This bullet's record in the motion table.
-    BulletMotion& motion() const { return bulletMotionOf(this); }
     bool inert() const { return index < 0; }
     // Changes every time the pool object is made into a new bullet: a holder of a Bullet& can tell
     // whether it still is the bullet it was given.
-    std::uint32_t serial() const { return motion().serial; }
+    std::uint32_t serial() const { return serial_; }
 
     void update() override;
     void timePattern() override;
@@ -130,10 +131,9 @@ public:
     void rotate(double degrees);
     // speedX, speedY := the velocity of `angle` and `speed`.
     void velocityFromAngle() {
-        BulletMotion& m = motion();
-        if (m.angle != m.trigAngle) return velocityFromNewAngle(m);
-        m.speedX = m.cosAngle * m.speed;
-        m.speedY = m.sinAngle * m.speed;
+        if (angle != trigAngle_) return velocityFromNewAngle();
+        speedX = cosAngle_ * speed;
+        speedY = sinAngle_ * speed;
     }
     void setAltFunction(BulletBehavior function, const BehaviorParams& list);
 
@@ -162,20 +162,13 @@ private:
     struct PoolDeleter {
         void operator()(Bullet* pool) const;
     };
-    // The pool's block: the objects, then the motion table (one record per object), so both come and go
-    // together.
     static inline std::unique_ptr<Bullet, PoolDeleter> pool_;
-    // The table inside that block, and where the objects lie, for finding an object's record from its
-    // address.
-    static inline BulletMotion* motionTable_ = nullptr;
-    static inline std::uintptr_t poolBegin_ = 0, poolEnd_ = 0;
-    friend BulletMotion& bulletMotionOf(const void* member);
     static Bullet& inertBullet();
 
-    static void velocityFromNewAngle(BulletMotion& m);
-    void step(BulletMotion& m, PlayerProbe& probe);
+    void velocityFromNewAngle();
+    void step(PlayerProbe& probe);
     // The full tests against every player, for a bullet the probe could not rule out.
-    void touchPlayers(const BulletMotion& m, PlayerProbe& probe);
+    void touchPlayers(PlayerProbe& probe);
     // The probe of the table walk under way, if any.
     static inline PlayerProbe* walkProbe_ = nullptr;
     // Per slot, what of the bullet beyond its motion fields the walk will read (an orbit's parent link, a
@@ -191,19 +184,13 @@ private:
     std::unique_ptr<pf::Image> hitBox_;
 };
 
-inline BulletMotion& bulletMotionOf(const void* member) {
-    const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(member);
-    if (a - Bullet::poolBegin_ < Bullet::poolEnd_ - Bullet::poolBegin_)
-        return Bullet::motionTable_[(a - Bullet::poolBegin_) / sizeof(Bullet)];
-    static BulletMotion inert; // the inert bullet's, and any object's outside the pool
-    return inert;
-}
-
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
 inline void Bullet::prefetchPattern() const {
     const char* base = reinterpret_cast<const char*>(this);
     __builtin_prefetch(base + TRANSFORM_OFFSET, 1);
-    const char* m = reinterpret_cast<const char*>(&motion());
-    __builtin_prefetch(m, 1);
-    __builtin_prefetch(m + 64, 1);
-    __builtin_prefetch(&behavior2, 1);
+    __builtin_prefetch(base + offsetof(Bullet, speedX), 1);
+    __builtin_prefetch(base + offsetof(Bullet, hasPattern2), 1);
+    __builtin_prefetch(base + offsetof(Bullet, behavior2), 1);
 }
+#pragma GCC diagnostic pop

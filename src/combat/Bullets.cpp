@@ -90,8 +90,8 @@ void steer(Bullet& b, const Player* target, double ax, double ay) {
 
 void clampSpeed(Bullet& b, double max) {
     const double m = max * Options::enemySpeed;
-    b.speedX = std::clamp(double(b.speedX), -m, m);
-    b.speedY = std::clamp(double(b.speedY), -m, m);
+    b.speedX = std::clamp(b.speedX, -m, m);
+    b.speedY = std::clamp(b.speedY, -m, m);
 }
 
 } // namespace

@@ -51,17 +51,18 @@ public:
     ~Entity() override;
 
     // ---- shared fields ----
-    // The two flags every frame of a pooled bullet tests come first, on the line of the display object's
-    // transform: the rest of what that frame reads lives in the bullets' own table.
-    bool dead = false;
-    bool killed = false;
-    bool boned = false;
+    // What a bullet's update reads every frame comes first, right after the display object's transform,
+    // so a frame over tens of thousands of pooled bullets touches few cache lines of each; what it writes
+    // every frame (age and the velocity, beside the position) first of all, so the line after stays clean.
     double age = 0;
     double speedX = 0, speedY = 0;
     double speed = 0;
     double radius = 0;
     int limitX = 0, limitY = 0, limitX2 = 0, limitY2 = 0;
     double scale = 0.5;
+    bool dead = false;
+    bool killed = false;
+    bool boned = false;
     int score = 10;
     double radius3 = 0;
     // Colder fields.

@@ -25,12 +25,16 @@
 #include "core/Options.h"
 #include "core/SaveData.h"
 #include "menus/MainMenu.h"
+#include "mobile/StandInLoginActivity.h"
+#include "mobile/VerifyPanels.h"
+#include "mobile/VerifyQimbo.h"
 #include "mobile/VerifyTool.h"
 #include "headless/Screenshot.h"
 #include "headless/ScriptedInput.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/input/Input.h"
+#include "platform/net/HttpClient.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/scene/GpuScene.h"
 #include "platform/system/Clock.h"
@@ -167,6 +171,13 @@ nlohmann::json report(long frames, const std::vector<long>& screenFrames) {
     r["runs"] = runs;
     r["menu"] = shownScreen();
     r["saved"] = savedOnDisk();
+    // The platform layer: the panel its panels show and the gate's login (the user's ids stay out).
+    nlohmann::json platform = {{"panel", VerifyPanels::Instance ? VerifyPanels::Instance->currentPanel() : ""}};
+    const VerifyQimbo* gate = VerifyTool::Instance ? VerifyTool::Instance->gate() : nullptr;
+    platform["login"] = gate && gate->userInfo ? nlohmann::json(gate->userInfo->code) : nlohmann::json();
+    platform["nick"] = gate && gate->userInfo ? nlohmann::json(gate->userInfo->user_info_sdk_nick) : nlohmann::json();
+    platform["loginOverlay"] = StandInLoginActivity::showing() != nullptr;
+    r["platform"] = platform;
     return r;
 }
 
@@ -330,6 +341,12 @@ bool makeStoreDir(std::filesystem::path& dir, std::string& error) {
     return true;
 }
 
+// Lets the requests in flight finish (a few seconds at most, for a stand-in that does not answer).
+void awaitReplies() {
+    auto& client = pf::net::HttpClient::shared();
+    for (int i = 0; i < 100 && client.inFlightCount() > 0; ++i) client.wait(50);
+}
+
 // Undoes what a run sets up, whichever way the run ends.
 struct RunTeardown {
     std::unique_ptr<Main>& main;
@@ -425,6 +442,9 @@ int runGame(const RunnerOptions& o, std::string& error, const RunHooks& hooks) {
                 scripted.release(input[next].action);
         }
         scripted.everyFrame();
+        // The gate's requests go to the stand-in on this machine, in real time, while the run's clock is
+        // virtual: each reply lands on the frame after its request, however fast the frames run.
+        if (o.gate) awaitReplies();
         pf::Clock::advanceSeconds(o.dt);
         main->nativeFrame();
         // The launcher's start, pressed on the first frame unless the script is to drive the launcher.

@@ -9,8 +9,9 @@
 //     "secrets": {"versionToken": ..., "request": ..., "signInfo": ..., "storageKeyId": ...,
 //                 "storageKeySecret": ..., "defaultPassword": ...},
 //     "storageBucket": "...",                              // the cloud saves' bucket name
-//     "loginActivityClass": "...", "platformAppVersion": 252
-//   }
+//     "loginActivityClass": "...", "platformAppVersion": 252,
+//     "standInVersion": {"force_update": "-1", "last_client_version": 100, "tiptxt": "..."}
+//   }                                                      // what the stand-in's version check answers
 //
 // No secret has a value in the program. With every host left at its default (empty) the game talks to
 // the stand-in platform on this machine: its loopback server (plain http on 127.0.0.1) serves every host,

@@ -11,4 +11,7 @@ struct VerifyQimboUserInfo {
     std::string user_info_sdk_type;
     std::string user_info_sdk_nick;
     std::string user_info_sdk_failmsg;
+
+    // The record for the debug log. The id and the lock token identify the player and are left out.
+    std::string printString() const;
 };

@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "menus/GameplayScreen.h"
+#include "GateScript.h"
 #include "menus/ScreenFixture.h"
 #include "text/Dialogue.h"
 
@@ -33,36 +34,46 @@ struct Point {
     float x = 0, y = 0;
 };
 
-// The script so far, as the runner reads it.
+// The script so far, as the runner reads it. Through the start-up gate (`--launcher --gate`) the gate's
+// lines come first, and the loop's frames count from the launcher's start, which they press.
 class Script {
 public:
+    explicit Script(bool gate = false) : offset_(gate ? gatescript::DONE : 0) {
+        if (gate) lines_ << gatescript::lines();
+    }
     void click(long frame, Point p) {
+        frame += offset_;
         lines_ << frame << " pointer " << p.x << " " << p.y << " move\n"
                << frame << " pointer " << p.x << " " << p.y << " down\n"
                << frame + 1 << " pointer " << p.x << " " << p.y << " up\n";
     }
     void press(long frame, const std::string& action) {
+        frame += offset_;
         lines_ << frame << " " << action << " down\n" << frame + 1 << " " << action << " up\n";
     }
     std::string text() const { return lines_.str(); }
+    long offset() const { return offset_; }
 
 private:
+    long offset_;
     std::ostringstream lines_;
 };
 
-// The runner with the script; the report, or {"exit": code} when it failed.
+// The runner with the script; the report (its frames counted as the loop's), or {"exit": code} when it failed.
 nlohmann::json runLoop(const std::string& name, const Script& script, long frames, const std::string& stage) {
     const fs::path base = fs::temp_directory_path() / ("torvasse2-loop-" + std::to_string(::getpid()) + "-" + name);
     const fs::path input = base.string() + ".txt", report = base.string() + ".json";
     std::ofstream(input) << script.text();
     const std::string cmd = std::string(TORVASSE2_HEADLESS_BIN) + " --stage " + stage +
-                            " --cheats invincibility --frames " + std::to_string(frames) + " --input " +
+                            (script.offset() ? " --launcher --gate" : "") + " --cheats invincibility --frames " +
+                            std::to_string(frames + script.offset()) + " --input " +
                             input.string() + " --report " + report.string();
     const int code = WEXITSTATUS(std::system(cmd.c_str()));
     nlohmann::json r = {{"exit", code}};
     if (code == 0) {
         std::ifstream in(report);
         r = nlohmann::json::parse(in);
+        for (auto& f : r["screenFrames"]) f = f.get<long>() - script.offset();
     }
     fs::remove(input);
     fs::remove(report);
@@ -83,10 +94,16 @@ std::vector<std::string> captionsOf(const nlohmann::json& r) { return r["caption
 } // namespace
 
 // The fixture is the screens' own: it builds the real layouts to read the buttons' places from.
-class MenuLoop : public ScreenFixture, public testing::WithParamInterface<bool> {
+// The stage's format, and whether the run starts through the start-up gate as the game does.
+struct LoopCase {
+    bool widescreen;
+    bool gate;
+};
+
+class MenuLoop : public ScreenFixture, public testing::WithParamInterface<LoopCase> {
 protected:
-    int stageWidth() const override { return GetParam() ? 1080 : 800; }
-    std::string stageName() const { return GetParam() ? "1080x600" : "800x600"; }
+    int stageWidth() const override { return GetParam().widescreen ? 1080 : 800; }
+    std::string stageName() const { return GetParam().widescreen ? "1080x600" : "800x600"; }
 
     // The centre, in stage coordinates, of an element of a screen's layout.
     Point at(void (MainMenu::*layout)(pf::Clip&), const std::string& name) {
@@ -102,7 +119,7 @@ protected:
     // A gameplay touch button, where the gameplay frame's set-up puts it for the right-hand layout.
     Point gameplay(const std::string& name) {
         for (const auto& p : gameplayscreen::PLACES)
-            if (name == p.name) return {menu->x() + gameplayscreen::placeX(p, false, GetParam()), p.y};
+            if (name == p.name) return {menu->x() + gameplayscreen::placeX(p, false, GetParam().widescreen), p.y};
         ADD_FAILURE() << name;
         return {};
     }
@@ -145,7 +162,7 @@ TEST_P(MenuLoop, FromStartUpThroughALevelToTheHubAndPlayAgain) {
 
     using M = BaseMenu;
     // ---- start-up to the level's end ----
-    Script s;
+    Script s(GetParam().gate);
     s.click(400, titlePlay);      // title (after its animation) -> hub
     s.click(440, hubLevelSelect); // -> level select
     s.click(480, harder);         // Normal -> Hard
@@ -259,5 +276,9 @@ TEST_P(MenuLoop, FromStartUpThroughALevelToTheHubAndPlayAgain) {
     EXPECT_EQ(again["players"][0]["character"], Unlockables::PLAYERS[std::size_t(tumbix - 1)].pno);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothStages, MenuLoop, testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Widescreen" : "Narrow"; });
+INSTANTIATE_TEST_SUITE_P(BothStages, MenuLoop,
+                         testing::Values(LoopCase{true, false}, LoopCase{false, false}, LoopCase{true, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.widescreen ? "Widescreen" : "Narrow") +
+                                    (info.param.gate ? "ThroughTheGate" : "");
+                         });

@@ -20,6 +20,7 @@
 #include "mobile/PlayerPrefs.h"
 #include "mobile/StandInPlatform.h"
 #include "mobile/VerifyPanels.h"
+#include "mobile/VerifyQimbo.h"
 #include "mobile/VerifyTool.h"
 #include "platform/net/HttpClient.h"
 #include "platform/system/DebugConsole.h"
@@ -75,6 +76,10 @@ void resetClassState() {
     PlayerPrefs::reset();
     VerifyPanels::reset();
     VerifyTool::reset();
+    VerifyQimbo::reset();
+    // Tests that boot the game leave the start-up gate unstarted, as the runner does without --gate; the
+    // gate's own tests start it.
+    VerifyTool::StartsGate = false;
     pf::DebugConsole::sink = nullptr;
     pf::LocalTime::fixedOffset.reset();
     Main::textures = Main::textures2 = Main::textures3 = Main::textures4 = nullptr;

@@ -34,6 +34,7 @@ std::size_t allocations = 0;
 
 namespace {
 
+constexpr int WARM_FRAMES = 60;
 constexpr double BYTES_PER_SLOT = double(sizeof(Bullet) + BulletDrawTable::BYTES_PER_SLOT);
 
 // Allocations made between construction and destruction, added to a total.
@@ -49,7 +50,9 @@ using bench::Field;
 void BM_FullField_Update(benchmark::State& state) {
     const int n = int(state.range(0));
     Field field(n);
-    for (int warm = 0; warm < 3; ++warm) { // the tables and batches reach their size
+    // The tables, layers and clocks reach their size: endings, hit rings and pulses live up to 45
+    // frames, so the field takes that long to reach its steady state.
+    for (int warm = 0; warm < WARM_FRAMES; ++warm) {
         field.frame();
         field.topUp(n);
         field.topUpShots();
@@ -78,8 +81,13 @@ void BM_FullField_Draw(benchmark::State& state) {
     Field field(n);
     pf::BatchBuilder builder;
     const pf::Matrix base = pf::Matrix::translation(140, 0);
-    builder.begin(pf::Rect{0, 0, 1080, 600}, 1);
-    builder.add(*field.level, base); // the vertex array reaches its size
+    for (int warm = 0; warm < WARM_FRAMES; ++warm) { // the vertex array reaches its size
+        field.frame();
+        field.topUp(n);
+        field.topUpShots();
+        builder.begin(pf::Rect{0, 0, 1080, 600}, 1);
+        builder.add(*field.level, base);
+    }
     std::size_t allocs = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -35,8 +35,7 @@ std::string standInSecret(std::size_t i) {
     case 1: return pf::SecureRandom::text(6, alnum);
     case 2: return pf::SecureRandom::text(32, "0123456789abcdef");
     case 3: return pf::SecureRandom::text(24, alnum);
-    case 4: return pf::SecureRandom::text(30, alnum);
-    default: return pf::SecureRandom::text(4, "0123456789");
+    default: return pf::SecureRandom::text(30, alnum);
     }
 }
 
@@ -53,8 +52,12 @@ const Loaded& settings() {
         l.schemes[i] = scheme == "http" ? "http" : "https";
     }
     l.standIn = !anyHost;
+    // The youth mode's fallback password is a setting even with the stand-in: none unless one is set.
+    constexpr std::size_t defaultPassword = std::size_t(PlatformSettings::Secret::DefaultPassword);
     for (std::size_t i = 0; i < SECRET_KEYS.size(); ++i)
-        l.secrets[i] = l.standIn ? standInSecret(i) : SettingsFile::text(std::string("platform.secrets.") + SECRET_KEYS[i]);
+        l.secrets[i] = l.standIn && i != defaultPassword
+                           ? standInSecret(i)
+                           : SettingsFile::text(std::string("platform.secrets.") + SECRET_KEYS[i]);
     l.loginActivityClass = SettingsFile::text("platform.loginActivityClass");
     const auto& data = SettingsFile::data();
     if (auto p = data.find("platform"); p != data.end() && p->is_object())

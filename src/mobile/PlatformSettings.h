@@ -16,6 +16,7 @@
 // No secret has a value in the program. With every host left at its default (empty) the game talks to
 // the stand-in platform on this machine: its loopback server (plain http on 127.0.0.1) serves every host,
 // and this run makes up random secrets that the game and the stand-in both read, kept in memory only.
+// The fallback password (defaultPassword) is never made up: it is empty, so none, unless it is set.
 #include <string>
 
 class PlatformSettings {

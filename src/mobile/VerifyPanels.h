@@ -120,6 +120,10 @@ public:
                         TextCallback callback1, TextCallback callback2, const std::string& defaultText = "");
     void setInputRestrict(std::optional<std::string> characters = std::nullopt);
     void setInputMaxChars(int count = 0);
+    // ---- youth mode (VerifyPanelsYouth.cpp) ----
+    // The typed field shows each character as a dot; like the restriction, opening the panel keeps it.
+    void setInputDisplayAsPassword(bool on);
+    // ---- end youth mode ----
 
     // A missing text (none) shows the own-server's unknown-error message.
     void openTipPanel(Callback callback, std::optional<std::string> text, const std::string& title = "提示信息",

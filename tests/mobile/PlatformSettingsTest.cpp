@@ -32,7 +32,7 @@ TEST_F(PlatformSettingsTest, DefaultHostsAreTheStandInWithThisRunsOwnSecrets) {
     };
     const Shape shapes[] = {{Secret::VersionToken, "[A-Za-z0-9]{16}"}, {Secret::Request, "[A-Za-z0-9]{6}"},
                             {Secret::SignInfo, "[0-9a-f]{32}"},         {Secret::StorageKeyId, "[A-Za-z0-9]{24}"},
-                            {Secret::StorageKeySecret, "[A-Za-z0-9]{30}"}, {Secret::DefaultPassword, "[0-9]{4}"}};
+                            {Secret::StorageKeySecret, "[A-Za-z0-9]{30}"}, {Secret::DefaultPassword, ""}};
     for (const Shape& s : shapes) EXPECT_TRUE(std::regex_match(PlatformSettings::secret(s.secret), std::regex(s.pattern)));
     const std::string token = PlatformSettings::secret(Secret::VersionToken);
     PlatformSettings::reload();

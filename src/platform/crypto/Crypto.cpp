@@ -1,6 +1,7 @@
 #include "platform/crypto/Crypto.h"
 
 #include <openssl/evp.h>
+#include <openssl/crypto.h>
 #include <openssl/hmac.h>
 
 #include <vector>
@@ -30,6 +31,20 @@ int base64Value(char c) {
 std::string md5(std::string_view data) { return digest(EVP_md5(), data); }
 
 std::string sha1(std::string_view data) { return digest(EVP_sha1(), data); }
+
+std::string pbkdf2HmacSha256(std::string_view password, std::string_view salt, int iterations, int length) {
+    if (iterations < 1 || length < 1) return {};
+    std::string out(std::size_t(length), '\0');
+    if (PKCS5_PBKDF2_HMAC(password.data(), int(password.size()), reinterpret_cast<const unsigned char*>(salt.data()),
+                          int(salt.size()), iterations, EVP_sha256(), length,
+                          reinterpret_cast<unsigned char*>(out.data())) != 1)
+        return {};
+    return out;
+}
+
+bool equalDigests(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
 
 std::string hmacSha1(std::string_view key, std::string_view data) {
     unsigned char out[EVP_MAX_MD_SIZE];

@@ -12,6 +12,11 @@ std::string sha1(std::string_view data);
 std::string hmacSha1(std::string_view key, std::string_view data);
 std::string toHex(std::string_view bytes);
 
+// PBKDF2 with HMAC-SHA256: `length` raw bytes derived from a password and salt; empty on failure.
+std::string pbkdf2HmacSha256(std::string_view password, std::string_view salt, int iterations, int length = 32);
+// Equal byte strings, compared in time that does not depend on where they differ.
+bool equalDigests(std::string_view a, std::string_view b);
+
 // Standard alphabet with padding, no line breaks.
 std::string base64Encode(std::string_view bytes);
 // Strict decoding: whitespace (line breaks included) is skipped; any other character outside the alphabet,

@@ -34,6 +34,24 @@ TEST(Crypto, HmacSha1MatchesRfc2202) {
               "aa4ae5e15272d00e95705637ce8a3b55ed402112");
 }
 
+// RFC 7914, section 11.
+TEST(Crypto, Pbkdf2HmacSha256MatchesRfc7914) {
+    EXPECT_EQ(pf::toHex(pf::pbkdf2HmacSha256("passwd", "salt", 1, 64)),
+              "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+              "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783");
+    EXPECT_EQ(pf::toHex(pf::pbkdf2HmacSha256("Password", "NaCl", 80000, 64)),
+              "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"
+              "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d");
+    EXPECT_EQ(pf::pbkdf2HmacSha256("p", "s", 0), "");
+}
+
+TEST(Crypto, EqualDigestsNeedSameLengthAndBytes) {
+    EXPECT_TRUE(pf::equalDigests("abc", "abc"));
+    EXPECT_FALSE(pf::equalDigests("abc", "abd"));
+    EXPECT_FALSE(pf::equalDigests("abc", "abcd"));
+    EXPECT_TRUE(pf::equalDigests("", ""));
+}
+
 TEST(Crypto, Base64RoundTripsRfc4648Vectors) {
     const std::pair<const char*, const char*> cases[] = {
         {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},

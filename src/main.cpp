@@ -7,6 +7,8 @@
 #include "core/Game.h"
 #include "core/Main.h"
 #include "core/Options.h"
+#include "mobile/VerifyQimboAntiaddiction.h"
+#include "mobile/VerifyTool.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/input/Input.h"
@@ -79,7 +81,7 @@ int main(int, char**) {
             while (!Main::quitRequested) {
                 SDL_Event e;
                 while (SDL_PollEvent(&e)) {
-                    if (e.type == SDL_QUIT) Main::closeApplication();
+                    if (e.type == SDL_QUIT) VerifyTool::quitApplication();
                     if (e.type == SDL_WINDOWEVENT) {
                         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                             app.onResize(e.window.data1, e.window.data2);
@@ -126,6 +128,11 @@ int main(int, char**) {
                 else
                     next = now;
             }
+            // The last play-time report may still be on its way; it gets a short while, not a hang.
+            const Uint64 giveUp =
+                SDL_GetTicks64() + Uint64(VerifyQimboAntiaddiction::LAST_HEART_WAIT_MS);
+            while (VerifyQimboAntiaddiction::lastHeartPending() && SDL_GetTicks64() < giveUp)
+                pf::net::HttpClient::shared().wait(20);
             Main::setWindowFullscreen = nullptr;
             Main::resizeWindow = nullptr;
             pf::TextField::openLink = nullptr;

@@ -144,7 +144,7 @@ void LaunchMenu::initLaunchMenu() {
         update();
     });
     buttonize(clipElement("b7"), [this](pf::Clip&) { toggleOption("constrainedGPUmode"); });
-    buttonize(clipElement("b13"), [](pf::Clip&) { Main::closeApplication(); });
+    buttonize(clipElement("b13"), [](pf::Clip&) { VerifyTool::quitApplication(); });
     buttonize(clipElement("b14"), [this](pf::Clip&) { start(); });
     buttonize(clipElement("b15"), [this](pf::Clip&) { killSlime(); });
     if (pf::Clip* hidden = clipElement("b15")) hidden->setVisible(false);

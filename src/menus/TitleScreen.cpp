@@ -128,7 +128,8 @@ void MainMenu::initMainMenu() {
     buttonize(clipElement("b3"), go(GALLERY));
     buttonize(clipElement("b4"), go(MEDALS));
     buttonize(clipElement("b5"), go(CREDITS));
-    buttonize(clipElement("b6"), [](pf::Clip&) { Main::closeApplication(); });
+    // Quits go through the platform hub, which sends the last play-time report.
+    buttonize(clipElement("b6"), [](pf::Clip&) { VerifyTool::quitApplication(); });
     // The age tip belongs to the platform hub; the button answers the pointer only.
     buttonize(clipElement("b_age"), [](pf::Clip&) {
         if (VerifyTool::Instance) VerifyTool::Instance->showAgeTip();

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "mobile/PlatformSettings.h"
+#include "mobile/StandInHeartbeat.h"
 #include "mobile/StandInLoginActivity.h"
 #include "mobile/StandInPolicyPages.h"
+#include "mobile/StandInRealNameActivity.h"
 #include "mobile/StandInVersionEndpoint.h"
 #include "mobile/VerifyQimbo.h"
 #include "platform/system/BuildInfo.h"
@@ -27,6 +29,7 @@ pf::net::LoopbackServer* StandInPlatform::server() {
     if (!s && !failed()) {
         try {
             s = std::make_unique<pf::net::LoopbackServer>();
+            StandInHeartbeat::serve(*s);
             StandInVersionEndpoint::install(*s, StandInVersionEndpoint::fromSettings(),
                                             PlatformSettings::secret(PlatformSettings::Secret::VersionToken));
             StandInPolicyPages::install(*s);
@@ -47,11 +50,14 @@ void StandInPlatform::installNative() {
     pf::DesktopNative::activities[PLATFORM_APP_PACKAGE + "/" + PLATFORM_APP_PACKAGE] = [](pf::DesktopNative::ActivityStart) {
         pf::Notices::post("Qimbo：已打开本游戏的详情页。");
     };
+    pf::DesktopNative::activities[PLATFORM_APP_PACKAGE + "/" + VerifyQimbo::idCardActivityName] = &StandInRealNameActivity::start;
 }
 
 void StandInPlatform::reset() {
     running().reset();
     failed() = false;
+    StandInHeartbeat::reset();
+    StandInRealNameActivity::reset();
     StandInLoginActivity::reset();
     pf::DesktopNative::reset();
     pf::NativeExtension::opener = nullptr;

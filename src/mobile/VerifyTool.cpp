@@ -136,6 +136,14 @@ void VerifyTool::quitGame() {
     verifyPanels->quitGame();
 }
 
+void VerifyTool::quitApplication() {
+    if (Instance && Instance->verifyPanels) {
+        Instance->quitGame();
+    } else {
+        Main::closeApplication();
+    }
+}
+
 void VerifyTool::logout() {
     if (UseVerifyGov && verifyPanels->isLoggedIn) {
         verifyPanels->moveToTop();

@@ -77,6 +77,9 @@ public:
                         const std::string& extraInfo);
     bool checkApkInstall(const std::string& packageName);
     void quitGame();
+    // Every quit of the application: through the hub's quitGame when there is a hub, so the heartbeat's
+    // last report goes out; straight to the exit otherwise.
+    static void quitApplication();
     void logout();
     void downloadFileId(int slot);
     void downloadFile(int slot);

@@ -117,9 +117,12 @@ TEST_F(PlatformLogin, ResultTextsGiveTheRecord) {
         EXPECT_EQ(login().userInfo->user_info_sdk_nick, c.nick);
         EXPECT_FALSE(login().loginPending());
         if (c.success) {
-            // The gate's step 8: the record kept, the heartbeat shows the blank panel.
+            // The gate's step 8: the record kept and the heartbeat started for its user; once the
+            // heartbeat's first reply is in, the mask is gone.
             EXPECT_EQ(gate().userInfo, login().userInfo);
-            EXPECT_EQ(panels().currentPanel(), VerifyPanels::Lable_blank_panel);
+            ASSERT_NE(VerifyQimboAntiaddiction::Instance, nullptr);
+            EXPECT_EQ(VerifyQimboAntiaddiction::Instance->uid, c.id);
+            settle();
             EXPECT_FALSE(maskShows());
         } else {
             ASSERT_TRUE(windowShows());

@@ -7,7 +7,6 @@
 
 #include "Foes/EmptyFoe.h"
 #include "Levels/LevelScripts.h"
-#include "core/Game.h"
 #include "core/Options.h"
 #include "platform/system/Random.h"
 
@@ -254,24 +253,17 @@ Survival::Survival() {
     if (mixed)
         music = LevelScripts::BOSS_TRACKS[std::size_t(uniform() * double(LevelScripts::BOSS_TRACKS.size()))];
     init();
-    Options::enemySpeedMultiplier = 1;
-    Options::setEnemySpeed();
+    kit::waveSpeed(1);
     Options::survivalDamageMultiplier = 1;
     bg->createBackground(Background::survivalRow(world, Options::startLevel));
     const int blockIndex = mixed ? 0 : world;
-    Options::enemySpeedMultiplier = baseMultiplier(blockIndex);
-    Options::setEnemySpeed();
+    kit::waveSpeed(baseMultiplier(blockIndex));
     usePools(blockIndex);
 }
 
 void Survival::spawnWaves() {
-    Game::setTime(18 + wave / 4.0);
-
-    double step = 0.06;
-    if (Options::difficulty == Options::HARD) step = 0.035;
-    if (Options::difficulty == Options::HELL) step = 0.02;
-    Options::enemySpeedMultiplier += step;
-    Options::setEnemySpeed();
+    kit::waveTime(18 + wave / 4.0);
+    kit::waveSpeed(Options::enemySpeedMultiplier + kit::byDifficulty(0.06, 0.035, 0.02));
 
     Options::survivalDamageMultiplier = std::max(0.1, Options::survivalDamageMultiplier - 0.02);
 

@@ -1,7 +1,10 @@
 #include "mobile/PlatformSettings.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
+#include <string_view>
 
 #include "core/SettingsFile.h"
 #include "mobile/StandInPlatform.h"
@@ -99,3 +102,25 @@ int PlatformSettings::platformAppVersion() { return settings().appVersion; }
 bool PlatformSettings::usesStandIn() { return settings().standIn; }
 
 void PlatformSettings::reload() { cache().reset(); }
+
+bool PlatformSettings::isHttpsOn(const std::string& address, std::initializer_list<Host> hosts) {
+    auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return text;
+    };
+    static const std::string scheme = "https://";
+    if (address.size() <= scheme.size() || lower(address.substr(0, scheme.size())) != scheme) return false;
+    for (unsigned char c : address)
+        if (c <= 0x20 || c == 0x7f || std::string_view("\"<>\\`{}|^").find(char(c)) != std::string_view::npos)
+            return false;
+    const std::string rest = address.substr(scheme.size());
+    std::string authority = lower(rest.substr(0, rest.find_first_of("/?#")));
+    // No user part: "https://trusted@elsewhere" goes elsewhere.
+    if (authority.empty() || authority.find('@') != std::string::npos) return false;
+    if (authority.size() > 4 && authority.ends_with(":443")) authority.resize(authority.size() - 4);
+    for (Host host : hosts) {
+        const std::string name = lower(hostName(host));
+        if (!name.empty() && name == authority) return true;
+    }
+    return false;
+}

@@ -17,6 +17,7 @@
 // the stand-in platform on this machine: its loopback server (plain http on 127.0.0.1) serves every host,
 // and this run makes up random secrets that the game and the stand-in both read, kept in memory only.
 // The fallback password (defaultPassword) is never made up: it is empty, so none, unless it is set.
+#include <initializer_list>
 #include <string>
 
 class PlatformSettings {
@@ -37,6 +38,9 @@ public:
     static std::string loginActivityClass();
     // The version code the stand-in platform app reports.
     static int platformAppVersion();
+    // Whether `address` is https on exactly one of `hosts` as configured (port included; ":443" counts as
+    // none): no user part, and none of the characters a browser or the opener would read otherwise.
+    static bool isHttpsOn(const std::string& address, std::initializer_list<Host> hosts);
     // True when the hosts are left at their defaults and the stand-in serves them.
     static bool usesStandIn();
 

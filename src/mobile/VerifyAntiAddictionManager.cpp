@@ -39,11 +39,6 @@ std::optional<long long> integerOf(const json& v) {
     return std::nullopt;
 }
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
-
 } // namespace
 
 VerifyAntiAddictionManager::VerifyAntiAddictionManager(VerifyPanels& panels) : panels_(panels) { Instance = this; }
@@ -68,17 +63,7 @@ std::string VerifyAntiAddictionManager::token(long long ts) {
 }
 
 bool VerifyAntiAddictionManager::allowedDownload(const std::string& url) {
-    const std::string scheme = "https://";
-    if (lower(url.substr(0, scheme.size())) != scheme) return false;
-    const std::size_t end = url.find_first_of("/?#", scheme.size());
-    const std::string authority = lower(url.substr(scheme.size(), end - scheme.size()));
-    // No user part: "https://trusted@elsewhere" goes elsewhere.
-    if (authority.empty() || authority.find('@') != std::string::npos) return false;
-    for (auto host : {PlatformSettings::Host::ActivityApi, PlatformSettings::Host::MobileSite}) {
-        const std::string configured = lower(PlatformSettings::hostName(host));
-        if (!configured.empty() && configured == authority) return true;
-    }
-    return false;
+    return PlatformSettings::isHttpsOn(url, {PlatformSettings::Host::ActivityApi, PlatformSettings::Host::MobileSite});
 }
 
 std::string VerifyAntiAddictionManager::getVersion() const {

@@ -74,7 +74,7 @@ struct Digest {
     std::string salt, hash;
 };
 
-// The parts of a stored password, when it is in the digest form.
+// The pieces of a stored password, when it is in the digest form.
 std::optional<Digest> parseDigest(const std::string& stored) {
     const auto parts = split(stored, '$');
     if (parts.size() != 4 || parts[0] != DIGEST_PREFIX) return std::nullopt;

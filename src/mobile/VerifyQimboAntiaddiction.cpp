@@ -41,11 +41,6 @@ std::string plain(const std::string& text) {
     return out;
 }
 
-std::string lower(std::string text) {
-    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 std::string escapeExtra(const std::string& value) {
     std::string out;
     for (char c : value) {
@@ -389,22 +384,9 @@ void VerifyQimboAntiaddiction::handleButtonFunc(const std::optional<std::string>
 }
 
 bool VerifyQimboAntiaddiction::mayOpen(const std::string& address) {
-    static const std::string scheme = "https://";
-    if (address.size() <= scheme.size() || lower(address.substr(0, scheme.size())) != scheme) return false;
-    for (unsigned char c : address)
-        if (c <= 0x20 || c == 0x7f || std::string_view("\"<>\\`{}|^").find(char(c)) != std::string_view::npos)
-            return false;
-    const std::string rest = address.substr(scheme.size());
-    std::string authority = lower(rest.substr(0, rest.find_first_of("/?#")));
-    if (authority.empty() || authority.find('@') != std::string::npos) return false;
-    if (authority.size() > 4 && authority.ends_with(":443")) authority.resize(authority.size() - 4);
     using H = PlatformSettings::Host;
-    for (H host : {H::ActivityApi, H::HeartbeatApi, H::PolicyPages, H::MobileSite, H::ProbeSite, H::OwnServer,
-                   H::ObjectStorage}) {
-        const std::string name = lower(PlatformSettings::hostName(host));
-        if (!name.empty() && name == authority) return true;
-    }
-    return false;
+    return PlatformSettings::isHttpsOn(address, {H::ActivityApi, H::HeartbeatApi, H::PolicyPages, H::MobileSite,
+                                                 H::ProbeSite, H::OwnServer, H::ObjectStorage});
 }
 
 // ---- countdown ----

@@ -239,14 +239,7 @@ TEST_F(Level4Test, BossSlotsMeetTheirBosses) {
 class Level4Levels : public Level4Test, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level4Levels, PlayToTheirEnd) {
-    Options::autofire = true;
-    play(GetParam());
-    for (int limit = 60000; limit > 0 && !shown("LevelComplete"); --limit)
-        step();
-    EXPECT_TRUE(shown("LevelComplete"));
-    ASSERT_GE(scriptCalls.size(), 10u);
-    for (const ScriptCall& c : scriptCalls)
-        EXPECT_GT(c.scoredBuilt, 0) << "wave " << c.wave;
+    expectPlaysToItsEnd(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, Level4Levels, ::testing::Values(1, 2, 3, 4));

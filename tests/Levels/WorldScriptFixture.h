@@ -120,6 +120,18 @@ protected:
         const auto& c = Level::captionsShown;
         return std::find(c.begin(), c.end(), caption) != c.end();
     }
+    // One autofiring, untouchable player from the slot's first wave: the level completes after at
+    // least ten waves, each of which built scored foes.
+    void expectPlaysToItsEnd(int slot) {
+        Options::autofire = true;
+        play(slot);
+        for (int limit = 60000; limit > 0 && !shown("LevelComplete"); --limit)
+            step();
+        EXPECT_TRUE(shown("LevelComplete"));
+        ASSERT_GE(scriptCalls.size(), 10u);
+        for (const ScriptCall& c : scriptCalls)
+            EXPECT_GT(c.scoredBuilt, 0) << "wave " << c.wave;
+    }
     static bool playing(const std::string& track) { return BGM::nextSong == track || BGM::thisSong == track; }
 
     static constexpr int world = W;

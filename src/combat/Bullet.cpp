@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
 #include <numbers>
+#include <vector>
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -144,6 +146,7 @@ Bullet& Bullet::create(double angle, double speed, const ProjectileType& type, B
 
     if (slot >= level->bullets.size()) level->bullets.resize(slot + 1, nullptr);
     level->bullets[slot] = &b;
+    level->markBulletSlot(slot);
     b.tableLevel = level;
     b.tableIndex = int(slot);
     ++level->bulletCount;
@@ -310,8 +313,23 @@ void Bullet::updateTable(Level& level) {
         explicit Walk(PlayerProbe& p) { walkProbe_ = &p; }
         ~Walk() { walkProbe_ = nullptr; }
     } walk(probe);
-    for (std::size_t i = 0, n = level.bullets.size(); i < n && i < level.bullets.size(); ++i)
-        if (Bullet* b = level.bullets[i]) b->step(probe);
+    // Slot order over the slots that may hold a bullet; a bullet made during the walk in a slot above the
+    // one just visited is visited too, as in a walk over every slot, and one made below it is not.
+    const std::size_t n = level.bullets.size();
+    std::vector<std::uint64_t>& live = level.bulletSlots;
+    for (std::size_t w = 0; w * 64 < n && w < live.size(); ++w) {
+        std::uint64_t above = ~std::uint64_t(0);
+        while (const std::uint64_t bits = live[w] & above) {
+            const int bit = std::countr_zero(bits);
+            above = bit == 63 ? 0 : ~std::uint64_t(0) << (bit + 1);
+            const std::size_t i = w * 64 + std::size_t(bit);
+            // Past the table as it stood, or the table emptied under the walk: done.
+            if (i >= n || i >= level.bullets.size()) return;
+            if (Bullet* b = level.bullets[i]) b->step(probe);
+            if (w >= live.size()) return;
+            if (i >= level.bullets.size() || !level.bullets[i]) live[w] &= ~(std::uint64_t(1) << bit);
+        }
+    }
 }
 
 void Bullet::update() {
@@ -541,6 +559,7 @@ void Bullet::killAllBullets() {
     level->bulletCount = 0;
     level->bulletIndex = 0;
     level->bullets.clear(); // keeps its capacity: the next level fills it without reallocating
+    level->clearBulletSlots();
     level->patternSlots.clear();
 }
 

@@ -89,6 +89,7 @@ void Level::init() {
     players.clear();
     bullets.clear();
     bullets.reserve(BULLET_SLOTS);
+    bulletSlots.assign((BULLET_SLOTS + 63) / 64, 0);
     foes.clear();
     foes.reserve(FOE_SLOTS);
     shots.assign(SHOT_SLOTS, nullptr);
@@ -253,6 +254,7 @@ void Level::addBullet(Bullet& bullet) {
         }
         bullets[bulletIndex] = &bullet;
     }
+    markBulletSlot(bulletIndex);
     bullet.tableIndex = int(bulletIndex);
     bullet.tableLevel = this;
     if (bullet.hasPattern2) markPatternSlot(bulletIndex);
@@ -275,6 +277,7 @@ void Level::resetBullets() {
             b->tableLevel = nullptr;
         }
     bullets.clear();
+    clearBulletSlots();
     patternSlots.clear();
     bulletIndex = 0;
     bulletCount = 0;

@@ -2,6 +2,7 @@
 // Base of every level script and the play field of one level: layers, entity tables, players, the
 // level frame and the wave timeline. A script derives from it, sets `music`, calls init() and overrides
 // spawnWaves().
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -56,6 +57,17 @@ public:
     // and not the whole table. A superset: the tick clears the bits of slots that have none any more.
     std::vector<std::uint64_t> patternSlots;
     void markPatternSlot(std::size_t slot);
+    // One bit per bullet slot that may hold a bullet, so the frame's walk passes over empty stretches of
+    // the table a word at a time (after the ring has wrapped in a long survival run most slots are
+    // empty). A superset too: set by whatever puts a bullet in a slot, cleared by the walk when it finds
+    // the slot empty, and all at once when the table is emptied.
+    std::vector<std::uint64_t> bulletSlots;
+    void markBulletSlot(std::size_t slot) {
+        const std::size_t w = slot / 64;
+        if (w >= bulletSlots.size()) bulletSlots.resize(w + 1, 0);
+        bulletSlots[w] |= std::uint64_t(1) << (slot % 64);
+    }
+    void clearBulletSlots() { std::fill(bulletSlots.begin(), bulletSlots.end(), 0); }
     // The bullets' half of a pattern tick: second behaviours in slot order.
     void tickBulletPatterns();
     int foeCount = 0;

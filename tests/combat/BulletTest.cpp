@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -375,6 +376,58 @@ TEST_F(BulletTest, KillAllBulletsEmptiesTheTable) {
     EXPECT_EQ(slotsUsed(*level), 0);
     EXPECT_EQ(level->bulletLayer->numChildren(), 0);
     EXPECT_TRUE(Bullet::pooled(10).killed);
+}
+
+TEST_F(BulletTest, TheWalkOverAWrappedRingVisitsEachLiveSlotOnceInOrder) {
+    // A long survival run: the ring has wrapped and the table is mostly holes. Every live bullet is
+    // stepped once, a bullet made during the walk above the slot being visited is stepped in the same
+    // walk and one made below it is not, as a walk over every slot would do.
+    level->bulletIndex = Bullet::SLOTS - 40;
+    std::vector<Bullet*> fired;
+    for (int k = 0; k < 100; ++k)
+        fired.push_back(&fire(400, 300, 0, 0, Bullets::redDot));
+    for (std::size_t k = 0; k < fired.size(); k += 3)
+        fired[k]->kill();
+    ASSERT_EQ(level->bullets.size(), Bullet::SLOTS);
+    ASSERT_EQ(level->bullets[50], nullptr); // fired[90]'s slot
+    static Bullet* madeAbove;
+    static Bullet* madeBelow;
+    madeAbove = madeBelow = nullptr;
+    Bullet& spawner = *fired[50]; // slot 10
+    spawner.behavior = [](Bullet&, BehaviorParams& ps) {
+        if (ps.num(0) != 0) return;
+        ps.setNum(0, 1);
+        Level& l = *Level::instance;
+        const std::size_t resume = l.bulletIndex;
+        l.bulletIndex = 50;
+        madeAbove = &Bullet::create(0, 0, Bullets::redDot);
+        l.bulletIndex = 2; // fired[42]'s slot
+        madeBelow = &Bullet::create(0, 0, Bullets::redDot);
+        l.bulletIndex = resume;
+    };
+    ASSERT_EQ(spawner.index, 10);
+    ASSERT_EQ(level->bullets[2], nullptr);
+    Bullet::updateTable(*level);
+    ASSERT_NE(madeAbove, nullptr);
+    ASSERT_NE(madeBelow, nullptr);
+    EXPECT_EQ(madeAbove->index, 50);
+    EXPECT_EQ(madeAbove->age, 1);
+    EXPECT_EQ(madeBelow->index, 2);
+    EXPECT_EQ(madeBelow->age, 0);
+    for (Bullet* b : fired) {
+        if (b->killed || b == madeBelow) continue;
+        EXPECT_EQ(b->age, 1) << "slot " << b->index;
+    }
+
+    // Emptied at once, the table starts again from slot 0 and the walk finds the new bullet there.
+    Bullet::killAllBullets();
+    EXPECT_TRUE(std::all_of(level->bulletSlots.begin(), level->bulletSlots.end(),
+                            [](std::uint64_t w) { return w == 0; }));
+    Bullet& fresh = fire(400, 300, 0, 0, Bullets::redDot);
+    ASSERT_EQ(fresh.index, 0);
+    Bullet::updateTable(*level);
+    EXPECT_EQ(fresh.age, 1);
+    EXPECT_EQ(slotsUsed(*level), 1);
 }
 
 TEST_F(BulletTest, TheHitBoxMarkerShowsOnlyWithItsSetting) {

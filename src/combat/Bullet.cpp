@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -313,21 +312,17 @@ void Bullet::updateTable(Level& level) {
         explicit Walk(PlayerProbe& p) { walkProbe_ = &p; }
         ~Walk() { walkProbe_ = nullptr; }
     } walk(probe);
-    // Slot order over the slots that may hold a bullet; a bullet made during the walk in a slot above the
-    // one just visited is visited too, as in a walk over every slot, and one made below it is not.
+    // Slot order, as a walk over every slot, but a word of slots none of which holds a bullet is passed
+    // over at once. A bullet made during the walk in a slot above the one being visited is visited too
+    // (its word's bit is set before the walk gets there), one made below it is not.
     const std::size_t n = level.bullets.size();
     std::vector<std::uint64_t>& live = level.bulletSlots;
     for (std::size_t w = 0; w * 64 < n && w < live.size(); ++w) {
-        std::uint64_t above = ~std::uint64_t(0);
-        while (const std::uint64_t bits = live[w] & above) {
-            const int bit = std::countr_zero(bits);
-            above = bit == 63 ? 0 : ~std::uint64_t(0) << (bit + 1);
-            const std::size_t i = w * 64 + std::size_t(bit);
-            // Past the table as it stood, or the table emptied under the walk: done.
-            if (i >= n || i >= level.bullets.size()) return;
+        if (live[w] == 0) continue;
+        for (std::size_t i = w * 64, end = std::min(n, i + 64); i < end; ++i) {
+            if (i >= level.bullets.size()) return; // the table emptied under the walk
             if (Bullet* b = level.bullets[i]) b->step(probe);
-            if (w >= live.size()) return;
-            if (i >= level.bullets.size() || !level.bullets[i]) live[w] &= ~(std::uint64_t(1) << bit);
+            else live[w] &= ~(std::uint64_t(1) << (i % 64));
         }
     }
 }

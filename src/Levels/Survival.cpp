@@ -7,7 +7,6 @@
 
 #include "Foes/EmptyFoe.h"
 #include "Levels/LevelScripts.h"
-#include "core/Options.h"
 #include "platform/system/Random.h"
 
 double (*Survival::uniform)() = &pf::Random::next;
@@ -247,15 +246,15 @@ double Survival::baseMultiplier(int index) {
 }
 
 Survival::Survival() {
-    const int world = std::clamp(Options::startWorld, 1, 10);
-    const bool mixed = world == 10 && Options::startLevel == 7;
+    const int world = std::clamp(kit::runWorld(), 1, 10);
+    const bool mixed = world == 10 && kit::runSlot() == 7;
     music = LevelScripts::worldTrack(world);
     if (mixed)
         music = LevelScripts::BOSS_TRACKS[std::size_t(uniform() * double(LevelScripts::BOSS_TRACKS.size()))];
     init();
     kit::waveSpeed(1);
-    Options::survivalDamageMultiplier = 1;
-    bg->createBackground(Background::survivalRow(world, Options::startLevel));
+    kit::survivalDamage(1);
+    bg->createBackground(Background::survivalRow(world, kit::runSlot()));
     const int blockIndex = mixed ? 0 : world;
     kit::waveSpeed(baseMultiplier(blockIndex));
     usePools(blockIndex);
@@ -263,9 +262,9 @@ Survival::Survival() {
 
 void Survival::spawnWaves() {
     kit::waveTime(18 + wave / 4.0);
-    kit::waveSpeed(Options::enemySpeedMultiplier + kit::byDifficulty(0.06, 0.035, 0.02));
+    kit::waveSpeed(kit::waveSpeed() + kit::byDifficulty(0.06, 0.035, 0.02));
 
-    Options::survivalDamageMultiplier = std::max(0.1, Options::survivalDamageMultiplier - 0.02);
+    kit::survivalDamage(std::max(0.1, kit::survivalDamage() - 0.02));
 
     int r = int(uniform() * TEMPLATES);
     prevFoe = nullptr;

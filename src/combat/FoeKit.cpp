@@ -70,6 +70,14 @@ void waveSpeed(double multiplier) {
     Options::setEnemySpeed();
 }
 
+double waveSpeed() { return Options::enemySpeedMultiplier; }
+
+int runWorld() { return Options::startWorld; }
+int runSlot() { return Options::startLevel; }
+
+double survivalDamage() { return Options::survivalDamageMultiplier; }
+void survivalDamage(double factor) { Options::survivalDamageMultiplier = factor; }
+
 void playSound(int id) {
     Main::playSound(id);
 }

@@ -103,8 +103,17 @@ void playSound(int id);
 // ---- the wave a level script sets up ----
 // The wave's time limit in seconds (the wave clock).
 void waveTime(double seconds);
-// The wave's enemy-speed multiplier (applied at once with the cheats' factor).
+// The wave's enemy-speed multiplier (applied at once with the cheats' factor), and the one in force.
 void waveSpeed(double multiplier);
+double waveSpeed();
+
+// ---- the run being played ----
+// The world (1 to 10) and the slot of the level the run plays.
+int runWorld();
+int runSlot();
+// Survival's factor on the players' shot damage, lowered wave by wave, and setting it.
+double survivalDamage();
+void survivalDamage(double factor);
 
 // A boss's descent: silent for its first 3 s while it comes down to `y` over those 3 s (ease-out-2,
 // game clock).

@@ -4,6 +4,7 @@
 #include "mobile/DateUtils.h"
 #include "mobile/PanelArt.h"
 #include "mobile/PlatformSettings.h"
+#include "mobile/StringUtils.h"
 #include "mobile/VerifyPanels.h"
 #include "mobile/VerifyQimbo.h"
 #include "platform/display/BitmapFont.h"
@@ -99,7 +100,7 @@ void StandInLoginActivity::start(pf::DesktopNative::ActivityStart start) {
     retired().reset();
     if (StandInLoginActivity* old = current()) close(*old);
     // The app knows the game by its id and its sign-info.
-    const auto extra = readExtraInfo(start.extraInfo);
+    const auto extra = StringUtils::readExtraInfo(start.extraInfo);
     const auto find = [&extra](const char* key) {
         auto it = extra.find(key);
         return it == extra.end() ? std::string() : it->second;
@@ -144,22 +145,6 @@ std::string StandInLoginActivity::resultText(int requestCode, const std::string&
     std::string text = "requestCode=" + std::to_string(requestCode) + ";resultCode=" + resultCode;
     for (const auto& [key, value] : pairs) text += ";" + key + "=" + value;
     return text;
-}
-
-std::map<std::string, std::string> StandInLoginActivity::readExtraInfo(const std::string& text) {
-    std::vector<std::string> items(1);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size()) {
-            items.back() += text[++i];
-        } else if (text[i] == ';') {
-            items.emplace_back();
-        } else {
-            items.back() += text[i];
-        }
-    }
-    std::map<std::string, std::string> entries;
-    for (std::size_t i = 0; i + 1 < items.size(); i += 3) entries[items[i]] = items[i + 1];
-    return entries;
 }
 
 void StandInLoginActivity::reset() {

@@ -3,7 +3,6 @@
 // test accounts, an adult and a minor, and cancel. Its answer is the result text the platform's app
 // sends ("requestCode=2002;resultCode=100;key=value;..."). It checks the game's extra-info first, as the
 // app does, and answers a game it does not recognise with a failure at once.
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -39,8 +38,6 @@ public:
     // "requestCode=N;resultCode=R" followed by the pairs.
     static std::string resultText(int requestCode, const std::string& resultCode,
                                   const std::vector<std::pair<std::string, std::string>>& pairs);
-    // The extra-info's keys and values (entries of key, value and type; "\" escapes the next character).
-    static std::map<std::string, std::string> readExtraInfo(const std::string& text);
 
     // Closes any overlay without answering (tests).
     static void reset();

@@ -7,6 +7,7 @@
 #include "mobile/PanelArt.h"
 #include "mobile/PlatformSettings.h"
 #include "mobile/StandInHeartbeat.h"
+#include "mobile/StringUtils.h"
 #include "mobile/VerifyPanels.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/Sprite.h"
@@ -75,27 +76,11 @@ void addButton(pf::Sprite& parent, const std::string& name, float x, float y, co
 
 } // namespace
 
-std::map<std::string, std::string> StandInRealNameActivity::readExtra(const std::string& extra) {
-    std::vector<std::string> parts(1);
-    for (std::size_t i = 0; i < extra.size(); ++i) {
-        if (extra[i] == '\\' && i + 1 < extra.size()) {
-            parts.back() += extra[++i];
-        } else if (extra[i] == ';') {
-            parts.emplace_back();
-        } else {
-            parts.back() += extra[i];
-        }
-    }
-    std::map<std::string, std::string> fields;
-    for (std::size_t i = 0; i + 1 < parts.size(); i += 3) fields[parts[i]] = parts[i + 1];
-    return fields;
-}
-
 void StandInRealNameActivity::start(pf::DesktopNative::ActivityStart start) {
     Running& r = running();
     // A second start while the first is open answers the first as cancelled.
     if (r.reply) finish(false);
-    const auto fields = readExtra(start.extraInfo);
+    const auto fields = StringUtils::readExtraInfo(start.extraInfo);
     auto field = [&](const char* name) {
         auto it = fields.find(name);
         return it == fields.end() ? std::string() : it->second;

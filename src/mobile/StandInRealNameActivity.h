@@ -5,7 +5,6 @@
 // app does ("requestCode=1002;resultCode=100", or -1 with a "msg" pair).
 //
 // The activity only answers a caller that signs its extras with this run's sign-info value.
-#include <map>
 #include <string>
 
 #include "platform/native/DesktopNative.h"
@@ -15,9 +14,6 @@ public:
     StandInRealNameActivity() = delete;
 
     static void start(pf::DesktopNative::ActivityStart start);
-
-    // The extra-info text as name, value and type triples joined by ";" ("\" escapes the next character).
-    static std::map<std::string, std::string> readExtra(const std::string& extra);
 
     // Presses the overlay's buttons (tests, scripted runs); false when no overlay shows.
     static bool confirm();

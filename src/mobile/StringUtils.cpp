@@ -51,6 +51,52 @@ std::string inCharset(const std::string& text, const std::string& charset) {
 
 } // namespace
 
+std::string StringUtils::escapeHtml(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string StringUtils::extraInfo(const std::vector<ExtraEntry>& entries) {
+    std::string text;
+    for (const auto& [key, value, type] : entries) {
+        if (!text.empty()) text += ';';
+        text += key + ';';
+        for (char c : value) {
+            if (c == ';' || c == '\\') text += '\\';
+            text += c;
+        }
+        text += ';' + type;
+    }
+    return text;
+}
+
+std::map<std::string, std::string> StringUtils::readExtraInfo(const std::string& text) {
+    std::vector<std::string> items(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            items.back() += text[++i];
+        } else if (text[i] == ';') {
+            items.emplace_back();
+        } else {
+            items.back() += text[i];
+        }
+    }
+    std::map<std::string, std::string> entries;
+    for (std::size_t i = 0; i + 1 < items.size(); i += 3) entries[items[i]] = items[i + 1];
+    return entries;
+}
+
 std::string StringUtils::Trim(const std::string& text) {
     std::size_t begin = 0, end = text.size();
     while (begin < end && !wordChar(static_cast<unsigned char>(text[begin]))) ++begin;

@@ -1,6 +1,7 @@
 #pragma once
 // Text helpers of the platform layer: placeholder substitution, trimming, character-class tests, a few
 // crude readers of JSON-like text and a debug dump. No state.
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,18 @@ public:
     static std::string getObjectString(const nlohmann::json& value, const std::string& indent = "");
     // Writes the dump to the debug console.
     static void printObject(const nlohmann::json& value);
+
+    // A text shown as it is written in an HTML text field, never read as markup: & < > " ' as entities.
+    static std::string escapeHtml(const std::string& text);
+
+    // The extra-info text of a platform activity: "key;value;type" for each entry, joined by ";", with ";"
+    // and "\" in a value escaped by "\".
+    struct ExtraEntry {
+        std::string key, value, type;
+    };
+    static std::string extraInfo(const std::vector<ExtraEntry>& entries);
+    // The keys and values of such a text (a "\" takes the next character as it is).
+    static std::map<std::string, std::string> readExtraInfo(const std::string& text);
 
     // The text of a number as the platform writes it ("3", "3.7", "1e+21").
     static std::string numberText(double value);

@@ -15,6 +15,7 @@
 #include "mobile/NetChecker.h"
 #include "mobile/PlatformSettings.h"
 #include "mobile/PlayerPrefs.h"
+#include "mobile/StringUtils.h"
 #include "mobile/VerifyPanels.h"
 #include "mobile/VerifyQimboAdolescentModel.h"
 #include "mobile/VerifyQimboAntiaddiction.h"
@@ -27,22 +28,6 @@
 namespace {
 
 using nlohmann::json;
-
-// The windows read HTML; what a server sends is shown as the text it is.
-std::string plainText(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 // A reply field as text: numbers as their decimal text, so 100 reads as "100". None when absent, null or
 // not a plain value.
@@ -220,8 +205,8 @@ void VerifyQimbo::startLogin() {
     } catch (const std::exception& e) {
         hideMask();
         panels_.openWindowOfTwoButton(
-            tipWindowTitle, plainText(e.what()), tipQuitGame, retryButtonText, [this] { panels_.quitGame(); },
-            [this] { startLogin(); });
+            tipWindowTitle, StringUtils::escapeHtml(e.what()), tipQuitGame, retryButtonText,
+            [this] { panels_.quitGame(); }, [this] { startLogin(); });
     }
 }
 
@@ -293,7 +278,7 @@ void VerifyQimbo::onVersionReply(const std::string& body) {
             versionDone();
             return;
         }
-        const std::string tip = plainText(required("tiptxt"));
+        const std::string tip = StringUtils::escapeHtml(required("tiptxt"));
         if (force == "1") {
             panels_.openWindowOfOneButton(tipWindowTitle, tip, "前往更新", [this] { openGamePage(); });
         } else {
@@ -311,11 +296,12 @@ void VerifyQimbo::openVersionRetry(const std::string& text) {
     hideMask();
     if (isTest) {
         panels_.openWindowOfTwoButton(
-            tipWindowTitle, plainText(text), "跳过(测试用)", retryButtonText, [this] { versionDone(); },
-            [this] { checkServiceVersion(); });
+            tipWindowTitle, StringUtils::escapeHtml(text), "跳过(测试用)", retryButtonText,
+            [this] { versionDone(); }, [this] { checkServiceVersion(); });
         return;
     }
-    panels_.openWindowOfOneButton(tipWindowTitle, plainText(text), retryButtonText, [this] { checkServiceVersion(); });
+    panels_.openWindowOfOneButton(tipWindowTitle, StringUtils::escapeHtml(text), retryButtonText,
+                                  [this] { checkServiceVersion(); });
 }
 
 void VerifyQimbo::versionDone() {

@@ -28,20 +28,6 @@ const std::string SET_PASSWORD_MESSAGE = "启动青少年模式，需先设置�
 const std::string DIGEST_PREFIX = "pbkdf2_sha256";
 constexpr std::size_t SALT_BYTES = 16;
 
-std::string escapeHtml(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 std::vector<std::string> split(const std::string& text, char sep) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -122,10 +108,10 @@ const std::string Model::TimeOverTip =
 std::string Model::RetrievePasswordTip() {
     const std::string mail = supportMail();
     const std::string subject = supportMailSubject();
-    const std::string first =
-        mail.empty() ? "1、请联系游戏客服申请重置青少年模式密码。"
-                     : "1、请发送邮件至<font color=\"#3399FF\">" + escapeHtml(mail) + "</font>，邮件主题为“" +
-                           escapeHtml(subject) + "”。";
+    const std::string first = mail.empty() ? "1、请联系游戏客服申请重置青少年模式密码。"
+                                           : "1、请发送邮件至<font color=\"#3399FF\">" +
+                                                 StringUtils::escapeHtml(mail) + "</font>，邮件主题为“" +
+                                                 StringUtils::escapeHtml(subject) + "”。";
     return first +
            "<br><br>2、邮件中请附上申请人手持身份证及一张纸条的照片，纸条上写明“仅用于青少年模式密码重置”，"
            "要求证件信息与字迹清晰可见。"

@@ -24,32 +24,6 @@ int& lastHeartsInFlight() {
     return n;
 }
 
-// Server texts are shown as they are written, never read as markup.
-std::string plain(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-std::string escapeExtra(const std::string& value) {
-    std::string out;
-    for (char c : value) {
-        if (c == '\\' || c == ';') out += '\\';
-        out += c;
-    }
-    return out;
-}
-
 } // namespace
 
 VerifyQimboAntiaddiction::VerifyQimboAntiaddiction(VerifyTool& tool, VerifyPanels& panels, JavaContext* javaContext)
@@ -333,13 +307,14 @@ bool VerifyQimboAntiaddiction::openTipWindow(const VerifyQimboHeartPopup* popup)
     const std::size_t count = popup->buttons ? popup->buttons->size() : 0;
     if (count < 1 || count > 3) return false;
 
-    std::string text = plain(popup->content.value_or(""));
+    std::string text = StringUtils::escapeHtml(popup->content.value_or(""));
     if (popup->hasTips()) {
         text += "\n";
-        for (const auto& tip : *popup->tips) text += "\n" + plain(tip);
+        for (const auto& tip : *popup->tips)
+            text += "\n" + StringUtils::escapeHtml(tip);
     }
     if (popup->link) {
-        const std::string name = plain(popup->link->name.value_or(""));
+        const std::string name = StringUtils::escapeHtml(popup->link->name.value_or(""));
         const std::string url = popup->link->url_info.url.value_or("");
         text += "\n\n";
         // An address the game may not open is shown as its name alone.
@@ -445,7 +420,7 @@ void VerifyQimboAntiaddiction::networkError(const std::string& text, const std::
     stopTimer();
     std::weak_ptr<bool> alive = alive_;
     panels_.openWindowOfTwoButton(
-        VerifyQimbo::tipWindowTitle, plain(text), VerifyQimbo::tipQuitGame,
+        VerifyQimbo::tipWindowTitle, StringUtils::escapeHtml(text), VerifyQimbo::tipQuitGame,
         retryLabel.empty() ? VerifyQimbo::retryButtonText : retryLabel,
         [this, alive] {
             if (!alive.expired()) quit();
@@ -480,20 +455,14 @@ void VerifyQimboAntiaddiction::quit() { tool_.quitGame(); }
 // ---- real-name hand-off ----
 
 std::string VerifyQimboAntiaddiction::realNameExtra(const VerifyQimboUserInfo& user, const std::string& signInfo) {
-    const std::array<std::pair<const char*, std::string>, 6> triples{{
-        {"uid", user.user_info_sdk_id},
-        {"nick", user.user_info_sdk_nick},
-        {"platform", user.user_info_sdk_type},
-        {"key", "paysdk"},
-        {"app_id", std::to_string(VerifyQimboLogin::loginAppid)},
-        {"sign_info", signInfo},
-    }};
-    std::string extra;
-    for (const auto& [name, value] : triples) {
-        if (!extra.empty()) extra += ';';
-        extra += std::string(name) + ";" + escapeExtra(value) + ";s";
-    }
-    return extra;
+    return StringUtils::extraInfo({
+        {"uid", user.user_info_sdk_id, "s"},
+        {"nick", user.user_info_sdk_nick, "s"},
+        {"platform", user.user_info_sdk_type, "s"},
+        {"key", "paysdk", "s"},
+        {"app_id", std::to_string(VerifyQimboLogin::loginAppid), "s"},
+        {"sign_info", signInfo, "s"},
+    });
 }
 
 void VerifyQimboAntiaddiction::userRequestCode() {
@@ -511,7 +480,8 @@ void VerifyQimboAntiaddiction::userRequestCode() {
         panels_.showProcess(false);
         std::weak_ptr<bool> alive = alive_;
         panels_.openWindowOfTwoButton(
-            VerifyQimbo::tipWindowTitle, plain(e.what()), VerifyQimbo::tipQuitGame, VerifyQimbo::retryButtonText,
+            VerifyQimbo::tipWindowTitle, StringUtils::escapeHtml(e.what()), VerifyQimbo::tipQuitGame,
+            VerifyQimbo::retryButtonText,
             [this, alive] {
                 if (!alive.expired()) quit();
             },

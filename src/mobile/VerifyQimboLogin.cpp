@@ -1,11 +1,11 @@
 #include "mobile/VerifyQimboLogin.h"
 
-#include <array>
 #include <exception>
 #include <utility>
 
 #include "mobile/JavaContext.h"
 #include "mobile/PlatformSettings.h"
+#include "mobile/StringUtils.h"
 #include "mobile/VerifyPanels.h"
 #include "mobile/VerifyQimbo.h"
 #include "mobile/VerifyTool.h"
@@ -80,26 +80,11 @@ void VerifyQimboLogin::downloadQimboAndQuit() {
     panels_.quitGame();
 }
 
-std::string VerifyQimboLogin::escapeExtraValue(const std::string& value) {
-    std::string out;
-    for (char c : value) {
-        if (c == ';' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out;
-}
-
 std::string VerifyQimboLogin::extraInfo(const std::string& signInfo) {
-    const std::array<std::array<std::string, 3>, 4> entries{{
+    return StringUtils::extraInfo({
         {"app_id", std::to_string(loginAppid), "s"},
         {"sign_info", signInfo, "s"},
         {"need_auto_intent_login", "true", "b"},
         {"user_info_sdk_quest", "login_from_paysdk", "s"},
-    }};
-    std::string text;
-    for (const auto& [key, value, type] : entries) {
-        if (!text.empty()) text += ';';
-        text += key + ';' + escapeExtraValue(value) + ';' + type;
-    }
-    return text;
+    });
 }

@@ -45,7 +45,6 @@ public:
     // The login activity's extra-info: key, value and type letter of each entry, all joined by ";". A ";"
     // or "\" inside a value is escaped with "\", so a value cannot add entries of its own.
     static std::string extraInfo(const std::string& signInfo);
-    static std::string escapeExtraValue(const std::string& value);
 
 private:
     VerifyTool& hub_;

@@ -11,6 +11,7 @@
 #include "core/Main.h"
 #include "mobile/FakeNative.h"
 #include "mobile/PanelArt.h"
+#include "mobile/PanelTools.h"
 #include "mobile/StandInFixture.h"
 #include "mobile/StandInLoginActivity.h"
 #include "mobile/VerifyPanels.h"
@@ -101,14 +102,6 @@ protected:
     }
     PanelButton* windowButton(int i) {
         return panels().panelChildAs<PanelButton>(VerifyPanels::Lable_window_panel, "window_button" + std::to_string(i));
-    }
-
-    static void click(pf::DisplayObject* target) {
-        ASSERT_NE(target, nullptr);
-        pf::ClipEventInfo info;
-        info.type = pf::ClipEvent::PointerClick;
-        info.target = target;
-        pf::Clip::dispatchFrom(target, info);
     }
 
     // The native calls of one function, in order.

@@ -13,6 +13,7 @@
 #include "headless/Screenshot.h"
 #include "mobile/FakeNative.h"
 #include "mobile/PanelArt.h"
+#include "mobile/PanelTools.h"
 #include "mobile/VerifyLoginManager.h"
 #include "mobile/VerifyPanels.h"
 #include "mobile/VerifyTool.h"
@@ -21,18 +22,6 @@
 #include "platform/system/Timer.h"
 
 namespace {
-
-std::string shotPath(const std::string& name) {
-    return (std::filesystem::path(TORVASSE2_HEADLESS_BIN).parent_path() / (name + ".png")).string();
-}
-
-void click(pf::DisplayObject* target) {
-    ASSERT_NE(target, nullptr);
-    pf::ClipEventInfo info;
-    info.type = pf::ClipEvent::PointerClick;
-    info.target = target;
-    pf::Clip::dispatchFrom(target, info);
-}
 
 // Every shown text of a panel (and of the windows on it) fits its box.
 void expectTextsFit(const pf::Sprite& panel) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "mobile/PanelArt.h"
+#include "mobile/PanelTools.h"
 #include "mobile/StandInFixture.h"
 #include "mobile/TextStrings.h"
 #include "mobile/VerifyPanels.h"
@@ -12,14 +13,6 @@
 #include "progression/Links.h"
 
 namespace {
-
-void click(pf::DisplayObject* target) {
-    ASSERT_NE(target, nullptr);
-    pf::ClipEventInfo info;
-    info.type = pf::ClipEvent::PointerClick;
-    info.target = target;
-    pf::Clip::dispatchFrom(target, info);
-}
 
 class PanelWindowsTest : public StandInFixture {
 protected:
@@ -150,6 +143,7 @@ TEST_F(PanelWindowsTest, RestrictionAndLengthSurviveAReopening) {
 }
 
 TEST_F(PanelWindowsTest, TheTipPanelShowsTheUnknownErrorForAMissingText) {
+    const std::string stock = TextStrings::UNKNOWN_ERROR;
     TextStrings::UNKNOWN_ERROR = "未知错误";
     panels->openTipPanel(note("ok"), std::nullopt);
     EXPECT_EQ(text(VerifyPanels::Lable_tip_panel, "tip_text")->text(), "未知错误");
@@ -160,7 +154,7 @@ TEST_F(PanelWindowsTest, TheTipPanelShowsTheUnknownErrorForAMissingText) {
     EXPECT_EQ(text(VerifyPanels::Lable_tip_panel, "tip_text")->text(), "网络错误");
     click(button(VerifyPanels::Lable_tip_panel, "tip_button_confirm"));
     EXPECT_EQ(ran, (std::vector<std::string>{"ok", "second"}));
-    TextStrings::UNKNOWN_ERROR.clear();
+    TextStrings::UNKNOWN_ERROR = stock; // later tests in the same run read the stock text
 }
 
 TEST_F(PanelWindowsTest, PopupTiming) {

@@ -12,15 +12,12 @@
 #include "menus/LaunchMenu.h"
 #include "menus/ScreenFixture.h"
 #include "mobile/FakeNative.h"
+#include "mobile/PanelTools.h"
 #include "mobile/VerifyPanels.h"
 #include "mobile/VerifyTool.h"
 #include "platform/system/Clock.h"
 
 namespace {
-
-std::string shotPath(const std::string& name) {
-    return (std::filesystem::path(TORVASSE2_HEADLESS_BIN).parent_path() / (name + ".png")).string();
-}
 
 // Every text of a panel fits its box at the size it is drawn.
 void expectTextsFit(const pf::Sprite& panel) {

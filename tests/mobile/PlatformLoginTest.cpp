@@ -5,6 +5,7 @@
 
 #include "GateFixture.h"
 #include "mobile/PlatformSettings.h"
+#include "mobile/StringUtils.h"
 #include "mobile/VerifyQimboAntiaddiction.h"
 #include "platform/native/DesktopNative.h"
 #include "platform/system/DebugConsole.h"
@@ -83,7 +84,7 @@ TEST_F(PlatformLogin, ExtraInfoValuesCannotAddEntries) {
     const std::string text = VerifyQimboLogin::extraInfo("ab;c\\d;need_auto_intent_login;false");
     EXPECT_EQ(text, "app_id;23184;s;sign_info;ab\\;c\\\\d\\;need_auto_intent_login\\;false;s;"
                     "need_auto_intent_login;true;b;user_info_sdk_quest;login_from_paysdk;s");
-    const auto read = StandInLoginActivity::readExtraInfo(text);
+    const auto read = StringUtils::readExtraInfo(text);
     EXPECT_EQ(read.at("sign_info"), "ab;c\\d;need_auto_intent_login;false");
     EXPECT_EQ(read.at("need_auto_intent_login"), "true");
     EXPECT_EQ(read.size(), 4u);

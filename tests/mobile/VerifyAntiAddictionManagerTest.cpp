@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "mobile/PanelArt.h"
+#include "mobile/PanelTools.h"
 #include "mobile/StandInFixture.h"
 #include "mobile/VerifyAntiAddictionManager.h"
 #include "mobile/VerifyPanels.h"
@@ -17,14 +18,6 @@ namespace {
 
 using Manager = VerifyAntiAddictionManager;
 using Fault = pf::net::LoopbackServer::Fault;
-
-void click(pf::DisplayObject* target) {
-    ASSERT_NE(target, nullptr);
-    pf::ClipEventInfo info;
-    info.type = pf::ClipEvent::PointerClick;
-    info.target = target;
-    pf::Clip::dispatchFrom(target, info);
-}
 
 class UpdateCheckTest : public StandInFixture {
 protected:

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/LoopbackOwnServer.h"
 #include "mobile/PanelArt.h"
+#include "mobile/PanelTools.h"
 #include "mobile/StandInFixture.h"
 #include "mobile/StringUtils.h"
 #include "mobile/TextStrings.h"
@@ -16,6 +16,7 @@
 #include "mobile/VerifyPanels.h"
 #include "platform/display/TextField.h"
 #include "platform/system/DebugConsole.h"
+#include "support/LoopbackOwnServer.h"
 
 namespace {
 
@@ -26,14 +27,6 @@ const std::string& LOGIN = VerifyPanels::Lable_login_panel;
 const std::string& REGIST = VerifyPanels::Lable_regist_panel;
 const std::string& TIP = VerifyPanels::Lable_tip_panel;
 const std::string& BLANK = VerifyPanels::Lable_blank_panel;
-
-void click(pf::DisplayObject* target) {
-    ASSERT_NE(target, nullptr);
-    pf::ClipEventInfo info;
-    info.type = pf::ClipEvent::PointerClick;
-    info.target = target;
-    pf::Clip::dispatchFrom(target, info);
-}
 
 json adultLogin(int seconds = 86400) {
     return {{"code", 0},    {"Info", "登录成功"}, {"Account", "player1"}, {"Id", 1001}, {"TodayGameMinites", seconds},

@@ -11,6 +11,7 @@
 #include "mobile/DateUtils.h"
 #include "mobile/FakeNative.h"
 #include "mobile/PanelArt.h"
+#include "mobile/PanelTools.h"
 #include "mobile/StandInFixture.h"
 #include "mobile/VerifyPanels.h"
 #include "mobile/VerifyQimboAdolescentModel.h"
@@ -24,14 +25,6 @@ const std::string& WINDOW = VerifyPanels::Lable_window_panel;
 const std::string& INPUT = VerifyPanels::Lable_input_panel;
 const std::string& TIME = VerifyPanels::Lable_time_panel;
 const std::string& BLANK = VerifyPanels::Lable_blank_panel;
-
-void click(pf::DisplayObject* target) {
-    ASSERT_NE(target, nullptr);
-    pf::ClipEventInfo info;
-    info.type = pf::ClipEvent::PointerClick;
-    info.target = target;
-    pf::Clip::dispatchFrom(target, info);
-}
 
 struct Clock {
     int y, m, d, h, min;

@@ -14,6 +14,7 @@
 #include "mobile/StandInFixture.h"
 #include "mobile/StandInHeartbeat.h"
 #include "mobile/StandInRealNameActivity.h"
+#include "mobile/StringUtils.h"
 #include "mobile/VerifyPanels.h"
 #include "mobile/VerifyQimbo.h"
 #include "mobile/VerifyQimboAntiaddiction.h"
@@ -493,7 +494,7 @@ TEST_F(HeartbeatTest, TheRealNameHandOffSendsTheUserWholeAndARestartFollows) {
     press(1);
     EXPECT_TRUE(heartbeat->realNamePending());
     EXPECT_EQ(requestCode, 1002);
-    const auto fields = StandInRealNameActivity::readExtra(extra);
+    const auto fields = StringUtils::readExtraInfo(extra);
     EXPECT_EQ(fields.at("uid"), "42");
     EXPECT_EQ(fields.at("nick"), "A;b\\c");
     EXPECT_EQ(fields.at("platform"), "qimbo");

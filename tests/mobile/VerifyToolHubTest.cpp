@@ -12,6 +12,7 @@
 #include "menus/ScreenFixture.h"
 #include "mobile/FakeNative.h"
 #include "mobile/PanelArt.h"
+#include "mobile/PanelTools.h"
 #include "mobile/StandInFixture.h"
 #include "mobile/TextStrings.h"
 #include "mobile/VerifyPanels.h"
@@ -20,14 +21,6 @@
 #include "platform/system/StageRate.h"
 
 namespace {
-
-void click(pf::DisplayObject* target) {
-    ASSERT_NE(target, nullptr);
-    pf::ClipEventInfo info;
-    info.type = pf::ClipEvent::PointerClick;
-    info.target = target;
-    pf::Clip::dispatchFrom(target, info);
-}
 
 class PlatformHubTest : public StandInFixture {
 protected:

@@ -8,16 +8,13 @@
 #include "headless/Screenshot.h"
 #include "menus/ScreenFixture.h"
 #include "mobile/FakeNative.h"
+#include "mobile/PanelTools.h"
 #include "mobile/VerifyPanels.h"
 #include "mobile/VerifyQimboAdolescentModel.h"
 #include "mobile/VerifyTool.h"
 #include "platform/display/TextField.h"
 
 namespace {
-
-std::string shotPath(const std::string& name) {
-    return (std::filesystem::path(TORVASSE2_HEADLESS_BIN).parent_path() / (name + ".png")).string();
-}
 
 void expectTextsFit(const pf::Sprite& panel) {
     for (int i = 0; i < panel.numChildren(); ++i) {

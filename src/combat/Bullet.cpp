@@ -110,7 +110,10 @@ Bullet& Bullet::pooled(std::size_t slot) {
         for (std::size_t i = 0; i < SLOTS; ++i)
             ::new (static_cast<void*>(pool + i)) Bullet();
         pool_.reset(pool);
-        BulletDrawTable::instance().attachPool(pool, sizeof(Bullet), SLOTS);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+        BulletDrawTable::instance().attachPool(pool, sizeof(Bullet), SLOTS, offsetof(Bullet, image_));
+#pragma GCC diagnostic pop
     }
     return pool_.get()[slot];
 }

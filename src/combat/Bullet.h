@@ -89,7 +89,7 @@ public:
     // (The entity an orbit circles is the entity's parentEntity, just before these fields.)
 
 private:
-    // On an aligned pair of lines too: the draw reads its first and its last two.
+    // On an aligned pair of lines too; the draw of a pulsing bullet reads its transform line.
     alignas(128) pf::Image image_;
 
 public:

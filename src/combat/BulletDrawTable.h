@@ -14,27 +14,31 @@
 
 class BulletDrawTable : public pf::ChildPainter {
 public:
-    struct Record {
-        pf::Matrix imageLocal; // the image's transform inside the bullet, unless it changes in flight
-        const pf::Image* image = nullptr;  // the image, whose transform is read when it changes in flight
-        pf::Image::Geometry geometry;      // its quad and texture coordinates
-        const pf::Texture* root = nullptr; // the texture's root picture; held by the image itself
+    // One cache line a slot. The image's transform inside its bullet is a scale and a shift (one that turns
+    // inside its bullet draws the ordinary way); the tint's spare top byte holds the flags.
+    struct alignas(64) Record {
+        float imageA = 1, imageD = 1, imageTx = 0, imageTy = 0; // unless it changes in flight
+        pf::Image::Geometry geometry;                           // its quad and texture coordinates
+        const pf::Texture* root = nullptr;                      // the texture's root; the image holds it
         float imageAlpha = 1;
-        std::uint32_t color = 0xFFFFFF;
-        pf::BlendMode imageBlend = pf::BlendMode::Auto;
-        bool imageVisible = false;
+        std::uint32_t color : 24 = 0xFFFFFF;
+        std::uint32_t imageBlend : 3 = 0;
+        std::uint32_t imageVisible : 1 = 0;
         // Drawn from this record; otherwise by the ordinary walk.
-        bool drawable = false;
-        // The image is under a tween the bullet did not start itself (a graze pulse): the frame's walk
-        // takes the record again once the tween is over.
-        bool retake = false;
-        bool imageMoves = false;
+        std::uint32_t drawable : 1 = 0;
+        // The image's transform changes in flight (a pulse): the draw reads it from the image.
+        std::uint32_t imageMoves : 1 = 0;
+
+        pf::Matrix imageLocal() const { return pf::Matrix{imageA, 0, 0, imageD, imageTx, imageTy}; }
     };
+    static_assert(sizeof(Record) == 64);
 
     static BulletDrawTable& instance();
 
-    // Called by the bullet pool when it is made (once) and dropped: where its objects lie.
-    void attachPool(const pf::DisplayObject* first, std::size_t stride, std::size_t slots);
+    // Called by the bullet pool when it is made (once) and dropped: where its objects lie, and where in
+    // each the bullet's image is.
+    void attachPool(const pf::DisplayObject* first, std::size_t stride, std::size_t slots,
+                    std::size_t imageOffset);
     void detachPool();
 
     Record& record(std::size_t slot) { return records_[slot]; }
@@ -47,7 +51,9 @@ public:
     long slotOf(const pf::DisplayObject* object) const {
         const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(object);
         if (a < begin_ || a >= end_) return -1;
-        return long((a - begin_) / stride_);
+        // The slot by a multiply instead of a division, which would cost more than the rest of the draw
+        // of a bullet: exact for every offset of a pool smaller than 2^64 / stride.
+        return long((unsigned __int128)(a - begin_) * strideInverse_ >> 64);
     }
 
     void paintChildren(pf::BatchBuilder& out, const pf::Sprite& container, const pf::Matrix& world,
@@ -59,6 +65,11 @@ public:
 private:
     BulletDrawTable() = default;
     std::unique_ptr<Record[]> records_;
+    const pf::Image& imageOf(std::size_t slot) const {
+        return *reinterpret_cast<const pf::Image*>(begin_ + slot * stride_ + imageOffset_);
+    }
+
     std::uintptr_t begin_ = 0, end_ = 0;
-    std::size_t stride_ = 1;
+    std::size_t stride_ = 1, imageOffset_ = 0;
+    std::uint64_t strideInverse_ = 0; // 2^64 / stride_, rounded up
 };

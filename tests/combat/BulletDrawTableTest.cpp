@@ -96,6 +96,12 @@ TEST_F(BulletDrawTableTest, TheLayerDrawsAsTheTreeWouldInEveryState) {
              Game::gameJuggler->advanceTime(0.05);
          }},
         {"a killed bullet", [](BulletDrawTableTest& t) { t.liveBullets()[11]->kill(); }},
+        {"an image turned inside its bullet, its record taken again",
+         [](BulletDrawTableTest& t) {
+             Bullet& b = *t.liveBullets()[15]; // a red dot, drawn from its record until now
+             b.image()->setRotation(0.5f);
+             BulletDrawTable::instance().take(std::size_t(b.index), *b.image(), true, false);
+         }},
         {"a picture of another kind on the layer",
          [](BulletDrawTableTest& t) {
              auto& im = t.level->bulletLayer->addChild(
@@ -173,4 +179,25 @@ TEST_F(BulletDrawTableTest, PlainBulletsDrawFromTheirRecordsAndOthersByTheTree) 
     Bullet& again = fire(300, 300, 0, 1, Bullets::blueDot);
     EXPECT_EQ(&again, &ending);
     EXPECT_TRUE(drawnFromRecord(again));
+}
+
+TEST_F(BulletDrawTableTest, EveryPoolObjectIsFoundInItsOwnSlot) {
+    const BulletDrawTable& table = BulletDrawTable::instance();
+    for (std::size_t slot = 0; slot < Bullet::SLOTS; ++slot) {
+        const Bullet& b = Bullet::pooled(slot);
+        ASSERT_EQ(table.slotOf(&b), long(slot));
+        // Its last byte is still its own slot; the byte before it the slot before.
+        const auto* last =
+            reinterpret_cast<const pf::DisplayObject*>(reinterpret_cast<const char*>(&b + 1) - 1);
+        ASSERT_EQ(table.slotOf(last), long(slot));
+        if (slot > 0) {
+            const auto* before =
+                reinterpret_cast<const pf::DisplayObject*>(reinterpret_cast<const char*>(&b) - 1);
+            ASSERT_EQ(table.slotOf(before), long(slot) - 1);
+        }
+    }
+    EXPECT_EQ(
+        table.slotOf(reinterpret_cast<const pf::DisplayObject*>(&Bullet::pooled(Bullet::SLOTS - 1) + 1)), -1);
+    const pf::Image stray(nullptr);
+    EXPECT_EQ(table.slotOf(&stray), -1);
 }

@@ -75,18 +75,11 @@ void DisplayObject::setRotation(float r, float cosine, float sine) {
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 void DisplayObject::updateLocal() const {
     static_assert(offsetof(DisplayObject, pivotX_) == TRANSFORM_OFFSET);
-    static_assert(offsetof(DisplayObject, localDirty_) < TRANSFORM_OFFSET + 64);
-    float a = scaleX_, b = 0, c = 0, d = scaleY_;
-    if (rotation_ != 0) {
-        float cs = cos_, sn = sin_;
-        a = scaleX_ * cs;
-        b = scaleX_ * sn;
-        c = -scaleY_ * sn;
-        d = scaleY_ * cs;
-    }
-    local_ = Matrix{a, b, c, d, x_ - (pivotX_ * a + pivotY_ * c), y_ - (pivotX_ * b + pivotY_ * d)};
+    static_assert(offsetof(DisplayObject, filtered_) < TRANSFORM_OFFSET + 64);
+    local_ = computeTransformationMatrix();
     localDirty_ = false;
 }
+
 #pragma GCC diagnostic pop
 
 float DisplayObject::width() const {

@@ -125,6 +125,18 @@ public:
         if (localDirty_) updateLocal();
         return local_;
     }
+    // The same matrix worked out from the transform without caching it: for a draw that must not touch
+    // (or dirty) the object's first line.
+    Matrix computeTransformationMatrix() const {
+        float a = scaleX_, b = 0, c = 0, d = scaleY_;
+        if (rotation_ != 0) {
+            a = scaleX_ * cos_;
+            b = scaleX_ * sin_;
+            c = -scaleY_ * sin_;
+            d = scaleY_ * cos_;
+        }
+        return Matrix{a, b, c, d, x_ - (pivotX_ * a + pivotY_ * c), y_ - (pivotX_ * b + pivotY_ * d)};
+    }
     // Transform from local space to `targetSpace`'s (null: the top-most ancestor's, i.e. stage space).
     Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
     Rect getBounds(const DisplayObject* targetSpace) const;
@@ -175,15 +187,11 @@ private:
     };
     Extras& extras();
 
-    // First cache line: what every frame's tree walk reads.
+    // First cache line: the cached matrix and the tree links.
     mutable Matrix local_;
-    float alpha_ = 1;
-    bool visible_ = true;
     Kind kind_;
-    BlendMode blendMode_ = BlendMode::Auto;
     bool touchable_ = true;
     bool owned_ = false;
-    bool filtered_ = false;
     uint32_t indexInParent_ = 0;
     Sprite* parent_ = nullptr;
     // Second line: a container's children (none in other kinds), kept here, ahead of the transform, so
@@ -194,12 +202,17 @@ private:
     mutable ChildList children_; // null entries are holes
     mutable size_t holes_ = 0;
     bool watchRemovals_ = false;
-    // Third line: the transform.
+    // Third line: the transform, and with it what a draw tests before it (visibility, alpha, blending,
+    // filter), so that drawing a pooled bullet reads this one line of it.
     alignas(64) float pivotX_ = 0;
     float pivotY_ = 0, scaleX_ = 1, scaleY_ = 1;
     float x_ = 0, y_ = 0, rotation_ = 0;
     float cos_ = 1, sin_ = 0; // of rotation_, kept so moving a rotated object needs no trig
+    float alpha_ = 1;
     mutable bool localDirty_ = false;
+    bool visible_ = true;
+    BlendMode blendMode_ = BlendMode::Auto;
+    bool filtered_ = false;
 };
 
 } // namespace pf

@@ -48,8 +48,8 @@ public:
     }
     // For child painters: the quad an image with this geometry, tint and texture root draws under `w`
     // (alpha and blend already resolved), exactly as the walk would draw it.
-    void addImageQuad(const Texture* root, const Image::Geometry& g, const Matrix& w, float alpha,
-                      uint32_t rgb, BlendMode blend) {
+    [[gnu::always_inline]] void addImageQuad(const Texture* root, const Image::Geometry& g, const Matrix& w,
+                                             float alpha, uint32_t rgb, BlendMode blend) {
         const SDL_Color col{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb),
                             uint8_t(alpha * 255.0f + 0.5f)};
         SDL_Vertex* v = quadFor(root, blend);

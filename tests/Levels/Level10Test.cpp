@@ -192,14 +192,7 @@ TEST_F(Level10Test, StartedAtTheBossThereIsNoWarmUp) {
 class Level10Levels : public Level10Test, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Level10Levels, PlayToTheirEnd) {
-    Options::autofire = true;
-    play(GetParam());
-    for (int limit = 80000; limit > 0 && !shown("LevelComplete"); --limit)
-        step();
-    EXPECT_TRUE(shown("LevelComplete"));
-    ASSERT_GE(scriptCalls.size(), 10u);
-    for (const ScriptCall& c : scriptCalls)
-        EXPECT_GT(c.scoredBuilt, 0) << "wave " << c.wave;
+    expectPlaysToItsEnd(GetParam(), 80000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, Level10Levels, ::testing::Values(1, 2, 3, 4));

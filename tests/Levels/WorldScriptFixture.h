@@ -120,12 +120,12 @@ protected:
         const auto& c = Level::captionsShown;
         return std::find(c.begin(), c.end(), caption) != c.end();
     }
-    // One autofiring, untouchable player from the slot's first wave: the level completes after at
-    // least ten waves, each of which built scored foes.
-    void expectPlaysToItsEnd(int slot) {
+    // One autofiring, untouchable player from the slot's first wave: the level completes within
+    // `frames` frames after at least ten waves, each of which built scored foes.
+    void expectPlaysToItsEnd(int slot, int frames = 60000) {
         Options::autofire = true;
         play(slot);
-        for (int limit = 60000; limit > 0 && !shown("LevelComplete"); --limit)
+        for (int limit = frames; limit > 0 && !shown("LevelComplete"); --limit)
             step();
         EXPECT_TRUE(shown("LevelComplete"));
         ASSERT_GE(scriptCalls.size(), 10u);

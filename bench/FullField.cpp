@@ -2,6 +2,8 @@
 // the pattern tick), 4 players grazing, 500 foes, 1,000 shots and 300 items.
 //   BM_FullField_Update/N: the projectile part of a level frame (pattern ticks, bullets, shots, foes,
 //                          items, the game and bullet clocks).
+//   BM_FullField_UpdatePlain/N: the same frame over still bullets that do nothing: the walk, motion and
+//                          player tests alone, against which the behaviours' share shows.
 //   BM_FullField_Draw/N:   building the draw batches of the same field (CPU side, nothing submitted).
 // Bullets and shots that the frame removes are put back between iterations, outside the timing, so every
 // frame sees the full field. Each reports the heap allocations per timed frame (none in steady state) and
@@ -47,9 +49,9 @@ struct CountAllocations {
 
 using bench::Field;
 
-void BM_FullField_Update(benchmark::State& state) {
+void runUpdate(benchmark::State& state, bench::Mix mix) {
     const int n = int(state.range(0));
-    Field field(n);
+    Field field(n, mix);
     // The tables, layers and clocks reach their size: endings, hit rings and pulses live up to 45
     // frames, so the field takes that long to reach its steady state.
     for (int warm = 0; warm < WARM_FRAMES; ++warm) {
@@ -58,6 +60,8 @@ void BM_FullField_Update(benchmark::State& state) {
         field.topUpShots();
     }
     std::size_t allocs = 0;
+    // The game's graze count runs on from one benchmark to the next: only this one's frames count.
+    const int grazesBefore = Game::grazeCount;
     for (auto _ : state) {
         {
             CountAllocations count(allocs);
@@ -70,11 +74,20 @@ void BM_FullField_Update(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["bullets"] = field.level->bulletCount;
-    state.counters["grazes"] = Game::grazeCount;
+    state.counters["grazes/frame"] = double(Game::grazeCount - grazesBefore) / double(state.iterations());
     state.counters["allocs/frame"] = double(allocs) / double(state.iterations());
     state.counters["bytes/slot"] = BYTES_PER_SLOT;
 }
+
+void BM_FullField_Update(benchmark::State& state) {
+    runUpdate(state, bench::Mix::Stock);
+}
 BENCHMARK(BM_FullField_Update)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+void BM_FullField_UpdatePlain(benchmark::State& state) {
+    runUpdate(state, bench::Mix::Plain);
+}
+BENCHMARK(BM_FullField_UpdatePlain)->Arg(5000)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 void BM_FullField_Draw(benchmark::State& state) {
     const int n = int(state.range(0));

@@ -1,7 +1,9 @@
 #pragma once
 // The full field the projectile benchmarks run on: N foe bullets spread over the stock behaviours (a
 // quarter of them with a second behaviour on the pattern tick), 4 players grazing, 500 foes, 1,000 shots
-// and 300 items, and the projectile part of a level frame over it.
+// and 300 items, and the projectile part of a level frame over it. The plain mix keeps everything but the
+// bullets' own work: still red dots with no behaviour to speak of, no spin, no pulse, no second behaviour,
+// which is what a frame costs before any behaviour runs.
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -41,7 +43,10 @@ inline void tickTurn(Bullet& b, BehaviorParams& p) {
     b.rotate(p.num(0));
 }
 
+enum class Mix { Stock, Plain };
+
 struct Field {
+    Mix mix = Mix::Stock;
     std::unique_ptr<Level> level;
     std::vector<std::unique_ptr<BenchPlayer>> players;
     std::vector<std::unique_ptr<BenchFoe>> foes;
@@ -49,7 +54,7 @@ struct Field {
     std::vector<Bullet*> carriers;
     int frameNo = 0;
 
-    explicit Field(int bullets) {
+    explicit Field(int bullets, Mix m = Mix::Stock) : mix(m) {
         static bool atlases = [] {
             const auto dir = std::filesystem::temp_directory_path() / "torvasse2-bench-empty";
             std::filesystem::create_directories(dir);
@@ -122,6 +127,10 @@ struct Field {
             const long long kk = k;
             const double x = double(120 + (kk * 7919) % 560), y = double(120 + (kk * 104729) % 360);
             Bullet::setOrigin(x, y);
+            if (mix == Mix::Plain) {
+                Bullet::create(k % 360, 0, Bullets::redDot, &Bullets::doNothing, {0});
+                continue;
+            }
             Bullet* b = nullptr;
             switch (k % 8) {
             case 0:

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "mobile/PanelArt.h"
 #include "mobile/PlatformSettings.h"

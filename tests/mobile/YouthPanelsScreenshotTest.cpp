@@ -3,8 +3,6 @@
 // pictures stay in the build folder (youth-*.png); the test also checks that their texts fit.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "headless/Screenshot.h"
 #include "menus/ScreenFixture.h"
 #include "mobile/FakeNative.h"

@@ -79,7 +79,6 @@ void DisplayObject::updateLocal() const {
     local_ = computeTransformationMatrix();
     localDirty_ = false;
 }
-
 #pragma GCC diagnostic pop
 
 float DisplayObject::width() const {

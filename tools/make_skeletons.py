@@ -158,9 +158,9 @@ BOSSES = {
     },
 }
 LEAD_INS = {"idle1": "idle12", "idle2": "idle22", "idle4": "idle42"}  # final boss only
-# The slams: the loops whose "bam" shakes the field hard. Each is a long loop with one heavy landing, the
-# "bam" on the landing itself, so a fight shakes that hard once every 5 s at the most (the walkers play
-# their stances at half speed, once every 10 s).
+# The slams: the loops whose "bam" shakes the field hard. Each is a 5 s loop with one heavy landing, the
+# "bam" on the landing itself, so a pattern shakes that hard once a loop rather than all the time (the
+# walkers play their stances at half speed after a walk: once every 10 s).
 SLAMS = {("Turtle", "sway"), ("TurtleB", "sway"), ("Protector", "idle3"), ("Protector", "idle4"),
          ("ProtectorB", "idle3"), ("ProtectorB", "idle4")}
 SLAM_SECONDS = 5.0

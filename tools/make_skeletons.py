@@ -118,14 +118,14 @@ def golem():
     a = {"idle": []}
     for i in range(1, 7):
         a["pose%dA" % i] = [["whoosh"], ["ceiling"], ["bam"], ["whoosh", "bam"], ["ceiling", "bam"], ["whoosh"]][i - 1]
-        a["pose%dB" % i] = ["bam"] if i % 2 else []
+        a["pose%dB" % i] = []  # the firing stances loop all through a pattern: no slam in them
     return a
 
 WASP = {"idle": [], "idle2": [], "idle3": [], "idle4": [], "idle5": [], "idle6": [], "left": [], "right": []}
 BOSSES = {
     "bosses1": {
         "BigBush": {"idle": [], "mad": [], "tired": []},
-        "Turtle": {"idle": [], "idleAll": ["bam"], "idlePink": ["bam"], "idleYellow": ["bam"], "sway": ["bam"]},
+        "Turtle": {"idle": [], "idleAll": [], "idlePink": [], "idleYellow": [], "sway": ["bam"]},
         "Protector": {"idle": [], "idle3": ["bam"], "idle4": ["bam"], "walk": ["step", "step"]},
         "IceGolem": golem(),
         "BigWasp": dict(WASP, idle7=[]),
@@ -142,7 +142,7 @@ BOSSES = {
         "VorgathTentacle": {"idle": []},
     },
     "bosses3": {
-        "ProtectorB": {"idle": [], "idle2": ["bam"], "idle3": ["bam"], "idle4": ["bam"], "walk": ["step", "step"]},
+        "ProtectorB": {"idle": [], "idle2": [], "idle3": ["bam"], "idle4": ["bam"], "walk": ["step", "step"]},
         "IceGolemB": golem(),
         "HoverTankB": {"idle": [], "idle2": [], "idle3": [], "left": [], "right": []},
         "BigSpiderB": {"idle": [], "idle2": [], "idle3": [], "walk": ["step", "step"]},
@@ -150,8 +150,7 @@ BOSSES = {
     },
     "bosses4": {
         "BigBushB": {"idle": [], "mad": [], "tired": []},
-        "TurtleB": {"idle": [], "idleAll": ["bam"], "sway": ["bam"], "idleOrange": ["bam"], "idleRed": ["bam"],
-                    "idleNone": ["bam"]},
+        "TurtleB": {"idle": [], "idleAll": [], "sway": ["bam"], "idleOrange": [], "idleRed": [], "idleNone": []},
         "BigWaspB": dict(WASP),
         "BigEyeB": {"idle": ["roll"], "open": [], "close": []},
         "BigEyeBabyB": {"idle": [], "open": [], "close": []},
@@ -159,6 +158,12 @@ BOSSES = {
     },
 }
 LEAD_INS = {"idle1": "idle12", "idle2": "idle22", "idle4": "idle42"}  # final boss only
+# The slams: the loops whose "bam" shakes the field hard. Each is a 5 s loop with one heavy landing, the
+# "bam" on the landing itself, so a pattern shakes that hard once a loop rather than all the time (the
+# walkers play their stances at half speed after a walk: once every 10 s).
+SLAMS = {("Turtle", "sway"), ("TurtleB", "sway"), ("Protector", "idle3"), ("Protector", "idle4"),
+         ("ProtectorB", "idle3"), ("ProtectorB", "idle4")}
+SLAM_SECONDS = 5.0
 MINIONS = {"BigEyeBaby", "BigEyeBabyB", "VorgathTentacle", "Halo", "HaloB"}
 
 CAPTIONS = ["LevelStart", "LevelComplete", "LevelFailed", "BonusStart", "BonusFailed", "Perfect", "Good",
@@ -1098,6 +1103,17 @@ def motion(kind, duration, size, limbs=("leftLimb", "rightLimb"), body="body"):
         return [{"bone": body, "keys": [{"time": 0}, {"time": d / 4, "y": -6}, {"time": d / 2}, {"time": 3 * d / 4, "y": -6}, {"time": d}]},
                 {"bone": L, "keys": [{"time": 0, "rotation": -30}, {"time": d / 2, "rotation": 30}, {"time": d, "rotation": -30}]},
                 {"bone": R, "keys": [{"time": 0, "rotation": 30}, {"time": d / 2, "rotation": -30}, {"time": d, "rotation": 30}]}]
+    if kind == "slam":
+        # A calm bob, then a heave up and a hard landing at the middle of the loop (where "bam" lies).
+        up, hit = d * 0.4, d * 0.5
+        return [{"bone": body, "keys": [{"time": 0}, {"time": d * 0.2, "y": -size * 0.03}, {"time": up, "y": -size * 0.12, "scaleY": 1.06},
+                                       {"time": hit, "y": size * 0.04, "scaleX": 1.12, "scaleY": 0.86}, {"time": hit + d * 0.08},
+                                       {"time": d}]},
+                {"bone": L, "keys": [{"time": 0, "rotation": 8}, {"time": up, "rotation": -30}, {"time": hit, "rotation": 40},
+                                     {"time": hit + d * 0.12, "rotation": 8}, {"time": d, "rotation": 8}]},
+                {"bone": R, "keys": [{"time": 0, "rotation": -8}, {"time": up, "rotation": 30}, {"time": hit, "rotation": -40},
+                                     {"time": hit + d * 0.12, "rotation": -8}, {"time": d, "rotation": -8}]},
+                {"bone": "core", "keys": [{"time": 0}, {"time": hit, "scaleX": 1.5, "scaleY": 1.5}, {"time": hit + d * 0.15}, {"time": d}]}]
     # idle-like loops (idle, idleN, poses, mad, tired, sway, ...): a bob and a flap, faster when agitated
     amp = 14 if kind in ("mad", "sway") or kind.startswith("pose") else 8
     return [{"bone": body, "keys": [{"time": 0}, {"time": d / 2, "y": -size * 0.06, "scaleY": 1.04}, {"time": d}]},
@@ -1531,6 +1547,13 @@ def armature(name, size, anims, boss=False):
                                     loop=False if k in LEAD_INS and "Vorgath" in name else None,
                                     nxt=LEAD_INS.get(k) if "Vorgath" in name and k in LEAD_INS else None)
                           for k, labels in anims]}
+    short = name.split("/")[-1]
+    for a in arm["animations"]:
+        if (short, a["name"]) in SLAMS:
+            labels = [e["label"] for e in a.get("events", [])]
+            a["duration"] = SLAM_SECONDS
+            a["events"] = events_for(labels, SLAM_SECONDS)
+            a["tracks"] = tidy(motion("slam", SLAM_SECONDS, size))
     if name.startswith("!Armatures/!Bosses/Protector"):
         for a in arm["animations"]:
             if a["name"] == "walk":
@@ -1539,7 +1562,6 @@ def armature(name, size, anims, boss=False):
         wasp_armature(arm)
     if name in SPIDER_BOSSES:
         spider_armature(arm)
-    short = name.split("/")[-1]
     if short in EYE_LOOKS:
         eye_armature(arm, short, size)
     if short == "HaloB":
@@ -1599,11 +1621,12 @@ SHORE_LOOKS = {"SlimeTurtle": ("#4fb8a0", "#9a6a34"), "SlimeCrab": ("#f07a5a", "
 SEA_RHYTHM["IdolGreen"] = {"idle": (1.8, True, ["shoot", "shoot", "shoot"])}
 
 # --- the desert's wraiths and sword slinger ----------------------------------------------------------
-# The dark wraith's loop gives its two ring beats, then "move" holds it still once it is in place; it
-# loops again after its teleport. The thunder wraith fires once a 2 s loop, the fire wraith's bar flies
+# The dark wraith's loop gives its two ring beats, 1.2 s apart, on and on; "move" lies in its teleport, at
+# the vanished pose, so an active wraith stays gone while it is away and comes back when the teleport
+# resumes (then "idle" again). The thunder wraith fires once a 2 s loop, the fire wraith's bar flies
 # on every second of its two beats (once a 1.6 s loop), the sword slinger throws once a 1.5 s loop.
 SEA_RHYTHM.update({
-    "WraithDark": {"idle": (2.4, True, ["shoot1", "shoot2", "move"])},
+    "WraithDark": {"idle": (2.4, True, ["shoot1", "shoot2"]), "teleport": (1.0, False, ["move"])},
     "WraithThunder": {"idle": (2.0, True, ["shoot"])},
     "WraithFire": {"idle": (1.6, True, ["shoot1", "shoot2"])},
     "SlingerSword": {"idle": (1.5, True, ["shoot"])},
@@ -1627,6 +1650,8 @@ SEA_RHYTHM.update({
     "PlasmaSpark": {"idle": (2.7, True, ["shoot1", "shoot2", "shoot3"])},
     "UfoSteelBig": {"idle": (1.4, True, []), "shoot": (0.8, False, [])},
 })
+# The small cosmic monolith goes on firing while it vanishes and comes back: "out" and "in" carry its labels.
+FIRES_WHILE_AWAY = {"MonolithCosmicSmall"}
 BACK_TO_IDLE = {"FlybotCopper", "FlybotSteel", "FlybotCopperBig", "FlybotSteelBig", "FlybotCopperGuns",
                 "FlybotSteelGuns"}
 
@@ -1723,7 +1748,8 @@ def main():
         if sea:
             arms.append(sea)
             continue
-        anims = [("idle", labels)] + [(a, labels if a == "shoot" else []) for a in extra] + [("dead", [])]
+        anims = [("idle", labels)] + [(a, labels if a == "shoot" or f in FIRES_WHILE_AWAY else []) for a in extra]
+        anims += [("dead", [])]
         arms.append(back_to_idle(armature("!Armatures/" + f, foe_size(f), anims)))
     write("foes", {"armatures": arms})
 

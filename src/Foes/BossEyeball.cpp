@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "Foes/BossEyeballBaby.h"
+#include "platform/system/Trig.h"
 
 TORVASSE2_FOE_KIND(BossEyeball);
 
@@ -86,7 +87,7 @@ void BossEyeball::eyeDeath(const Foe& eye) {
 }
 
 double BossEyeball::getEyeAngle(const Foe& eye) const {
-    return std::atan2(y() - eye.y(), x() - eye.x()) * 180 / std::numbers::pi;
+    return pf::trig::atan2(y() - eye.y(), x() - eye.x()) * 180 / std::numbers::pi;
 }
 
 bool BossEyeball::anyEyeAlive() const {
@@ -391,7 +392,7 @@ void BossEyeball::swingingStream() {
     }
     eyeVolleys(5, 30, [this](Foe&) {
         bulletWave("OrangeBall", 0.8);
-        fire(Bullets::orangeHuge, 90 + 35 * std::sin(p / 18.0), 4);
+        fire(Bullets::orangeHuge, 90 + 35 * pf::trig::sin(p / 18.0), 4);
     });
     if (c == 31) makeSound(253);
 }

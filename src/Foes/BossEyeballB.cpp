@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "Foes/BossEyeballBabyB.h"
+#include "platform/system/Trig.h"
 
 TORVASSE2_FOE_KIND(BossEyeballB);
 
@@ -121,7 +122,7 @@ void BossEyeballB::eyeDeath(const Foe& eye) {
 }
 
 double BossEyeballB::getEyeAngle(const Foe& eye) const {
-    return std::atan2(y() - eye.y(), x() - eye.x()) * 180 / std::numbers::pi;
+    return pf::trig::atan2(y() - eye.y(), x() - eye.x()) * 180 / std::numbers::pi;
 }
 
 bool BossEyeballB::anyEyeAlive() const {

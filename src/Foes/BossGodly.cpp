@@ -1,4 +1,5 @@
 #include "Foes/BossGodly.h"
+#include "platform/system/Trig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -346,7 +347,7 @@ void BossGodly::starWings() {
         bothEmitters([this] {
             bulletWave("PaleDot", 3.5);
             Bullet& carrier =
-                fire(Bullets::paleStarBig, 90 + 110 * std::sin(p / 50.0), 3, Bullets::gravity, {0, 0.05, 4});
+                fire(Bullets::paleStarBig, 90 + 110 * pf::trig::sin(p / 50.0), 3, Bullets::gravity, {0, 0.05, 4});
             if (carrier.inert()) return;
             core = &carrier;
             carrier.setAltFunction(&BossGodly::sparks, {});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Foes/IceGolemPoses.h"
+#include "platform/system/Trig.h"
 
 TORVASSE2_FOE_KIND(BossIceGolem);
 
@@ -149,7 +150,7 @@ void BossIceGolem::swordBloom() {
         const pf::Point at = getPointOnCircle(2 * k, t + a, x(), y() + 70);
         Bullet::setOrigin(at.x, at.y);
         flash("CrystalSmall", 1.3);
-        kit::fire(Bullets::blueSword, 90 * std::sin(4 * (p % 360)) + t + a, 2.5 - k / 90.0);
+        kit::fire(Bullets::blueSword, 90 * pf::trig::sin(4 * (p % 360)) + t + a, 2.5 - k / 90.0);
         a += 10;
     }
 }

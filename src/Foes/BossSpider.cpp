@@ -1,4 +1,5 @@
 #include "Foes/BossSpider.h"
+#include "platform/system/Trig.h"
 
 #include <cmath>
 
@@ -74,7 +75,7 @@ void BossSpider::webSpiral() {
         for (s = 0; s < 360; s += d) {
             originAround(webPoint(), k * space, s + a);
             bulletWave(o->graphic, 1.2);
-            kit::fire(*o, std::sin(k / 60.0) * 360, c);
+            kit::fire(*o, pf::trig::sin(k / 60.0) * 360, c);
         }
     }
     a += d;
@@ -110,7 +111,7 @@ void BossSpider::dotColumns() {
         for (double x0 : {-5.0 + 6 * k, 805.0 - 6 * k}) {
             Bullet::setOrigin(x0, y0 + 3 * k + t);
             bulletWave(o->graphic, 1.1);
-            kit::fire(*o, 90, std::sin(p / 10.0) * 0.3, Bullets::doNothing, {150});
+            kit::fire(*o, 90, pf::trig::sin(p / 10.0) * 0.3, Bullets::doNothing, {150});
         }
     }
 }
@@ -137,7 +138,7 @@ void BossSpider::webRosette() {
     for (s = 0; s < 360; s += d) {
         originAround(webPoint(), 14 * k, s + a);
         bulletWave(o->graphic, 1.2);
-        kit::fire(*o, s + a + 90, (2 + std::sin(p / 3.0)) * c);
+        kit::fire(*o, s + a + 90, (2 + pf::trig::sin(p / 3.0)) * c);
     }
 }
 
@@ -254,9 +255,9 @@ void BossSpider::longSpiral() {
         makeSound(252);
         o = &Bullets::redLong;
         for (s = 0; s < 360; s += d) {
-            originAround(webPoint(), std::sin(p / 60.0) * 500, s + a);
+            originAround(webPoint(), pf::trig::sin(p / 60.0) * 500, s + a);
             bulletWave("RedBall", 0.9);
-            kit::fire(Bullets::redLong, s + a + std::sin(p / 15.0) * 180, 1.5);
+            kit::fire(Bullets::redLong, s + a + pf::trig::sin(p / 15.0) * 180, 1.5);
         }
     }
     a += 1;
@@ -293,7 +294,7 @@ void BossSpider::sideStreams() {
     }
     if (k < 60 || p % 2 != 0) return;
     const double v = 1.5 + (k - 60) / 15.0;
-    const double w = std::sin(p / 5.0) * 10;
+    const double w = pf::trig::sin(p / 5.0) * 10;
     for (auto [from, aim] : {std::pair{right, a}, std::pair{left, a2}}) {
         Bullet::setOrigin(from.x, from.y);
         bulletWave("WhiteDot", 1.4);
@@ -359,7 +360,7 @@ void BossSpider::doubleRing() {
         makeSound(252);
         Bullet::setOrigin(lowPoint().x, lowPoint().y);
         bulletWave("RedDot", 1.7);
-        a = std::sin(p / 80.0) * 40;
+        a = pf::trig::sin(p / 80.0) * 40;
         for (s = 0; s < 360; s += t)
             kit::fire(Bullets::redDot, s + a, 3.3);
     }
@@ -367,7 +368,7 @@ void BossSpider::doubleRing() {
         makeSound(248);
         Bullet::setOrigin(lowPoint().x, lowPoint().y);
         bulletWave("RedBall", 1.4);
-        a = std::sin(p / 80.0) * 50;
+        a = pf::trig::sin(p / 80.0) * 50;
         for (s = 0; s < 360; s += b)
             kit::fire(Bullets::redBall, s + a2, 1.1);
         a2 += d / 2.0;
@@ -390,7 +391,7 @@ void BossSpider::tripleStreams() {
         makeSound(252);
         Bullet::setOrigin(lowPoint().x, lowPoint().y);
         bulletWave("RedBall", 1.3);
-        a = std::sin(p / 40.0) * 40;
+        a = pf::trig::sin(p / 40.0) * 40;
         for (s = 0; s < 360; s += t) {
             kit::fire(Bullets::redLong, s + a + a2, 4);
             kit::fire(Bullets::redDot, s + a + a2 + 3.5, 3.6);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Foes/WallTiles.h"
+#include "platform/system/Trig.h"
 
 TORVASSE2_FOE_KIND(BossSpiderB);
 
@@ -165,7 +166,7 @@ void BossSpiderB::squareChevrons() {
     }
     if (p == 20) honeyWall();
     if (p % c == 0) {
-        a = std::sin(p / 40.0) * 90;
+        a = pf::trig::sin(p / 40.0) * 90;
         makeSound(252);
         atLow();
         bulletWave("YellowWeb", 2);

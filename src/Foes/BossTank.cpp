@@ -5,6 +5,7 @@
 #include "Foes/ArmorySpikeBalls.h"
 #include "Foes/BigBombs.h"
 #include "Foes/SmallBombs.h"
+#include "platform/system/Trig.h"
 
 TORVASSE2_FOE_KIND(BossTank);
 
@@ -290,7 +291,7 @@ void BossTank::crossSpin() {
         flash("YellowDot", 2);
         kit::ring(Bullets::yellowRectangle, 4, side * a, 90, 2.5);
     }
-    a += std::sin(p / 90.0) * 60;
+    a += pf::trig::sin(p / 90.0) * 60;
 }
 
 void BossTank::sideRain() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Foes/Containers.h"
+#include "platform/system/Trig.h"
 
 TORVASSE2_FOE_KIND(BossTankB);
 
@@ -93,7 +94,7 @@ void BossTankB::dotFountain() {
 void BossTankB::waveWings() {
     setUp(23, 100, 0.95, "idle");
     followPlayer();
-    a = std::sin(p / 25.0) * 32;
+    a = pf::trig::sin(p / 25.0) * 32;
     if (p % 6 == 0 || (isHard() && p % 2 == 0)) {
         makeSound(252);
         for (const double side : {-1.0, 1.0}) {
@@ -119,7 +120,7 @@ void BossTankB::waveWings() {
 void BossTankB::waveBursts() {
     if (setUp(23, 100, 0.83, "idle")) period = 16;
     followPlayer();
-    a = std::sin(p / 33.0) * 60;
+    a = pf::trig::sin(p / 33.0) * 60;
     if (p % 2 != 0 || p % 16 < 8) return;
     makeSound(252);
     for (const double side : {-1.0, 1.0}) {

@@ -1,4 +1,5 @@
 #include "Foes/BossTurtle.h"
+#include "platform/system/Trig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +38,7 @@ void BossTurtle::coralStream() {
     if (p % 2 == 0) makeSound(252);
     a += 182;
     // The distance swings through zero, so half of the time the origin lies across the circle's centre.
-    const pf::Point at = getPointOnCircle(100 * std::sin(10.0 * p), a, x(), y() - 50);
+    const pf::Point at = getPointOnCircle(100 * pf::trig::sin(10.0 * p), a, x(), y() - 50);
     Bullet::setOrigin(at.x, at.y);
     kit::fire(Bullets::redCoralBig, 2 * a, 3);
     if (isHard()) kit::pair(Bullets::redCoral, 2 * a, 5, 2.6);

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "Foes/IceSprites.h"
+#include "platform/system/Trig.h"
 
 TORVASSE2_FOE_KIND(BossWasp);
 
@@ -117,7 +118,7 @@ void BossWasp::swingingSpirals() {
     Bullet::setOrigin(x(), y() + 180);
     flash("PaleBall", 1.7);
     makeSound(252);
-    a = 90 * std::sin(p / 100.0);
+    a = 90 * pf::trig::sin(p / 100.0);
     for (c = -180; c < 180; c += 15)
         kit::fire(Bullets::yellowThorn, c + a, 3, WraithIce::spiral, {0.95, c / 10.0});
 }
@@ -310,7 +311,7 @@ void BossWasp::swingingRings() {
     makeSound(252);
     Bullet::setOrigin(x(), y() - 180);
     flash("PaleBall", 1.7);
-    a = 45 * std::sin(p / 30.0);
+    a = 45 * pf::trig::sin(p / 30.0);
     kit::ringFrom(Bullets::yellowThorn, a, kit::byDifficulty(36, 18, 9), 2.2);
 }
 

@@ -111,6 +111,7 @@ CloudSmall::CloudSmall(SpawnParams params)
     : Cloud("!Armatures/CloudBaby", 29, 7, 100, 1, kit::pick({232, 231, 0, 0})) {
     // Half the time the second death sound is none.
     particle = {"WhiteDot", 50, 0.8, 0.5, &Effects::WHITE};
+    plat = Platform{0.9, 24, true}; // a smaller shadow, closer under it than the big clouds'
     dieSound = 128;
     hitSound = 129;
     init(params);

@@ -1,4 +1,5 @@
 #include "Foes/Containers.h"
+#include "platform/system/Trig.h"
 
 #include <cmath>
 
@@ -65,7 +66,7 @@ void ContainerFoe::pop(double speed, double step, double offset, double rim) {
     const double e = getAngleToPlayer();
     for (double k = 0; k < 360; k += step) {
         const double a = k + offset + e;
-        Bullet::setOrigin(x() + rim * std::cos(a * PI / 180), y() + rim * std::sin(a * PI / 180));
+        Bullet::setOrigin(x() + rim * pf::trig::cos(a * PI / 180), y() + rim * pf::trig::sin(a * PI / 180));
         kit::fire(Bullets::blueDot, a, speed);
     }
 }

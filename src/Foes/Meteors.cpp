@@ -1,4 +1,5 @@
 #include "Foes/Meteors.h"
+#include "platform/system/Trig.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -16,8 +17,8 @@ constexpr double DEG = std::numbers::pi / 180;
 void rimShot(Foe& meteor) {
     Foe::makeSound(252);
     const double theta = kit::random(0, 360);
-    Bullet::setOrigin(meteor.x() + meteor.radius * std::cos(theta * DEG),
-                      meteor.y() + meteor.radius * std::sin(theta * DEG));
+    Bullet::setOrigin(meteor.x() + meteor.radius * pf::trig::cos(theta * DEG),
+                      meteor.y() + meteor.radius * pf::trig::sin(theta * DEG));
     kit::fire(Bullets::paleDot, theta, 2 + kit::random(0, 1));
     meteor.bulletWave("PaleDot", 1.6);
 }
@@ -93,8 +94,8 @@ void MeteorHuge::MeteorBounce(Foe& foe, bool bounce) {
 
 void MeteorHuge::spawnMeteor(Foe& meteor, int size) {
     const double theta = kit::random(0, 360);
-    const double px = meteor.x() + meteor.radius * std::cos(theta * DEG);
-    const double py = meteor.y() + meteor.radius * std::sin(theta * DEG);
+    const double px = meteor.x() + meteor.radius * pf::trig::cos(theta * DEG);
+    const double py = meteor.y() + meteor.radius * pf::trig::sin(theta * DEG);
     Bullet::setOrigin(px, py);
     Formations::setManual(px, py);
     const SpawnParams params{.bullet = true};
@@ -123,8 +124,8 @@ void MeteorHuge::spawnMeteor(Foe& meteor, int size) {
     if (!piece) return;
     piece->sendToBack();
     piece->speed = v;
-    piece->speedX = v * std::cos(theta * DEG);
-    piece->speedY = v * std::sin(theta * DEG);
+    piece->speedX = v * pf::trig::cos(theta * DEG);
+    piece->speedY = v * pf::trig::sin(theta * DEG);
 }
 
 void MeteorHuge::pattern() {

@@ -1,4 +1,5 @@
 #include "Foes/Spiders.h"
+#include "platform/system/Trig.h"
 
 #include <cmath>
 
@@ -35,7 +36,7 @@ void SpiderBlack::pattern() {
     if (c < 60 || c > last || p % 2 != 0) return;
     makeSound(252);
     kit::originAt(*this, 0, 30);
-    kit::fire(Bullets::whiteDot, a + 5 * std::sin(p / 5.0), 1.5 + (c - 60) / 15.0);
+    kit::fire(Bullets::whiteDot, a + 5 * pf::trig::sin(p / 5.0), 1.5 + (c - 60) / 15.0);
 }
 
 void SpiderBlack::onDeath() {

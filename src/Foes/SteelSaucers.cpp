@@ -11,7 +11,6 @@ using kit::isHell;
 UfoSteel::UfoSteel(SpawnParams params) {
     graphic = "!Armatures/UfoSteel";
     radius = 40;
-    collisionRadius = 40;
     HP = 50;
     score = 500;
     item = &Item::SILVER_COIN;

@@ -63,6 +63,7 @@ Honeycomb::Honeycomb(const Look& look, SpawnParams params) : look_(&look) {
     graphic = look.graphic;
     // Its figure is fitted to the open tile (init adds 6 to 32); closed, it is hit only within 6 px.
     tileFields(*this, 32, look.hp);
+    plat->y = 44; // the honeycomb's shadow lies further below it than the bones'
     particle = {.texture = look.hexagonTexture, .max = 80, .size = 0.7, .alpha = 0.5, .color = look.colour};
     dieSound = look.dieSound;
     hitSound = look.hitSound;

@@ -23,6 +23,7 @@
 #include "platform/display/Image.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/system/Random.h"
+#include "platform/system/Trig.h"
 #include "platform/tween/Juggler.h"
 #include "platform/tween/Transitions.h"
 #include "progression/Achievements.h"
@@ -747,7 +748,7 @@ void Foe::orbit(Foe& foe, std::vector<double>& list) {
         if (foe.age < ramp) r *= foe.age / ramp;
         const double a =
             (foe.age * (list.size() > 1 ? list[1] : 0) + (list.size() > 2 ? list[2] : 0)) * PI / 180;
-        foe.setPosition(float(owner->x() + std::cos(a) * r), float(owner->y() + std::sin(a) * r));
+        foe.setPosition(float(owner->x() + pf::trig::cos(a) * r), float(owner->y() + pf::trig::sin(a) * r));
         return;
     }
     foe.parentEntity = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/system/Random.h"
+#include "platform/system/Trig.h"
 
 namespace {
 constexpr double PI = 3.14159265358979323846;
@@ -66,7 +67,7 @@ bool FoeRules::insideFiringZone(double x, double y) { return x >= -15 && x <= 81
 
 double FoeRules::swayStep(double age, double swaySpeed, double swayDistance, double step) {
     if (swaySpeed == 0 || std::isnan(swaySpeed)) return 0;
-    return std::sin((age * swaySpeed + 90) * PI / 60) * swayDistance * step;
+    return pf::trig::sin((age * swaySpeed + 90) * PI / 60) * swayDistance * step;
 }
 
 BulletModeLimits FoeRules::bulletModeLimits(double radius) {

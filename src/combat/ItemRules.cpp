@@ -5,6 +5,7 @@
 
 #include "combat/PlayerRules.h"
 #include "core/Options.h"
+#include "platform/system/Trig.h"
 
 double ItemRules::magnetRadius() {
     return Options::moreMagnet && !Options::survivalMode ? MORE_MAGNET_RADIUS : MAGNET_RADIUS;
@@ -19,10 +20,10 @@ void ItemRules::Motion::advance(double step) {
 
 void ItemRules::suckToward(Motion& m, double tx, double ty, double step) {
     // Degrees as the aiming helpers give them, then back to radians.
-    const double a = std::atan2(m.y - ty, m.x - tx) * 180 / std::numbers::pi - 180;
+    const double a = pf::trig::atan2(m.y - ty, m.x - tx) * 180 / std::numbers::pi - 180;
     const double r = a * std::numbers::pi / 180;
-    m.speedX = std::cos(r) * SUCK_SPEED;
-    m.speedY = std::sin(r) * SUCK_SPEED;
+    m.speedX = pf::trig::cos(r) * SUCK_SPEED;
+    m.speedY = pf::trig::sin(r) * SUCK_SPEED;
     m.x += m.speedX * step;
     m.y += m.speedY * step;
 }

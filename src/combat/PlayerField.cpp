@@ -9,6 +9,7 @@
 
 #include "core/Effects.h"
 #include "core/Level.h"
+#include "platform/system/Trig.h"
 #include <numbers>
 
 void PlayerField::fire(const ProjectileType& type, double x, double y, double angle, double speed,
@@ -48,8 +49,8 @@ double PlayerField::foeRadius(const Foe& foe) {
 void PlayerField::sendAway(Bullet& bullet, double radians) {
     bullet.dead = true;
     bullet.setRotation(float(radians + std::numbers::pi / 2));
-    bullet.speedX = std::cos(radians) * -15;
-    bullet.speedY = std::sin(radians) * -15;
+    bullet.speedX = pf::trig::cos(radians) * -15;
+    bullet.speedY = pf::trig::sin(radians) * -15;
     bullet.behavior = nullptr;
     bullet.behavior2 = nullptr;
 }

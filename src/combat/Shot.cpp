@@ -14,6 +14,7 @@
 #include "core/Level.h"
 #include "core/Options.h"
 #include "platform/system/Random.h"
+#include "platform/system/Trig.h"
 #include "platform/tween/Juggler.h"
 
 namespace {
@@ -123,8 +124,8 @@ void Shot::spawn(std::size_t slot, double angle_, double speed_, const Projectil
     pulsate = type_.pulsate;
     setRotation(float(angle_ * DEG + std::numbers::pi / 2));
     rotationSpeed = type_.spin;
-    speedX = std::cos(angle_ * DEG) * speed_;
-    speedY = std::sin(angle_ * DEG) * speed_;
+    speedX = pf::trig::cos(angle_ * DEG) * speed_;
+    speedY = pf::trig::sin(angle_ * DEG) * speed_;
 
     image_.setTexture(Graphics::getTextureFromAtlas(type_.graphic));
     image_.readjustSize();

@@ -23,6 +23,7 @@
 #include "platform/display/TextField.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/system/Random.h"
+#include "platform/system/Trig.h"
 #include "platform/tween/Juggler.h"
 #include "text/ChineseText.h"
 #include "text/Strings.h"
@@ -306,7 +307,7 @@ pf::Point Entity::getPointOnCircle(double r, double angle, double cx, double cy)
     if (cx == 0) cx = x();
     if (cy == 0) cy = y();
     const double a = angle * PI / 180;
-    return pf::Point{float(cx + std::cos(a) * r), float(cy + std::sin(a) * r)};
+    return pf::Point{float(cx + pf::trig::cos(a) * r), float(cy + pf::trig::sin(a) * r)};
 }
 
 Player* Entity::getNearestPlayerTo(double px, double py, bool evenDead) const {
@@ -344,7 +345,7 @@ Foe* Entity::getNearestFoeTo(double px, double py) const {
 }
 
 double Entity::angleBetween(double fromX, double fromY, double toX, double toY) {
-    return std::atan2(fromY - toY, fromX - toX) * 180 / PI - 180;
+    return pf::trig::atan2(fromY - toY, fromX - toX) * 180 / PI - 180;
 }
 
 double Entity::getAngleToPointFromBulletOrigin(double tx, double ty) const {

@@ -107,6 +107,24 @@ TEST_F(CloudsTest, TheSmallCloudsConeAndTheIceCloudsSharedFall) {
     }
 }
 
+// The small cloud's shadow is its own, smaller and closer under it than the big clouds'.
+TEST_F(CloudsTest, TheSmallCloudCastsItsOwnShadow) {
+    play();
+    Options::disablePlatforms = false;
+    struct Case {
+        Foe* cloud;
+        double scale, below;
+    };
+    const Case cases[] = {{place<CloudSmall>(200, 150), 0.45, 24}, {place<CloudWater>(500, 150), 0.7, 45}};
+    step(); // the shadow follows its cloud each frame
+    for (const Case& c : cases) {
+        ASSERT_NE(c.cloud->platform, nullptr);
+        EXPECT_FLOAT_EQ(c.cloud->platform->y() - c.cloud->y(), float(c.below));
+        ASSERT_EQ(c.cloud->platform->numChildren(), 1);
+        EXPECT_FLOAT_EQ(c.cloud->platform->getChildAt(0)->scaleX(), float(c.scale));
+    }
+}
+
 TEST_F(CloudsTest, TheWindCloudsArcsOnTheirCarrier) {
     struct Arc {
         double radius, rate, from, spacing;

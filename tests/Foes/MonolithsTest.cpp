@@ -254,6 +254,19 @@ TEST_F(MonolithsTest, TheSmallCosmicMonolithVanishesOnceAtTwentyHPAndComesBackWi
     }
 }
 
+// Its frame events go on while it is away: on Hard a ring of six as it vanishes and one as it comes back.
+TEST_F(MonolithsTest, TheSmallCosmicMonolithFiresOnWhileAway) {
+    play({.difficulty = Options::HARD});
+    MonolithCosmicSmall* m = place<MonolithCosmicSmall>(300, 200);
+    m->hit(41.2);
+    runTicks(1);
+    ASSERT_TRUE(m->away());
+    rec.clear();
+    for (int frames = 0; m->armature->currentAnimation() != "idle" && frames < 600; ++frames) step();
+    EXPECT_EQ(m->armature->currentAnimation(), "idle");
+    EXPECT_EQ(rec.count("redGlow"), 12);
+}
+
 TEST_F(MonolithsTest, TheSmallCosmicMonolithsRingsNeedNoSlotItsStreamsDoAndFlyEverySecondBeat) {
     const int rings[3] = {0, 6, 12};
     const int stream[3] = {6, 10, 14};

@@ -57,6 +57,23 @@ TEST_F(SteelSaucersTest, TheSmallSaucerStreamsAndDiesInRings) {
     }
 }
 
+// The small saucer hurts by touch anywhere within its 46 px hit radius (40 + 6), like the other saucers.
+TEST_F(SteelSaucersTest, TheSmallSaucerHurtsByTouchWithinItsHitRadius) {
+    for (double gap : {43.0, 49.0}) {
+        SCOPED_TRACE(gap);
+        play({.invincible = false});
+        UfoSteel* ufo = place<UfoSteel>(400, 300);
+        ufo->active = false;
+        EXPECT_EQ(ufo->radius, 46);
+        const double full = ufo->HP;
+        player().setPosition(400, 300 + gap);
+        player().superArmor = -1; // past its spawn armour
+        step(3);
+        EXPECT_EQ(ufo->HP < full, gap < 46);
+        restart();
+    }
+}
+
 // Bursts at 60 (and 90, 120): twelve spokes of 3 squares on Normal and Hard, 4 on Heavenly; then at 180
 // the first of four volleys, each completion of "shoot" firing the next, and p set back to -120 after
 // the fourth, so the next burst comes 180 ticks later.

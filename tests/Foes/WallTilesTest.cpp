@@ -32,6 +32,24 @@ TEST_F(FoeKindTest, HoneycombStaysClosedUntilItsFirstTick) {
     EXPECT_EQ(open->radius, 38);
 }
 
+// Both honeycombs cast their shadow 44 px below them, the bone pieces 25.
+TEST_F(FoeKindTest, WallTileShadowsLieAtTheirOwnDepth) {
+    Foe::skipFormation = true;
+    Options::disablePlatforms = false;
+    Foe::spawn<Dummy>(); // holds the wave open, or the tiles would go with its close
+    struct Case {
+        Foe* tile;
+        float below;
+    };
+    const Case cases[] = {{Foe::spawn<Honeycomb>(), 44}, {Foe::spawn<HoneycombB>(), 44}, {Foe::spawn<BoneSpine>(), 25}};
+    frame(); // the shadow follows its tile each frame
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.tile);
+        ASSERT_NE(c.tile->platform, nullptr);
+        EXPECT_FLOAT_EQ(c.tile->platform->y() - c.tile->y(), c.below) << c.tile->graphic;
+    }
+}
+
 TEST_F(FoeKindTest, HoneycombDeathHexagonsFallNearlyStraightDown) {
     struct Case {
         const std::string* difficulty;

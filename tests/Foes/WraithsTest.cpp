@@ -83,6 +83,27 @@ TEST_F(WraithsTest, DarkWraithTeleportsOnceAndComesBackWithThirtyHP) {
     EXPECT_DOUBLE_EQ(w->radius, 22);
 }
 
+// Active on Hard, the dark wraith's label rings come with every loop of its idle, not only the first; away,
+// it holds the teleport's vanished pose, and back it takes up the rhythm again.
+TEST_F(WraithsTest, DarkWraithsRingsKeepTheirRhythm) {
+    play({.difficulty = Options::HARD});
+    int base = 0;
+    WraithDark* w = put<WraithDark>(400, 200, &base);
+    ASSERT_TRUE(w->active);
+    rec.clear();
+    step(12 * 60);
+    EXPECT_GE(rec.count("redGlow") / 12, 8);
+    w->hit(w->HP - 29);
+    ASSERT_TRUE(ticksUntil([&] { return w->tp2; }));
+    step(20);
+    EXPECT_EQ(w->armature->currentAnimation(), "teleport");
+    ASSERT_TRUE(ticksUntil([&] { return !w->tp2; }));
+    rec.clear();
+    step(6 * 60);
+    EXPECT_EQ(w->armature->currentAnimation(), "idle");
+    EXPECT_GE(rec.count("redGlow") / 12, 4);
+}
+
 // A flower whose carrier leaves the field goes with it: the carrier is removed and the shurikens fade.
 TEST_F(WraithsTest, FlowerFadesWhenItsCarrierLeaves) {
     play();

@@ -8,12 +8,15 @@
 
 #include "Foes/BossBigBush.h"
 #include "Foes/BossBigBushB.h"
+#include "Foes/BossIceGolem.h"
+#include "Foes/BossIceGolemB.h"
 #include "Foes/BossProtector.h"
 #include "Foes/BossProtectorB.h"
 #include "Foes/BossTurtle.h"
 #include "Foes/BossTurtleB.h"
 #include "Foes/BossWasp.h"
 #include "Foes/BossWaspB.h"
+#include "core/FieldLog.h"
 #include "core/Game.h"
 #include "core/Level.h"
 #include "core/Options.h"
@@ -99,7 +102,60 @@ template <class B> void wholeFight(const std::string& difficulty) {
     EXPECT_GE(std::count(Level::captionsShown.begin(), Level::captionsShown.end(), "Perfect"), 5) << shown;
 }
 
+// The hard shakes of a run: strength 7, the slams of the bosses' skeletons.
+class HardShakes : public FieldLog {
+public:
+    int count = 0;
+    double fight = 0; // play time of the level when the field last showed anything
+    void screenShaken(double amount) override {
+        count += amount == 7;
+        seen();
+    }
+    void soundAsked(int, int) override { seen(); }
+    void bulletMade(const Bullet&) override { seen(); }
+
+private:
+    void seen() { fight = std::max(fight, Game::totalTime); }
+};
+
+// A whole fight left to run out pattern by pattern, nothing shot: the slams shake the field hard once
+// every 4 s at the most, on average over the fight, and they still come.
+template <class B> void slamsOverAFight() {
+    BossLevel<B>::startPattern = -1;
+    Game::levelScript = [] { return std::make_unique<BossLevel<B>>(); };
+    headless::RunnerOptions o = straightIn("Normal");
+    o.frames = 30000;
+    o.cheats = {"invincibility"};
+    HardShakes shakes;
+    FieldLog::listener = &shakes;
+    std::string error;
+    const int code = headless::runGame(o, error);
+    FieldLog::listener = nullptr;
+    ASSERT_EQ(code, 0) << error;
+    ASSERT_NE(std::find(Level::captionsShown.begin(), Level::captionsShown.end(), "LevelComplete"),
+              Level::captionsShown.end());
+    const double seconds = shakes.fight;
+    EXPECT_GT(seconds, 150); // every pattern played out its time
+    testing::Test::RecordProperty("hardShakes", shakes.count);
+    testing::Test::RecordProperty("fightSeconds", int(seconds));
+    EXPECT_GT(shakes.count, 0);
+    EXPECT_LE(shakes.count * 4.0, seconds) << shakes.count << " hard shakes in " << seconds << " s";
+}
+
 } // namespace
+
+TEST(BossFightSlams, Turtle) {
+    BossLevel<BossTurtle>::entryY = 160;
+    slamsOverAFight<BossTurtle>();
+}
+TEST(BossFightSlams, TurtleB) {
+    BossLevel<BossTurtleB>::entryY = 160;
+    slamsOverAFight<BossTurtleB>();
+}
+TEST(BossFightSlams, Protector) { slamsOverAFight<BossProtector>(); }
+TEST(BossFightSlams, ProtectorB) { slamsOverAFight<BossProtectorB>(); }
+TEST(BossFightSlams, IceGolem) { slamsOverAFight<BossIceGolem>(); }
+TEST(BossFightSlams, IceGolemB) { slamsOverAFight<BossIceGolemB>(); }
 
 TEST(BossScreenshot, BigBushHeavenlyFlowers) { screenshot<BossBigBush>(11, "boss-bigbush.png"); }
 TEST(BossScreenshot, BigBushBHeavenlyDiamondFansOverABoneWall) {

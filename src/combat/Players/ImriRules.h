@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "combat/Players/Arms.h"
+#include "platform/system/Trig.h"
 
 template <class FoeRef, class ShotRef> struct ImriState {
     FoeRef f{};
@@ -131,7 +132,7 @@ struct ImriRules {
     template <class S, class P> static void leaf(S& s, P& p) {
         const double deg = s.age * 4 + p.param(s, 0);
         const double rad = deg * std::numbers::pi / 180;
-        double lx = p.px() + 60 * std::cos(rad), ly = p.py() + 60 * std::sin(rad);
+        double lx = p.px() + 60 * pf::trig::cos(rad), ly = p.py() + 60 * pf::trig::sin(rad);
         arms::keepInside(lx, ly);
         p.place(s, lx, ly);
         p.subCharge -= 0.08 * p.step();

@@ -1,5 +1,7 @@
 #include "platform/tween/Transitions.h"
 
+#include "platform/system/Trig.h"
+
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -90,7 +92,7 @@ float Transitions::easeInOut2(float t) {
 float Transitions::wave(float t) {
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return 1.0f;
-    return static_cast<float>((1.0 - std::cos(std::numbers::pi * t)) * 0.5);
+    return static_cast<float>((1.0 - pf::trig::cos(std::numbers::pi * t)) * 0.5);
 }
 
 } // namespace pf

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/armature/ArmatureFactory.h"
@@ -61,7 +62,9 @@ TEST(SkeletonData, ShippedSetsHoldTheGamesNames) {
         {"text", "!Text/BossIncoming", "start", false, "", ""},
         {"foes", "!Armatures/GreenBush", "idle", true, "", "shoot1"},
         {"foes", "!Armatures/GreenBush", "dead", false, "", ""},
-        {"foes", "!Armatures/WraithDark", "teleport", false, "", ""},
+        {"foes", "!Armatures/WraithDark", "teleport", false, "", "move"},
+        {"foes", "!Armatures/MonolithCosmicSmall", "out", false, "", "shoot2"},
+        {"foes", "!Armatures/MonolithCosmicSmall", "in", false, "", "shoot"},
         {"foes", "!Armatures/UfoSteel", "shoot", false, "", ""},
         {"bosses1", "!Armatures/!Bosses/Protector", "walk", true, "", "step"},
         {"bosses1", "!Armatures/!Bosses/IceGolem", "pose1A", false, "", "whoosh"},
@@ -69,9 +72,9 @@ TEST(SkeletonData, ShippedSetsHoldTheGamesNames) {
         {"bosses1", "!Armatures/!Bosses/IceGolem", "hurt", false, "", ""},
         {"bosses3", "!Armatures/!Bosses/IceGolemB", "pose2A", false, "", "ceiling"},
         {"bosses3", "!Armatures/!Bosses/IceGolemB", "pose5A", false, "", "bam"},
-        {"bosses3", "!Armatures/!Bosses/IceGolemB", "pose1B", true, "", "bam"},
+        {"bosses3", "!Armatures/!Bosses/IceGolemB", "pose1B", true, "", ""},
         {"bosses3", "!Armatures/!Bosses/IceGolemB", "dead", false, "", ""},
-        {"bosses1", "!Armatures/!Bosses/Turtle", "idleAll", true, "", "bam"},
+        {"bosses1", "!Armatures/!Bosses/Turtle", "sway", true, "", "bam"},
         {"bosses2", "!Armatures/!Bosses/Vorgath", "idle1", false, "idle12", "open1"},
         {"bosses2", "!Armatures/!Bosses/Vorgath", "idle4", false, "idle42", "shock"},
         {"bosses2", "!Armatures/!Bosses/Halo", "idle", true, "", ""},
@@ -123,7 +126,8 @@ TEST(SkeletonData, CostumePartsHaveATexturePerSkin) {
 } // namespace
 
 // The golems' patterns fire once an A pose has completed into its looping B half, and a pattern change
-// waits on "hurt": every A pose must end on its own, no B pose may, and "hurt" lasts its 1.5 s at least.
+// waits on "hurt": every A pose must end on its own, no B pose may (nor slam), and "hurt" lasts its 1.5 s
+// at least.
 TEST(SkeletonData, TheGolemsPosesEndIntoLoopingStances) {
     for (auto [set, name] : {std::pair{"bosses1", "!Armatures/!Bosses/IceGolem"},
                              std::pair{"bosses3", "!Armatures/!Bosses/IceGolemB"}}) {
@@ -140,6 +144,8 @@ TEST(SkeletonData, TheGolemsPosesEndIntoLoopingStances) {
             EXPECT_TRUE(a->next.empty());
             EXPECT_GT(a->duration, 0);
             EXPECT_TRUE(b->loop);
+            // A stance loops all through its pattern: a slam in it would shake the field hard every loop.
+            for (const pf::FrameEventData& e : b->events) EXPECT_NE(e.label, "bam") << k;
         }
         const pf::AnimationData* hurt = arm.findAnimation("hurt");
         ASSERT_NE(hurt, nullptr);
@@ -159,7 +165,7 @@ TEST(SkeletonData, TheProtectorsStrideOnTwoLegs) {
         std::vector<const char*> slams; // the idles that carry "bam"
     };
     for (const Case& c : {Case{"bosses1", "!Armatures/!Bosses/Protector", {"idle3", "idle4"}},
-                          Case{"bosses3", "!Armatures/!Bosses/ProtectorB", {"idle2", "idle3", "idle4"}}}) {
+                          Case{"bosses3", "!Armatures/!Bosses/ProtectorB", {"idle3", "idle4"}}}) {
         SCOPED_TRACE(c.name);
         pf::ArmatureFactory factory;
         factory.loadData(std::string(TORVASSE2_DATA_DIR) + "/skeletons/" + c.set + ".json");
@@ -172,6 +178,7 @@ TEST(SkeletonData, TheProtectorsStrideOnTwoLegs) {
             EXPECT_TRUE(a->loop);
             ASSERT_EQ(a->events.size(), 1u) << idle;
             EXPECT_EQ(a->events[0].label, "bam");
+            EXPECT_GE(a->duration, 4) << idle; // one slam a loop, a few seconds apart
         }
         const pf::AnimationData* walk = arm.findAnimation("walk");
         ASSERT_NE(walk, nullptr);
@@ -200,8 +207,9 @@ TEST(SkeletonData, TheProtectorsStrideOnTwoLegs) {
     }
 }
 
-// Every animation a turtle's patterns play carries the "bam" that shakes the field.
-TEST(SkeletonData, TheTurtlesPatternAnimationsStomp) {
+// The animations a turtle's patterns play all loop; only "sway" slams, with one "bam" a loop of a few
+// seconds, so the field is not shaken hard all through a pattern.
+TEST(SkeletonData, TheTurtlesSlamOnlyInTheirSway) {
     struct Case {
         const char* factory;
         const char* armature;
@@ -221,9 +229,10 @@ TEST(SkeletonData, TheTurtlesPatternAnimationsStomp) {
             const pf::AnimationData* a = arm.findAnimation(name);
             ASSERT_NE(a, nullptr) << name;
             EXPECT_TRUE(a->loop) << name;
-            bool bam = false;
-            for (const pf::FrameEventData& e : a->events) bam |= e.label == "bam";
-            EXPECT_TRUE(bam) << name;
+            int bams = 0;
+            for (const pf::FrameEventData& e : a->events) bams += e.label == "bam";
+            EXPECT_EQ(bams, std::string_view(name) == "sway" ? 1 : 0) << name;
+            if (bams) EXPECT_GE(a->duration, 4) << name;
         }
     }
 }

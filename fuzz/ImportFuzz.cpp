@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "core/Options.h"
 #include "core/SaveData.h"
 #include "progression/Achievements.h"
@@ -19,14 +20,11 @@ void fresh() {
     SaveData::init();
 }
 
-void require(bool ok) {
-    if (!ok) __builtin_trap();
-}
-
 void checkState() {
     require(Options::startWorld >= 1 && Options::startWorld <= 10);
     require(Options::startLevel >= 1 && Options::startLevel <= 7);
-    require(Options::startWave >= 1 && Options::startWave <= 13);
+    // Survival's wave chooser goes up to the wave reached, which survival raises without bound.
+    require(Options::startWave >= 1);
     require(Options::language >= 0 && Options::language < Options::LANGUAGE_COUNT);
     require(Options::frameRate == 30 || Options::frameRate == 60);
     require(Options::difficulty == Options::NORMAL || Options::difficulty == Options::HARD ||
@@ -44,7 +42,7 @@ void checkState() {
     require(SaveData::levelProgress.size() == 70);
     for (const auto& r : SaveData::levelProgress) {
         for (int rank : {r.rankNormal, r.rankHard, r.rankHell}) require(rank >= 1 && rank <= 10);
-        require(r.waveReached >= 0 && r.waveReached <= 14);
+        require(r.waveReached >= 0);
         require(r.highscores.size() == 3 && r.highplayers.size() == 3);
         for (int who : r.highplayers) require(who == 0 || (who >= 2 && who <= 12));
     }

@@ -9,6 +9,7 @@
 #include "platform/crypto/Crypto.h"
 #include "platform/storage/FileDialog.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/JsonText.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/system/Notices.h"
 #include "progression/Achievements.h"
@@ -536,7 +537,7 @@ void SaveData::decryptData(const std::string& base64) {
 
 void SaveData::loadDataFromJSON(const std::string& text) {
     if (levelProgress.size() != static_cast<size_t>(numberOfLevels)) init();
-    json tree = json::parse(text, nullptr, false);
+    json tree = pf::JsonText::read(text).value_or(json::value_t::discarded);
     if (tree.is_discarded() || !tree.is_object()) {
         importError = "the file is not a Torvasse 2 save";
         return;

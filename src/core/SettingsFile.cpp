@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/storage/JsonText.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/system/Notices.h"
 
@@ -31,7 +32,7 @@ nlohmann::json read() {
     if (in.bad() || !std::filesystem::is_regular_file(path, ec) || text.size() > std::size_t(MAX_BYTES))
         tree = nlohmann::json::value_t::discarded;
     else
-        tree = nlohmann::json::parse(text, nullptr, false);
+        tree = pf::JsonText::read(text).value_or(nlohmann::json::value_t::discarded);
     if (tree.is_discarded() || !tree.is_object()) {
         pf::Notices::post("The settings file " + path.string() + " cannot be read; the default settings apply.");
         return nlohmann::json::object();

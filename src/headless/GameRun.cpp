@@ -35,6 +35,8 @@
 #include "platform/display/TextField.h"
 #include "platform/input/Input.h"
 #include "platform/net/HttpClient.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/JsonText.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/scene/GpuScene.h"
 #include "platform/system/Clock.h"
@@ -110,9 +112,9 @@ nlohmann::json shownScreen() {
 // the next game starts on, player 1's character, costume, weapon and controls, and every level record that
 // is no longer fresh, by "WORLD-SLOT". Null before anything was written.
 nlohmann::json savedOnDisk() {
-    std::ifstream in(pf::LocalStore::get(SaveData::STORE_NAME).file(), std::ios::binary);
-    if (!in) return nullptr;
-    const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
+    const auto text = pf::readWholeFile(pf::LocalStore::get(SaveData::STORE_NAME).file());
+    if (!text) return nullptr;
+    const nlohmann::json tree = pf::JsonText::read(*text).value_or(nullptr);
     if (!tree.is_object()) return nullptr;
     nlohmann::json saved = nlohmann::json::object();
     for (const char* key : {"money", "startWorld", "startLevel", "startWave", "difficulty", "player1"})

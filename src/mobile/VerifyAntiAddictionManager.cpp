@@ -12,6 +12,7 @@
 #include "mobile/PlayerPrefs.h"
 #include "mobile/VerifyPanels.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/storage/JsonText.h"
 #include "platform/system/Clock.h"
 #include "platform/system/DebugConsole.h"
 
@@ -107,18 +108,18 @@ void VerifyAntiAddictionManager::onUpdateCheckComplete(const std::string& body) 
     panels_.showProcess(false);
     std::optional<long long> force;
     try {
-        const json reply = json::parse(body);
+        const json reply = pf::JsonText::parse(body);
         const auto code = reply.is_object() && reply.contains("code") ? integerOf(reply["code"]) : std::nullopt;
         if (code == 100 && reply.contains("result")) {
             const json& raw = reply["result"];
-            const json result = raw.is_string() ? json::parse(raw.get_ref<const std::string&>()) : raw;
+            const json result = raw.is_string() ? pf::JsonText::parse(raw.get_ref<const std::string&>()) : raw;
             if (result.is_object()) {
                 if (auto u = result.find("download_url"); u != result.end() && u->is_string())
                     download_url = u->get<std::string>();
                 if (auto f = result.find("force_update"); f != result.end()) force = integerOf(*f);
             }
         }
-    } catch (const json::exception& e) {
+    } catch (const std::exception& e) {
         pf::DebugConsole::write(std::string("[checkUpdate] the reply cannot be read: ") + e.what());
     }
     if (force == 1) {

@@ -10,6 +10,7 @@
 #include "mobile/VerifyPanels.h"
 #include "mobile/VerifySaveFileManager.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/storage/JsonText.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/system/Random.h"
 
@@ -185,7 +186,7 @@ void VerifyGov::onDownloadFailed(int index, const std::string& why) {
 
 bool VerifyGov::takeDownload(int index, const std::string& body) {
     try {
-        json record = json::parse(decryptData(body), nullptr, false);
+        json record = pf::JsonText::read(decryptData(body)).value_or(json::value_t::discarded);
         if (record.is_discarded()) return false;
         if (!handOver(index, record)) return false;
         pf::LocalStore& store = pf::LocalStore::get(slotName(index));

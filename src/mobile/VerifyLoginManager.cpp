@@ -11,6 +11,7 @@
 #include "mobile/StringUtils.h"
 #include "mobile/TextStrings.h"
 #include "platform/net/HttpClient.h"
+#include "platform/storage/JsonText.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ std::optional<std::string> textField(const json& reply, const char* key) {
 
 // A reply is one JSON object with a numeric code; anything else is not understood.
 std::optional<json> parseReply(const std::string& text) {
-    json reply = json::parse(text, nullptr, false);
+    json reply = pf::JsonText::read(text).value_or(json::value_t::discarded);
     if (reply.is_discarded() || !reply.is_object() || !number(reply, "code")) return std::nullopt;
     return reply;
 }

@@ -22,6 +22,7 @@
 #include "mobile/VerifyQimboLogin.h"
 #include "mobile/VerifyTool.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/storage/JsonText.h"
 #include "platform/system/BuildInfo.h"
 #include "platform/system/Timer.h"
 
@@ -253,7 +254,7 @@ void VerifyQimbo::onVersionReply(const std::string& body) {
     stopTimer();
     hideMask();
     try {
-        const json reply = json::parse(body);
+        const json reply = pf::JsonText::parse(body);
         if (!reply.is_object()) throw std::runtime_error("the reply is not an object");
         const std::string code = fieldText(reply, "code").value_or("");
         const json& result = reply.at("result");

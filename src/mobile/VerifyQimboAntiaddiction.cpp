@@ -12,6 +12,7 @@
 #include "mobile/VerifyQimboLogin.h"
 #include "mobile/VerifyTool.h"
 #include "platform/net/HttpClient.h"
+#include "platform/storage/JsonText.h"
 #include "platform/system/Timer.h"
 
 namespace {
@@ -182,7 +183,7 @@ void VerifyQimboAntiaddiction::handleHeartResult(const std::string& data, bool f
     heartErrorCount = 0;
     bubbleShown_ = false;
     try {
-        const json reply = json::parse(data);
+        const json reply = pf::JsonText::parse(data);
         if (!reply.is_object()) return;
         const json none;
         auto field = [&](const char* name) -> const json& {

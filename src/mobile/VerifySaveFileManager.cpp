@@ -5,6 +5,7 @@
 #include "core/SettingsFile.h"
 #include "mobile/PlatformSettings.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/storage/JsonText.h"
 #include "platform/system/Clock.h"
 
 VerifySaveFileManager* VerifySaveFileManager::Instance = nullptr;
@@ -161,9 +162,7 @@ std::optional<nlohmann::json> VerifySaveFileManager::decryptData(const std::stri
     const std::optional<std::string> bytes = pf::base64Decode(text);
     if (!bytes) return std::nullopt;
     // The parser refuses text that is not UTF-8.
-    nlohmann::json value = nlohmann::json::parse(*bytes, nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
+    return pf::JsonText::read(*bytes);
 }
 
 void VerifySaveFileManager::trimArray(std::vector<std::string>& list) {

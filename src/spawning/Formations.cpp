@@ -2,13 +2,17 @@
 
 #include <bitset>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
+#include <limits>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "combat/Foe.h"
 #include "core/Game.h"
 #include "core/Tweens.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/JsonText.h"
 #include "platform/tween/Juggler.h"
 #include "platform/tween/Transitions.h"
 
@@ -20,7 +24,11 @@ bool takeSlot(Foe& f, double d, double lifespan, double t1, double t2) {
 
 std::optional<Formations::Point> readPoint(const nlohmann::json& slot, const char* key) {
     auto it = slot.find(key);
-    if (it == slot.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+    // The markers stand in the clip at float positions.
+    auto inRange = [](const nlohmann::json& v) {
+        return v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max();
+    };
+    if (it == slot.end() || !it->is_array() || it->size() != 2 || !inRange((*it)[0]) || !inRange((*it)[1]))
         return std::nullopt;
     return Formations::Point{(*it)[0].get<double>(), (*it)[1].get<double>()};
 }
@@ -31,14 +39,17 @@ std::string Formations::defaultPath() { return std::string(TORVASSE2_DATA_DIR) +
 
 Formations::Formations(const std::string& path) : pf::Clip(FRAMES) {
     try {
-        std::ifstream in(path);
-        const nlohmann::json doc = nlohmann::json::parse(in);
+        const auto text = pf::readWholeFile(path);
+        if (!text) throw std::runtime_error("cannot be read");
+        const nlohmann::json doc = pf::JsonText::parse(*text);
+        // Frame and slot numbers outside the table are skipped, and compared as read: a cast of a number
+        // beyond int is undefined.
         for (const nlohmann::json& frame : doc.at("frames")) {
-            const int n = frame.at("frame").get<int>();
-            if (n < 1 || n > FRAMES) continue;
+            const double n = frame.at("frame").get<double>();
+            if (!(n >= 1 && n < FRAMES + 1)) continue;
             for (const nlohmann::json& slot : frame.at("slots")) {
-                const int k = slot.at("slot").get<int>();
-                if (k < 1 || k > MAX_SLOT) continue;
+                const double k = slot.at("slot").get<double>();
+                if (!(k >= 1 && k < MAX_SLOT + 1)) continue;
                 Slot& s = table_[std::size_t(n)][std::size_t(k)];
                 s.start = readPoint(slot, "start");
                 s.mid = readPoint(slot, "mid");
@@ -46,8 +57,9 @@ Formations::Formations(const std::string& path) : pf::Clip(FRAMES) {
             }
         }
         loaded_ = true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         table_ = {};
+        std::fprintf(stderr, "torvasse2: the formations are missing: %s: %s\n", path.c_str(), e.what());
     }
     // Foes are placed by the clip from now on, not by the foe base's stand-in.
     Foe::takeSlot = &takeSlot;

@@ -3,9 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <unordered_map>
+
+#include "platform/storage/JsonText.h"
 
 namespace {
 
@@ -39,7 +42,11 @@ struct Line {
 Line readLine(const nlohmann::json& j) {
     Line line;
     line.name = j.at("name").get<std::string>();
-    line.portrait = j.at("portrait").get<int>();
+    // Read as a double first: a cast of a number beyond int is undefined.
+    const double portrait = j.at("portrait").get<double>();
+    if (!(portrait >= std::numeric_limits<int>::min() && portrait <= std::numeric_limits<int>::max()))
+        throw std::runtime_error(line.name + ": the portrait number is out of range");
+    line.portrait = static_cast<int>(portrait);
     const auto& text = j.at("text");
     if (!text.is_array() || text.size() != 6)
         throw std::runtime_error(line.name + ": a line needs six texts");
@@ -57,7 +64,7 @@ void append(Dialogue::Scene& scene, const Line& line) {
 bool Dialogue::loadFromText(const std::string& text, std::string* error) {
     Table fresh;
     try {
-        const auto doc = nlohmann::json::parse(text);
+        const auto doc = pf::JsonText::parse(text);
         auto addName = [&](const Line& line) {
             if (!fresh.chinese.emplace(line.name, line.row[0]).second)
                 throw std::runtime_error("line constant " + line.name + " appears twice");
@@ -126,7 +133,9 @@ bool Dialogue::load(const std::string& dataDir) {
     }
     std::ostringstream content;
     content << in.rdbuf();
-    return loadFromText(content.str());
+    if (loadFromText(content.str())) return true;
+    table().error = path + ": " + table().error;
+    return false;
 }
 
 const std::string& Dialogue::loadError() { return table().error; }

@@ -1,6 +1,7 @@
 #include "text/DialogueCheck.h"
 
 #include "text/Dialogue.h"
+#include "platform/storage/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -315,7 +316,7 @@ std::vector<std::string> checkText(const std::string& text) {
     Checker checker;
     json doc;
     try {
-        doc = json::parse(text);
+        doc = pf::JsonText::parse(text);
     } catch (const std::exception& e) {
         return {std::string("file: not valid JSON: ") + e.what()};
     }

@@ -1,7 +1,9 @@
 #include "text/TextData.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/storage/Files.h"
+#include "platform/storage/JsonText.h"
 
 using Json = nlohmann::ordered_json; // keeps the file's order: it is the table order
 
@@ -35,15 +37,15 @@ void readPairs(const Json& doc, const char* name, std::vector<std::pair<std::str
 TextData TextData::read(const std::string& path) {
     TextData data;
     data.path = path;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const auto text = pf::readWholeFile(path);
+    if (!text) {
         data.errors.push_back("cannot open " + path);
         return data;
     }
     Json doc;
     try {
-        doc = Json::parse(in);
-    } catch (const Json::exception& e) {
+        doc = pf::JsonText::parse<Json>(*text);
+    } catch (const pf::JsonText::Error& e) {
         data.errors.push_back(path + " is not valid JSON: " + e.what());
         return data;
     }

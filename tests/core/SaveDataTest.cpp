@@ -236,6 +236,9 @@ TEST_F(SaveDataTest, BadImportsChangeNothing) {
     };
     json withoutHandicaps = goodTree;
     withoutHandicaps.erase("handicapsOn");
+    auto withRaw = [&](const std::string& member) {
+        return pf::base64Encode("{" + member + "," + goodTree.dump().substr(1));
+    };
     std::string flipped = good;
     flipped[40] = flipped[40] == 'A' ? 'B' : 'A';
     flipped[41] = flipped[41] == 'A' ? 'B' : 'A';
@@ -279,6 +282,9 @@ TEST_F(SaveDataTest, BadImportsChangeNothing) {
         {"who-played 1", withLevel("highplayers", json::array({1, 0, 0}))},
         {"wave -1", withLevel("waveReached", -1)},
         {"start wave 0", with("startWave", 0)},
+        {"a number out of range", withRaw("\"fromElsewhere\":1e400")},
+        {"nested too deeply",
+         withRaw("\"fromElsewhere\":" + std::string(100'000, '[') + std::string(100'000, ']'))},
     };
     restart();
     Options::startWorld = 3;

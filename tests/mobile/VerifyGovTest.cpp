@@ -165,12 +165,12 @@ protected:
 };
 
 TEST_F(VerifyGovTest, DownloadPassByMaskAndOutcome) {
-    const std::string good = "good", missing = "missing", garbage = "garbage", refused = "refused";
+    const std::string good = "good", missing = "missing", garbage = "garbage", refused = "refused", deep = "deep";
     struct Case {
         const char* name;
         int mask;
-        // What the bucket holds per slot of the mask: good, missing, garbage (not Base64 of JSON) or
-        // refused (JSON the host will not take).
+        // What the bucket holds per slot of the mask: good, missing, garbage (not Base64 of JSON),
+        // deep (JSON nested deeper than any store allows) or refused (JSON the host will not take).
         std::vector<std::pair<int, std::string>> cloud;
         double musicAfter;
         bool native = true;
@@ -182,6 +182,7 @@ TEST_F(VerifyGovTest, DownloadPassByMaskAndOutcome) {
         {"bits above the tenth are ignored", (1 << 3) | (1 << 12), {{3, good}}, 0.7},
         {"a missing object keeps its local slot", (1 << 3) | (1 << 5), {{3, missing}, {5, good}}, 0.7},
         {"an unreadable object keeps its local slot", 1 << 3, {{3, garbage}}, 0.7},
+        {"an object nested too deeply keeps its local slot", 1 << 3, {{3, deep}}, 0.7},
         {"a record the host refuses keeps its local slot", (1 << 0) | (1 << 8), {{0, refused}, {8, refused}}, 0.7},
         {"a settings record with a bad field changes nothing", 512, {{9, refused}}, 0.7},
         {"without the native wrapper a failed pass ends quietly", 1 << 3, {{3, missing}}, 0.7, false},
@@ -196,6 +197,10 @@ TEST_F(VerifyGovTest, DownloadPassByMaskAndOutcome) {
         for (const auto& [slot, kind] : c.cloud) {
             if (kind == good) putCloud(slot, VerifyGov::encryptData(cloudRecord(slot).dump()));
             if (kind == garbage) putCloud(slot, "%%% not a save %%%");
+            // Just under the reply cap.
+            if (kind == deep)
+                putCloud(slot, VerifyGov::encryptData("{\"party\":" + std::string(390'000, '[') +
+                                                      std::string(390'000, ']') + "}"));
             if (kind == refused)
                 putCloud(slot, VerifyGov::encryptData(slot == 9 ? R"({"music":0.25,"sound":"loud"})" : "[1,2]"));
         }

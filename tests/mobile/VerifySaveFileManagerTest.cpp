@@ -215,8 +215,11 @@ TEST(VerifySaveFileManagerCodingTest, EncryptDecryptAndTrim) {
     EXPECT_EQ(VerifySaveFileManager::decryptData(wrapped), nlohmann::json::parse(json));
     EXPECT_EQ(VerifySaveFileManager::encryptData(""), "");
     for (const std::string& bad : {std::string("not base64!"), VerifySaveFileManager::encryptData("{broken"),
-                                  VerifySaveFileManager::encryptData("\"\xff\xfe\""), std::string("")}) {
-        SCOPED_TRACE(bad);
+                                  VerifySaveFileManager::encryptData("\"\xff\xfe\""), std::string(""),
+                                  VerifySaveFileManager::encryptData("{\"party\":[1e400]}"),
+                                  VerifySaveFileManager::encryptData(std::string(390'000, '[') +
+                                                                     std::string(390'000, ']'))}) {
+        SCOPED_TRACE(bad.substr(0, 60));
         EXPECT_FALSE(VerifySaveFileManager::decryptData(bad));
     }
 

@@ -1,6 +1,9 @@
 #include <cmath>
+#include <fstream>
+#include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "spawning/FormationFixture.h"
 
 namespace {
@@ -258,4 +261,44 @@ TEST_F(FormationTest, FoeWithoutASlotIsRefusedAndLeavesNoTrace) {
         for (Foe* f : lv().foes)
             if (f) f->kill();
     }
+}
+
+// A table the game cannot use names its file and why, and the clip stays empty; numbers outside the table
+// are skipped and points a marker cannot stand at are left out.
+TEST(FormationTable, ATableThatCannotBeReadNamesItsFileAndWhy) {
+    TempDir dir;
+    const std::string path = (dir.path / "formations.json").string();
+    struct Case {
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"({"frames": [)", "parse error"},
+        {R"({"frames": [{"frame": 2, "slots": [{"slot": 1, "start": [1e400, 0]}]}]})", "number overflow"},
+        {R"({"frames": [], "notes": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+         "nested deeper"},
+        {R"({"frame": []})", "frames"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        std::ofstream(path, std::ios::trunc) << c.text;
+        testing::internal::CaptureStderr();
+        Formations clip(path);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(clip.loaded());
+        EXPECT_NE(told.find("the formations are missing: " + path + ": "), std::string::npos) << told;
+        EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+        clip.gotoAndStop(2);
+        EXPECT_FALSE(clip.marker("start", 1));
+    }
+
+    std::ofstream(path, std::ios::trunc) << R"({"frames": [{"frame": 1e300, "slots": []}, {"frame": 2, "slots": [
+        {"slot": -1e300, "start": [1, 1]}, {"slot": 1, "start": [1e300, 5], "mid": [10, 20]}]}]})";
+    Formations clip(path);
+    ASSERT_TRUE(clip.loaded());
+    clip.gotoAndStop(2);
+    EXPECT_FALSE(clip.marker("start", 1));
+    ASSERT_TRUE(clip.marker("mid", 1));
+    EXPECT_EQ(clip.marker("mid", 1)->x, 10);
+    EXPECT_EQ(clip.marker("mid", 1)->y, 20);
 }

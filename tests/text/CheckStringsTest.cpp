@@ -1,7 +1,6 @@
 // Runs the build's text check on copies of the data, whole and deliberately broken.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,35 +8,21 @@
 #include <string>
 #include <unistd.h>
 
+#include "support/DataCheckRun.h"
+
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 namespace {
 
-std::string checkProgram() { return (fs::path(TORVASSE2_HEADLESS_BIN).parent_path() / "check_strings").string(); }
-
-struct Result {
-    int status = -1;
-    std::string output;
-};
-
-Result runCheck(const fs::path& dataDir) {
-    Result r;
-    std::string command = "'" + checkProgram() + "' '" + dataDir.string() + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
-    r.status = pclose(pipe);
-    return r;
-}
+DataCheckRun runCheck(const fs::path& dataDir) { return DataCheckRun::of("check_strings", dataDir); }
 
 class CheckStrings : public ::testing::Test {
 protected:
     fs::path dir;
     Json doc;
     void SetUp() override {
-        ASSERT_TRUE(fs::exists(checkProgram())) << checkProgram();
+        ASSERT_TRUE(fs::exists(DataCheckRun::program("check_strings")));
         dir = fs::temp_directory_path() / ("torvasse2-strings-" + std::to_string(getpid()));
         fs::create_directories(dir / "text");
         std::ifstream in(std::string(TORVASSE2_DATA_DIR) + "/text/strings.json");
@@ -54,7 +39,7 @@ protected:
 
 TEST_F(CheckStrings, PassesOnTheShippedData) {
     write();
-    Result r = runCheck(dir);
+    DataCheckRun r = runCheck(dir);
     EXPECT_EQ(r.status, 0) << r.output;
 }
 
@@ -88,14 +73,38 @@ TEST_F(CheckStrings, FailsOnBrokenData) {
         SetUp();
         c.breakIt(doc);
         write();
-        Result r = runCheck(dir);
+        DataCheckRun r = runCheck(dir);
         EXPECT_NE(r.status, 0) << c.what;
         EXPECT_NE(r.output.find(c.reported), std::string::npos) << c.what << ":\n" << r.output;
     }
 }
 
 TEST_F(CheckStrings, FailsWithoutTheFile) {
-    Result r = runCheck(dir);
+    DataCheckRun r = runCheck(dir);
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.output.find("cannot open"), std::string::npos) << r.output;
+}
+
+// A number out of range or a row nested deeper than any store allows is reported like bad syntax, naming
+// the file, and the check exits by itself.
+TEST_F(CheckStrings, FailsOnUnreadableTextNamingTheFile) {
+    const std::string whole = doc.dump();
+    const std::string row = "\"rankcoins\":[";
+    const struct {
+        std::string put;
+        const char* reported;
+    } cases[] = {
+        {"1e400,", "number overflow"},
+        {std::string(100'000, '[') + std::string(100'000, ']') + ",", "nested deeper"},
+    };
+    for (const auto& c : cases) {
+        std::string text = whole;
+        text.insert(text.find(row) + row.size(), c.put);
+        std::ofstream(dir / "text" / "strings.json", std::ios::trunc) << text;
+        DataCheckRun r = runCheck(dir);
+        EXPECT_EQ(r.status, 1) << c.reported << ":\n" << r.output.substr(0, 400);
+        EXPECT_NE(r.output.find((dir / "text" / "strings.json").string() + " is not valid JSON"), std::string::npos)
+            << r.output.substr(0, 400);
+        EXPECT_NE(r.output.find(c.reported), std::string::npos) << r.output.substr(0, 400);
+    }
 }

@@ -2,8 +2,12 @@
 
 #include "text/Dialogue.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "TempDir.h"
+#include "platform/storage/Files.h"
 
 namespace {
 
@@ -190,5 +194,45 @@ TEST(DialogueTable, BrokenTextLeavesAnEmptyTableAndSaysWhy) {
     EXPECT_TRUE(Dialogue::chineseLine("x").empty());
     EXPECT_FALSE(Dialogue::load("/nonexistent-folder"));
     EXPECT_NE(Dialogue::loadError().find("cannot open"), std::string::npos);
+    Dialogue::reset();
+}
+
+// Numbers out of range and nesting deeper than any store allows are refused like bad syntax, and the
+// loaded file is named.
+TEST(DialogueTable, UnreadableNumbersAndNestingAreRefusedNamingTheFile) {
+    std::string table = fixture();
+    const std::string portrait = "\"portrait\": 1,";
+    ASSERT_NE(table.find(portrait), std::string::npos);
+    auto withPortrait = [&](const std::string& value) {
+        std::string t = table;
+        t.replace(t.find(portrait), portrait.size(), "\"portrait\": " + value + ",");
+        return t;
+    };
+    struct Case {
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {withPortrait("1e400"), "number overflow"},
+        {withPortrait("-1e300"), "portrait number is out of range"},
+        {withPortrait("3e9"), "portrait number is out of range"},
+        {"{\"notes\": " + std::string(100'000, '[') + std::string(100'000, ']') + "," + table.substr(1),
+         "nested deeper"},
+    };
+    for (const Case& c : cases) {
+        Dialogue::reset();
+        std::string error;
+        EXPECT_FALSE(Dialogue::loadFromText(c.text, &error)) << c.reason;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_TRUE(Dialogue::scene("level1_1A").empty());
+    }
+
+    TempDir dir;
+    std::filesystem::create_directories(dir.path / "text");
+    ASSERT_TRUE(pf::writeFileAtomically(dir.path / "text" / "dialogue.json", withPortrait("1e400")));
+    Dialogue::reset();
+    EXPECT_FALSE(Dialogue::load(dir.path.string()));
+    EXPECT_EQ(Dialogue::loadError().rfind((dir.path / "text" / "dialogue.json").string() + ": ", 0), 0u)
+        << Dialogue::loadError();
     Dialogue::reset();
 }

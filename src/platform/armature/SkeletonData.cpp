@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <numbers>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/storage/JsonText.h"
 
 namespace pf {
 
@@ -25,7 +28,8 @@ float number(const Json& obj, const char* key, float fallback, const std::string
     if (it == obj.end()) return fallback;
     if (!it->is_number()) fail(where, std::string("\"") + key + "\" must be a number");
     double v = it->get<double>();
-    if (!std::isfinite(v)) fail(where, std::string("\"") + key + "\" must be finite");
+    if (!(std::abs(v) <= std::numeric_limits<float>::max()))
+        fail(where, std::string("\"") + key + "\" must be a finite number within range");
     return float(v);
 }
 
@@ -203,8 +207,8 @@ int ArmatureData::findBone(std::string_view n) const {
 std::shared_ptr<const SkeletonData> SkeletonData::parse(std::string_view jsonText, const std::string& source) {
     Json root;
     try {
-        root = Json::parse(jsonText);
-    } catch (const Json::parse_error& e) {
+        root = JsonText::parse(jsonText);
+    } catch (const JsonText::Error& e) {
         fail(source, std::string("not valid JSON (") + e.what() + ")");
     }
     if (!root.is_object()) fail(source, "the top level must be an object");

@@ -1,6 +1,8 @@
 #include "platform/display/TextureAtlas.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -24,15 +26,20 @@ std::unique_ptr<TextureAtlas> TextureAtlas::fromXml(TexturePtr texture, std::str
         if (name.empty()) return fail("a SubTexture without a name");
         if (!sub.attribute("width") || !sub.attribute("height"))
             return fail("SubTexture '" + name + "' has no width or height");
-        Rect region{sub.attribute("x").as_float(), sub.attribute("y").as_float(), sub.attribute("width").as_float(),
-                    sub.attribute("height").as_float()};
+        bool inRange = true;
+        auto number = [&](const char* attribute) {
+            const double v = sub.attribute(attribute).as_double();
+            inRange = inRange && std::abs(v) <= std::numeric_limits<float>::max();
+            return inRange ? float(v) : 0.0f;
+        };
+        Rect region{number("x"), number("y"), number("width"), number("height")};
+        float fw = number("frameWidth"), fh = number("frameHeight"), fx = number("frameX"), fy = number("frameY");
+        if (!inRange) return fail("SubTexture '" + name + "' has a number out of range");
         if (region.width < 0 || region.height < 0 || region.x < 0 || region.y < 0 ||
             region.x + region.width > texture->width() || region.y + region.height > texture->height())
             return fail("SubTexture '" + name + "' lies outside the texture");
         std::optional<Rect> frame;
-        float fw = sub.attribute("frameWidth").as_float(), fh = sub.attribute("frameHeight").as_float();
-        if (fw > 0 && fh > 0)
-            frame = Rect{sub.attribute("frameX").as_float(), sub.attribute("frameY").as_float(), fw, fh};
+        if (fw > 0 && fh > 0) frame = Rect{fx, fy, fw, fh};
         atlas->addRegion(name, region, frame);
     }
     return atlas;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/storage/Files.h"
+#include "platform/storage/JsonText.h"
 
 namespace pf {
 
@@ -80,7 +81,7 @@ bool ControllerMap::matches(const std::string& pattern, const std::string& text)
 
 bool ControllerMap::parse(const std::string& text, std::string& error) {
     platforms_.clear();
-    json root = json::parse(text, nullptr, false);
+    json root = JsonText::read(text).value_or(json::value_t::discarded);
     if (root.is_discarded() || !root.is_object() || !root.contains("platforms") || !root["platforms"].is_array()) {
         error = "the mapping table needs an object with a \"platforms\" list";
         return false;

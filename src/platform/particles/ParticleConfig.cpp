@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <numbers>
 #include <sstream>
 #include <strings.h>
@@ -31,8 +32,8 @@ float attr(const pugi::xml_node& node, const char* name, float fallback, const s
     const char* s = a.value();
     char* end = nullptr;
     double v = std::strtod(s, &end);
-    if (end == s || *end != '\0' || !std::isfinite(v))
-        fail(source, std::string("<") + node.name() + "> " + name + "=\"" + s + "\" is not a number");
+    if (end == s || *end != '\0' || !(std::abs(v) <= std::numeric_limits<float>::max()))
+        fail(source, std::string("<") + node.name() + "> " + name + "=\"" + s + "\" is not a number within range");
     return float(v);
 }
 
@@ -43,6 +44,12 @@ struct Reader {
     float value(const char* name, float fallback) const {
         pugi::xml_node n = child(root, name);
         return n ? attr(n, "value", fallback, source) : fallback;
+    }
+    // Beyond this a float holds no more whole numbers, and beyond int a cast is undefined.
+    int whole(const char* name, int fallback) const {
+        float v = value(name, float(fallback));
+        if (!(std::abs(v) <= float(1 << 24))) fail(source, std::string("<") + name + "> is out of range");
+        return int(v);
     }
     void point(const char* name, float& x, float& y) const {
         if (pugi::xml_node n = child(root, name)) {
@@ -122,13 +129,13 @@ ParticleConfig ParticleConfig::parse(std::string_view xml, const std::string& so
     c.emissionRate = r.value("emissionRate", 0);
     if (c.emissionRate < 0) fail(source, "<emissionRate> must not be negative");
     c.duration = r.value("duration", -1);
-    c.blendSource = int(r.value("blendFuncSource", float(c.blendSource)));
-    c.blendDestination = int(r.value("blendFuncDestination", float(c.blendDestination)));
+    c.blendSource = r.whole("blendFuncSource", c.blendSource);
+    c.blendDestination = r.whole("blendFuncDestination", c.blendDestination);
     if (pugi::xml_node a = child(root, "animation")) {
         Reader ar{a, source};
         if (pugi::xml_node n = child(a, "firstFrame")) c.animation.firstFrame = n.attribute("value").value();
         if (pugi::xml_node n = child(a, "lastFrame")) c.animation.lastFrame = n.attribute("value").value();
-        c.animation.randomStartFrames = int(ar.value("randomStartFrames", 0));
+        c.animation.randomStartFrames = ar.whole("randomStartFrames", 0);
         c.animation.frameRate = ar.value("frameRate", 30);
         c.animation.loop = ar.value("loop", 1) != 0;
     }

@@ -11,6 +11,7 @@
 
 #include "platform/storage/Files.h"
 #include "platform/storage/FolderLock.h"
+#include "platform/storage/JsonText.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Notices.h"
 
@@ -83,18 +84,7 @@ std::filesystem::path brokenName(const std::filesystem::path& path) {
     return aside;
 }
 
-// True when the value nests more than limit arrays and objects; walks without recursion.
-bool nestedDeeperThan(const nlohmann::json& value, int limit) {
-    std::vector<std::pair<const nlohmann::json*, int>> pending{{&value, 0}};
-    while (!pending.empty()) {
-        auto [v, depth] = pending.back();
-        pending.pop_back();
-        if (!v->is_structured()) continue;
-        if (depth + 1 > limit) return true;
-        for (const auto& child : *v) pending.emplace_back(&child, depth + 1);
-    }
-    return false;
-}
+static_assert(LocalStore::maxDepth == JsonText::maxDepth, "the stores read what every other reader reads");
 
 std::string listOf(const std::vector<std::string>& names) {
     std::string out;
@@ -144,20 +134,13 @@ void LocalStore::read() {
         setAside("could not be read");
         return;
     }
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    auto parsed = JsonText::readLeavingOutDeepMembers(*text, dropped_);
+    if (!parsed || !parsed->is_object()) {
+        dropped_.clear();
         setAside("could not be read");
         return;
     }
-    for (auto it = parsed.begin(); it != parsed.end();) {
-        if (nestedDeeperThan(*it, maxDepth)) {
-            dropped_.push_back(it.key());
-            it = parsed.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    data_ = std::move(parsed);
+    data_ = std::move(*parsed);
     if (dropped_.empty()) return;
     keepAside("had values nested too deeply to use (" + listOf(dropped_) + "); they were left out");
     flush(); // the next start reads a sound file

@@ -18,6 +18,11 @@ TEST(SkeletonData, BrokenDataIsRejectedWithAClearReason) {
     struct Case { std::string json; const char* reason; };
     const Case cases[] = {
         {"{", "not valid JSON"},
+        {R"({"format":1e400})", "not valid JSON"},
+        {R"({"format":1,"extra":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}", "nested deeper"},
+        {withArmature(R"({"name":"a","bones":[{"name":"b","x":1e39,"display":{"shape":"rect","width":2,)"
+                      R"("height":2}}]})"),
+         "\"x\" must be a finite number within range"},
         {R"({"format":2})", "format"},
         {withArmature(R"({"name":"a","bones":[]})"), "at least one bone"},
         {withArmature(R"({"name":"a","bones":[{"name":"b","parent":"c","display":{"shape":"rect","width":2,"height":2}}]})"),

@@ -34,6 +34,9 @@ TEST(TextureAtlas, BrokenDescriptionsNameTheFault) {
         "<Other/>",
         "<TextureAtlas><SubTexture x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></TextureAtlas>",
         "<TextureAtlas><SubTexture name=\"big\" x=\"60\" y=\"0\" width=\"10\" height=\"1\"/></TextureAtlas>",
+        "<TextureAtlas><SubTexture name=\"nan\" x=\"nan\" y=\"0\" width=\"1\" height=\"1\"/></TextureAtlas>",
+        "<TextureAtlas><SubTexture name=\"far\" x=\"0\" y=\"0\" width=\"1\" height=\"1\" frameX=\"1e400\" "
+        "frameWidth=\"4\" frameHeight=\"4\"/></TextureAtlas>",
     };
     for (const char* xml : cases) {
         std::string err;

@@ -40,6 +40,12 @@ TEST(ParticleConfig, BrokenConfigurationsNameTheFault) {
         {pex(R"(<maxParticles value="-3"/><particleLifeSpan value="1"/>)"), "maxParticles"},
         {pex(R"(<maxParticles value="3"/><particleLifeSpan value="1"/><emitterType value="4"/>)"), "emitterType"},
         {pex(R"(<maxParticles value="3"/><particleLifeSpan value="1"/><gravity x="0" y="down"/>)"), "down"},
+        {pex(R"(<maxParticles value="3"/><particleLifeSpan value="1"/><speed value="1e300"/>)"), "within range"},
+        {pex(R"(<maxParticles value="3"/><particleLifeSpan value="1"/><blendFuncSource value="1e20"/>)"),
+         "<blendFuncSource> is out of range"},
+        {pex(R"(<maxParticles value="3"/><particleLifeSpan value="1"/><animation><randomStartFrames value="-3e9"/>)"
+             "</animation>"),
+         "<randomStartFrames> is out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xml);

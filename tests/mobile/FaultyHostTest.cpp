@@ -70,11 +70,12 @@ TEST_F(FaultyHost, TheNetworkCheckGivesUpAtFiveSecondsOrOnTheFirstReport) {
         SCOPED_TRACE(FaultServer::name(c.mode));
         host.setMode(c.mode);
         const std::size_t before = host.requests();
-        gate().checkNetwork();
+        gate().startVerify();
         ASSERT_TRUE(waitFor([&] { return host.requests() == before + 1; }));
         if (c.waits) {
             advance(4900);
             EXPECT_EQ(outcome(), "panel " + VerifyPanels::Lable_mask_panel);
+            EXPECT_TRUE(maskShows());
             advance(200);
         }
         ASSERT_TRUE(drained());

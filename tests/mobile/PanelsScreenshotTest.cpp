@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/Main.h"
@@ -86,9 +87,11 @@ TEST_F(PanelsOverLauncher, AWindowAndThePopup) {
 TEST_F(PanelsOverLauncher, ALongNoticeStaysInItsWindowAndTheBarScrollsItToItsEnd) {
     VerifyPanels& p = panels();
     std::string notice;
-    for (int i = 0; notice.size() < 5000; ++i)
-        notice += "第" + std::to_string(i + 1) + "条：请合理安排游戏时间，注意休息。Rest well. ";
-    notice = notice.substr(0, 4990) + "【全文完】";
+    const auto characters = [&notice] {
+        return std::count_if(notice.begin(), notice.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; });
+    };
+    for (int i = 1; characters() < 4995; ++i) notice += "第" + std::to_string(i) + "条：请合理安排游戏时间，注意休息。Rest well. ";
+    notice += "【全文完】";
     p.openWindowOfOneButton("游戏提示", notice, "确认", nullptr);
     auto* area = p.panelChildAs<pf::TextField>(VerifyPanels::Lable_window_panel, "window_textArea");
     auto* bar = p.panelChild(VerifyPanels::Lable_window_panel, "slider_bar");

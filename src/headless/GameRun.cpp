@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <cmath>
@@ -25,6 +26,8 @@
 #include "core/Options.h"
 #include "core/SaveData.h"
 #include "menus/MainMenu.h"
+#include "core/SettingsFile.h"
+#include "mobile/PlatformSettings.h"
 #include "mobile/StandInLoginActivity.h"
 #include "mobile/VerifyPanels.h"
 #include "mobile/VerifyQimbo.h"
@@ -179,6 +182,14 @@ nlohmann::json report(long frames, const std::vector<long>& screenFrames) {
     platform["login"] = gate && gate->userInfo ? nlohmann::json(gate->userInfo->code) : nlohmann::json();
     platform["nick"] = gate && gate->userInfo ? nlohmann::json(gate->userInfo->user_info_sdk_nick) : nlohmann::json();
     platform["loginOverlay"] = StandInLoginActivity::showing() != nullptr;
+    // The window the panels show, if any: its title and its text.
+    nlohmann::json window;
+    if (VerifyPanels* panels = VerifyPanels::Instance; panels && panels->currentPanel() == VerifyPanels::Lable_window_panel) {
+        const auto* title = panels->panelChildAs<pf::TextField>(VerifyPanels::Lable_window_panel, "window_title");
+        const auto* text = panels->panelChildAs<pf::TextField>(VerifyPanels::Lable_window_panel, "window_textArea");
+        window = {{"title", title ? title->text() : ""}, {"text", text ? text->text() : ""}};
+    }
+    platform["window"] = window;
     r["platform"] = platform;
     return r;
 }
@@ -343,10 +354,37 @@ bool makeStoreDir(std::filesystem::path& dir, std::string& error) {
     return true;
 }
 
-// Lets the requests in flight finish (a few seconds at most, for a stand-in that does not answer).
+// The stand-in on this machine always answers: a frame waits for its requests to land, so each reply
+// comes on the frame after its request and a run stays deterministic however fast the frames run (the
+// client's time-outs bound the wait). Another host may never answer: a frame waits for it at most 100 ms
+// of real time and then goes on with its fixed frame time, so the gate's own timers still run out.
 void awaitReplies() {
     auto& client = pf::net::HttpClient::shared();
-    for (int i = 0; i < 100 && client.inFlightCount() > 0; ++i) client.wait(50);
+    if (PlatformSettings::usesStandIn()) {
+        while (client.inFlightCount() > 0) client.wait(50);
+        return;
+    }
+    using clock = std::chrono::steady_clock;
+    const auto until = clock::now() + std::chrono::milliseconds(100);
+    while (client.inFlightCount() > 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - clock::now()).count();
+        if (left <= 0) break;
+        client.wait(int(std::min<long long>(left, 50)));
+    }
+}
+
+// The run's settings file, copied into its fresh data folder before anything reads the settings.
+bool copySettings(const std::string& path, const std::filesystem::path& storeDir, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "cannot read the settings file " + path + ": it is not a file";
+        return false;
+    }
+    if (!std::filesystem::copy_file(path, storeDir / SettingsFile::FILE_NAME, ec)) {
+        error = "cannot read the settings file " + path + ": " + ec.message();
+        return false;
+    }
+    return true;
 }
 
 // Undoes what a run sets up, whichever way the run ends.
@@ -407,6 +445,9 @@ int runGame(const RunnerOptions& o, std::string& error, const RunHooks& hooks) {
     Level::captionsShown.clear();
     std::unique_ptr<Main> main;
     RunTeardown teardown{main, storeDir};
+    if (!o.settingsFile.empty() && !copySettings(o.settingsFile, storeDir, error)) return 2;
+    SettingsFile::reload();
+    PlatformSettings::reload();
     main = std::make_unique<Main>();
     VerifyTool::StartsGate = o.gate;
     // Input comes from the script only.
@@ -444,8 +485,7 @@ int runGame(const RunnerOptions& o, std::string& error, const RunHooks& hooks) {
                 scripted.release(input[next].action);
         }
         scripted.everyFrame();
-        // The gate's requests go to the stand-in on this machine, in real time, while the run's clock is
-        // virtual: each reply lands on the frame after its request, however fast the frames run.
+        // The gate's requests run in real time while the run's clock is virtual (see awaitReplies).
         if (o.gate) awaitReplies();
         pf::Clock::advanceSeconds(o.dt);
         main->nativeFrame();

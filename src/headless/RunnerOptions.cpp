@@ -115,6 +115,8 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
             if (!value(o.inputFile) || o.inputFile.empty()) return fail("--input needs a file name");
         } else if (a == "--report") {
             if (!value(o.reportFile) || o.reportFile.empty()) return fail("--report needs a file name");
+        } else if (a == "--settings") {
+            if (!value(o.settingsFile) || o.settingsFile.empty()) return fail("--settings needs a file name");
         } else {
             return fail("unknown option '" + a + "'");
         }

@@ -34,6 +34,8 @@ struct RunnerOptions {
     bool gate = false;
     std::string inputFile;
     std::string reportFile;
+    // A settings.json for the run's fresh data folder (the platform hosts, for one), copied in at the start.
+    std::string settingsFile;
 };
 
 struct ParseResult {

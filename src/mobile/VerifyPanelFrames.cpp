@@ -141,11 +141,13 @@ void VerifyPanels::build() {
         addText(p, "window_title", 40, 26, 420, 36, 22, GOLDEN);
         pf::TextField& area = addText(p, "window_textArea", 46, 70, 404, 190, 17, WHITE, pf::HAlign::Left);
         area.setVAlign(pf::VAlign::Top);
-        // A long notice shrinks to the box: the scroll bar beside it is not wired.
+        // A long notice shrinks a little to the box, then scrolls: the bar beside it drags it along.
         area.setAutoScale(true);
+        area.setMinFontSize(12);
+        area.setScrollable(true);
         area.setTouchable(true);
         addPicture(p, Look::Field, 458, 70, 8, 190).setName("slider_bg");
-        addPicture(p, Look::Bubble, 456, 78, 12, 40).setName("slider_bar");
+        addBackground(p, "slider_bar", Look::Bubble, 456, VerifyPanels::SCROLL_BAR_TOP, 12, 40);
         for (int i = 0; i < 3; ++i)
             addLabelledButton(p, "window_button" + std::to_string(i), "window_label" + std::to_string(i), 55 + i * 135.f,
                               272, 120, 44);

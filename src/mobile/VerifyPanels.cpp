@@ -26,6 +26,7 @@ std::string counterText() { return std::to_string(static_cast<long long>(VerifyP
 
 VerifyPanels::VerifyPanels() {
     build();
+    wireScrollBar();
     // The panels' font is the game's CJK font; the bold style draws with its bold face.
     boldTextFormat = pf::TextFormat{};
     boldTextFormat.font = pf::BitmapFont::SystemFontName;
@@ -161,6 +162,8 @@ void VerifyPanels::openWindowPanel(const std::string& title, const std::string& 
     for (char c : textHtml) html += c == '\n' ? std::string("<br>") : std::string(1, c);
     area->setHtmlText(html);
     setRegularFont(*area);
+    // Each window's text starts at its top.
+    scrollWindowTo(SCROLL_BAR_TOP);
     windowLinkCallback_ = std::move(linkCallback);
     area->setLinkHandler([this](const std::string& link) {
         appDebug("[点击超链接]" + link);
@@ -183,6 +186,31 @@ void VerifyPanels::openWindowPanel(const std::string& title, const std::string& 
             if (auto run = windowBackgroundCallback_) run();
         });
     }
+}
+
+void VerifyPanels::wireScrollBar() {
+    auto* bar = panelChildAs<pf::Clip>(Lable_window_panel, "slider_bar");
+    if (!bar) return;
+    bar->on(pf::ClipEvent::PointerPress, [this](pf::ClipEventInfo& e) {
+        scrollGrip_ = pointerY() - e.clip->y();
+        if (!scrollFollow_) scrollFollow_ = addEnterFrame([this] { scrollWindowTo(pointerY() - scrollGrip_); });
+    });
+    on(pf::ClipEvent::PointerReleaseAnywhere, [this](pf::ClipEventInfo&) {
+        if (!scrollFollow_) return;
+        scrollWindowTo(pointerY() - scrollGrip_);
+        removeEnterFrame(scrollFollow_);
+        scrollFollow_ = 0;
+    });
+}
+
+void VerifyPanels::scrollWindowTo(float barY) {
+    auto* bar = panelChild(Lable_window_panel, "slider_bar");
+    pf::TextField* area = text(Lable_window_panel, "window_textArea");
+    if (!bar || !area) return;
+    const float y = std::clamp(barY, SCROLL_BAR_TOP, SCROLL_BAR_BOTTOM);
+    bar->setY(y);
+    const float along = (y - SCROLL_BAR_TOP) / (SCROLL_BAR_BOTTOM - SCROLL_BAR_TOP);
+    area->setScrollV(std::max(1, int(std::floor(float(area->maxScrollV()) * along))));
 }
 
 void VerifyPanels::openWindowOfOneButton(const std::string& title, const std::string& textHtml, const std::string& label,
@@ -596,12 +624,13 @@ void VerifyPanels::HttpRequestWithUrl(const std::string& url, RequestHandler onC
 
 void VerifyPanels::HttpRequest(const pf::net::HttpRequest& request, RequestHandler onComplete, RequestHandler onIoError,
                                RequestHandler onError) {
+    closeCurrentLoader();
     auto& client = pf::net::HttpClient::shared();
     try {
         // The id is known only once send returns; the callback runs from a later poll, never inside send.
         auto id = std::make_shared<pf::net::HttpClient::CallId>(0);
         *id = client.send(request, [this, id, onComplete = std::move(onComplete), onIoError = std::move(onIoError)](pf::net::HttpResult& r) {
-            inFlight_.erase(std::remove(inFlight_.begin(), inFlight_.end(), *id), inFlight_.end());
+            if (inFlight_ == *id) inFlight_ = 0;
             RequestEvent event;
             event.status = r.status;
             if (r.complete && r.status < 400) {
@@ -612,7 +641,7 @@ void VerifyPanels::HttpRequest(const pf::net::HttpRequest& request, RequestHandl
             event.text = r.complete ? "the server answered with status " + std::to_string(r.status) : r.error;
             if (onIoError) onIoError(event);
         });
-        inFlight_.push_back(*id);
+        inFlight_ = *id;
     } catch (const std::exception& e) {
         pf::DebugConsole::write(std::string("[HttpRequest]") + e.what());
         RequestEvent event;
@@ -622,9 +651,10 @@ void VerifyPanels::HttpRequest(const pf::net::HttpRequest& request, RequestHandl
 }
 
 void VerifyPanels::closeCurrentLoader() {
-    if (inFlight_.empty()) return;
-    for (auto id : inFlight_) pf::net::HttpClient::cancelShared(id);
-    inFlight_.clear();
+    if (!inFlight_) return;
+    const auto id = inFlight_;
+    inFlight_ = 0;
+    pf::net::HttpClient::cancelShared(id);
 }
 
 // ---- timer ----

@@ -78,6 +78,9 @@ public:
     static inline bool ShowBackupButton = false;
     static constexpr double oneLineY = 7.5;
     static constexpr double twoLineY = -2.25;
+    // The window's scroll bar runs between these heights of its top edge: at the top the text shows from
+    // its first line, at the bottom down to its last.
+    static constexpr float SCROLL_BAR_TOP = 78, SCROLL_BAR_BOTTOM = 212;
     // The debug log's switches: the on-screen log, console output, the own-server heartbeat's trace.
     static inline bool DevelopMode = false;
     static inline bool AllowConsoleLog = false;
@@ -183,14 +186,15 @@ public:
     static void bogusURL(pf::net::HttpRequest& request);
     void HttpRequestWithUrl(const std::string& url, RequestHandler onComplete, RequestHandler onIoError,
                             const std::string& method = "GET");
-    // A reply with a status of 400 or more, a cut or overlong reply and a failed connection reach
-    // onIoError; a request that cannot start reaches onError alone. Several may be in flight: each
-    // reaches its own callbacks, once.
+    // A reply with a status of 400 or more, a cut or overlong reply, a failed connection and a request
+    // that outlasts the client's time-outs reach onIoError; a request that cannot start reaches onError
+    // alone. The slot holds one request: a new one cancels the one in flight (its connection closes and
+    // none of its callbacks runs), so the layer never has two open.
     void HttpRequest(const pf::net::HttpRequest& request, RequestHandler onComplete, RequestHandler onIoError,
                      RequestHandler onError = nullptr);
-    bool hasLoader() const { return !inFlight_.empty(); }
-    bool hasRequest() const { return !inFlight_.empty(); }
-    // Cancels every request in flight; none of their callbacks runs.
+    bool hasLoader() const { return inFlight_ != 0; }
+    bool hasRequest() const { return inFlight_ != 0; }
+    // Cancels the request in flight; none of its callbacks runs.
     void closeCurrentLoader();
 
     // ---- timer ----
@@ -221,6 +225,9 @@ public:
 private:
     pf::DisplayObject* processMask() const;
     void build();
+    // Pressing the window's scroll bar drags it, and the text with it, until the pointer is released.
+    void wireScrollBar();
+    void scrollWindowTo(float barY);
     void gotoPanel(const std::string& label);
     pf::TextField* text(const std::string& label, std::string_view name) const;
     PanelButton* button(const std::string& label, std::string_view name) const;
@@ -247,8 +254,10 @@ private:
     std::string logText_;
     int logEntries_ = 0;
 
-    std::vector<pf::net::HttpClient::CallId> inFlight_;
+    pf::net::HttpClient::CallId inFlight_ = 0;
     std::unique_ptr<pf::Timer> timer_;
     std::function<void()> timerCallback_;
+    int scrollFollow_ = 0; // the drag's enter-frame handler, 0 when no drag runs
+    float scrollGrip_ = 0; // where on the bar it was pressed
     std::unique_ptr<pf::net::ReachabilityMonitor> urlMonitor_;
 };

@@ -19,6 +19,12 @@ namespace {
 
 using json = nlohmann::json;
 
+// Whether a reply's text is a JSON object at all, without building it (the handler parses it again).
+bool readsAsObject(const std::string& data) {
+    const auto first = data.find_first_not_of(" \t\r\n");
+    return first != std::string::npos && data[first] == '{' && json::accept(data);
+}
+
 // Last reports at quitting that have not finished yet.
 int& lastHeartsInFlight() {
     static int n = 0;
@@ -134,6 +140,12 @@ void VerifyQimboAntiaddiction::retryHeart() {
 
 void VerifyQimboAntiaddiction::onComplete(int serial, bool first, const std::string& data) {
     if (serial != serial_) return;
+    // Until a timer runs, nothing would ask again after a reply that is no answer of the service (a
+    // portal's page, a redirect, garbage, nothing): it counts as the failed transfer it stands for.
+    if (!heartTimerRunning() && !isEndTiming && !readsAsObject(data)) {
+        onIoError(serial, first);
+        return;
+    }
     stopTimer();
     if (first) panels_.openBlankPanel();
     handleHeartResult(data, first);

@@ -11,6 +11,8 @@
 
 #include "GateScript.h"
 #include "mobile/StandInFixture.h"
+#include "mobile/VerifyQimbo.h"
+#include "support/FaultServer.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +72,37 @@ TEST_F(GateRun, ANewPlayerPassesTheGateWithTheAdultAccountAndReachesTheTitle) {
             EXPECT_EQ(r["screens"], (std::vector<int>{1, 3}));
         }
     }
+}
+
+// A run whose settings point the version check at a host that takes the connection and never answers
+// (the probe's host answers): each frame waits for the request a bounded while and goes on, so the gate's
+// 5 s of game time open the retry window, and the request ends by the client's time-out meanwhile.
+TEST_F(GateRun, AVersionHostThatNeverAnswersLeavesTheRunInTheRetryWindow) {
+    FaultServer silent(FaultServer::Mode::Silence);
+    pf::net::LoopbackServer probe;
+    const fs::path settings = dir.path / "fault-settings.json", input = dir.path / "agree.txt",
+                   report = dir.path / "report.json";
+    std::ofstream(settings) << nlohmann::json{{"platform",
+                                               {{"hosts", {{"probeSite", probe.host()}, {"activityApi", silent.host()}}},
+                                                {"schemes", {{"probeSite", "http"}, {"activityApi", "http"}}}}}}
+                                   .dump();
+    std::ofstream(input) << gatescript::lines(gatescript::ADULT_AT);
+    const std::string cmd = std::string(TORVASSE2_HEADLESS_BIN) + " --launcher --gate --settings " + settings.string() +
+                            " --frames 3000 --input " + input.string() + " --report " + report.string();
+    ASSERT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0);
+    const auto r = nlohmann::json::parse(std::ifstream(report));
+    EXPECT_EQ(r["frames"], 3000);
+    EXPECT_EQ(r["platform"]["panel"], VerifyPanels::Lable_window_panel);
+    EXPECT_EQ(r["platform"]["window"]["title"], VerifyQimbo::tipWindowTitle);
+    EXPECT_EQ(r["platform"]["window"]["text"], VerifyQimbo::NetErrorTip);
+    EXPECT_EQ(silent.requests(), 1u);
+    EXPECT_EQ(silent.mostOpen(), 1u);
+}
+
+TEST_F(GateRun, ASettingsFileThatIsNotThereIsRefused) {
+    const std::string cmd = std::string(TORVASSE2_HEADLESS_BIN) + " --gate --frames 1 --settings " +
+                            (dir.path / "missing.json").string() + " 2>/dev/null";
+    EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 2);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/Main.h"
@@ -15,6 +16,8 @@
 #include "mobile/PanelTools.h"
 #include "mobile/VerifyPanels.h"
 #include "mobile/VerifyTool.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/system/Clock.h"
 
 namespace {
@@ -77,6 +80,74 @@ TEST_F(PanelsOverLauncher, AWindowAndThePopup) {
     p.openBlankPanel();
     p.openPopupPanel("您今日的游戏时间还剩 10 分钟，请注意休息。", "详情", "https://example.org/", "_blank");
     EXPECT_TRUE(headless::writeScreenshot(app->documentStage(), shotPath("panels-launcher-popup"), &error)) << error;
+}
+
+// A notice far longer than its window (5,000 characters): it stays inside the text box, wrapped at a
+// legible size, and dragging the scroll bar down shows its last line, back up its first.
+TEST_F(PanelsOverLauncher, ALongNoticeStaysInItsWindowAndTheBarScrollsItToItsEnd) {
+    VerifyPanels& p = panels();
+    std::string notice;
+    const auto characters = [&notice] {
+        return std::count_if(notice.begin(), notice.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; });
+    };
+    for (int i = 1; characters() < 4995; ++i) notice += "第" + std::to_string(i) + "条：请合理安排游戏时间，注意休息。Rest well. ";
+    notice += "【全文完】";
+    p.openWindowOfOneButton("游戏提示", notice, "确认", nullptr);
+    auto* area = p.panelChildAs<pf::TextField>(VerifyPanels::Lable_window_panel, "window_textArea");
+    auto* bar = p.panelChild(VerifyPanels::Lable_window_panel, "slider_bar");
+    ASSERT_TRUE(area && bar);
+    auto insideTheBox = [area] {
+        const pf::Rect r = area->textBounds();
+        EXPECT_GE(r.y, 0.f);
+        EXPECT_LE(r.y + r.height, area->height() + 1);
+        EXPECT_LE(r.x + r.width, area->width() + 1);
+    };
+    insideTheBox();
+    EXPECT_GE(area->effectiveFontSize(), 12.f);
+    EXPECT_EQ(area->scrollV(), 1);
+    ASSERT_GT(area->maxScrollV(), 10);
+    std::string error;
+    EXPECT_TRUE(headless::writeScreenshot(app->documentStage(), shotPath("panels-launcher-long-notice-top"), &error)) << error;
+
+    // The pointer as the window reports it: pressed on the bar, dragged past the track's end, released.
+    pf::Stage& stage = app->documentStage();
+    const pf::Rect b = bar->getBounds(nullptr);
+    const float x = b.x + b.width / 2, y = b.y + b.height / 2;
+    auto drag = [&](float toY) {
+        stage.pointerMove(x, y);
+        stage.pointerDown(x, y);
+        stage.pointerMove(x, toY);
+        app->nativeFrame();
+        stage.pointerUp(x, toY);
+    };
+    drag(y + 1000);
+    EXPECT_EQ(bar->y(), VerifyPanels::SCROLL_BAR_BOTTOM);
+    EXPECT_EQ(area->scrollV(), area->maxScrollV());
+    EXPECT_EQ(area->bottomScrollV(), area->numLines());
+    const auto lines = area->lines();
+    EXPECT_TRUE((lines[lines.size() - 2] + lines.back()).ends_with(U"【全文完】"));
+    insideTheBox();
+    EXPECT_TRUE(headless::writeScreenshot(stage, shotPath("panels-launcher-long-notice-end"), &error)) << error;
+
+    // The pointer moves on after the release: the bar stays where it was let go.
+    stage.pointerMove(x, y);
+    app->nativeFrame();
+    EXPECT_EQ(area->scrollV(), area->maxScrollV());
+
+    const pf::Rect down = bar->getBounds(nullptr);
+    stage.pointerMove(x, down.y + down.height / 2);
+    stage.pointerDown(x, down.y + down.height / 2);
+    stage.pointerMove(x, -500);
+    app->nativeFrame();
+    stage.pointerUp(x, -500);
+    EXPECT_EQ(bar->y(), VerifyPanels::SCROLL_BAR_TOP);
+    EXPECT_EQ(area->scrollV(), 1);
+
+    // The next window starts at its top with its bar.
+    drag(y + 1000);
+    p.openWindowOfOneButton("游戏提示", notice, "确认", nullptr);
+    EXPECT_EQ(area->scrollV(), 1);
+    EXPECT_EQ(bar->y(), VerifyPanels::SCROLL_BAR_TOP);
 }
 
 class PanelsOverTitle : public ScreenFixture {

@@ -299,6 +299,8 @@ TEST_F(StandInLogin, TheOverlaysAccountsLogInAndCancelFails) {
         click(overlayButton(c.button));
         EXPECT_EQ(StandInLoginActivity::showing(), nullptr);
         advance(200, 50);
+        // The heartbeat a login starts answers within its own case.
+        settle();
         if (c.account) {
             ASSERT_NE(gate().userInfo, nullptr);
             EXPECT_EQ(gate().userInfo->code, "100");

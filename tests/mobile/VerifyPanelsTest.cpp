@@ -8,6 +8,7 @@
 #include "platform/system/DebugConsole.h"
 #include "platform/system/Notices.h"
 #include "progression/Links.h"
+#include "support/FaultServer.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ TEST_F(VerifyPanelsTest, BogusValuesStartAtTheCreationTimeAndCountUp) {
     EXPECT_EQ(VerifyPanels::HttpCounter, START_EPOCH * 1000 + 1234);
     Outcome a, b;
     send(panels, a);
+    ASSERT_TRUE(pollUntil([&] { return !panels.hasRequest(); }));
     auto r = VerifyPanels::GetURLRequest(url("uid=2"));
     VerifyPanels::bogusURL(r);
     panels.HttpRequest(r, b.on("complete"), b.on("ioError"));
@@ -76,21 +78,45 @@ TEST_F(VerifyPanelsTest, TheSlotIsEmptyInsideTheOnlyCompletion) {
     EXPECT_EQ(data, "{\"uid\":\"42\"}");
 }
 
-TEST_F(VerifyPanelsTest, TwoInFlightEachReachTheirOwnCallbacksOnce) {
+TEST_F(VerifyPanelsTest, ANewRequestTakesTheSlotAndTheOldOneEndsUnheard) {
     VerifyPanels panels;
     server().setFault(Fault::Delay);
     Outcome a, b;
     send(panels, a, "uid=1");
+    ASSERT_TRUE(pollUntil([&] { return server().waiting() == 1; }));
     send(panels, b, "uid=2");
     ASSERT_TRUE(pollUntil([&] { return server().waiting() == 2; }));
+    EXPECT_TRUE(panels.hasRequest());
     server().clearFault();
     server().release();
-    ASSERT_TRUE(pollUntil([&] { return a.calls.size() + b.calls.size() == 2; }));
-    EXPECT_EQ(a.calls, std::vector<std::string>{"complete"});
+    ASSERT_TRUE(pollUntil([&] { return !b.calls.empty(); }));
+    for (int i = 0; i < 5; ++i) pf::net::HttpClient::shared().wait(20);
+    EXPECT_TRUE(a.calls.empty());
     EXPECT_EQ(b.calls, std::vector<std::string>{"complete"});
-    EXPECT_EQ(a.last.data, "{\"uid\":\"1\"}");
     EXPECT_EQ(b.last.data, "{\"uid\":\"2\"}");
     EXPECT_FALSE(panels.hasRequest());
+}
+
+// Against a host that never answers: the slot's one connection at a time, the replaced one closed, and
+// the last one ended by the client's time-out as a failed transfer.
+TEST_F(VerifyPanelsTest, TheSlotHoldsOneConnectionAndEveryRequestEnds) {
+    pf::net::HttpClient::resetShared({300, 300});
+    FaultServer host(FaultServer::Mode::Silence);
+    VerifyPanels panels;
+    Outcome a, b;
+    panels.HttpRequestWithUrl("http://" + host.host() + "/h?uid=1", a.on("complete"), a.on("ioError"));
+    ASSERT_TRUE(pollUntil([&] { return host.requests() == 1; }));
+    panels.HttpRequestWithUrl("http://" + host.host() + "/h?uid=2", b.on("complete"), b.on("ioError"));
+    ASSERT_TRUE(pollUntil([&] { return host.requests() == 2; }));
+    EXPECT_TRUE(pollUntil([&] { return host.open() == 1; }));
+    ASSERT_TRUE(pollUntil([&] { return !b.calls.empty(); }));
+    EXPECT_EQ(b.calls, std::vector<std::string>{"ioError"});
+    EXPECT_FALSE(b.last.text.empty());
+    EXPECT_TRUE(a.calls.empty());
+    EXPECT_FALSE(panels.hasRequest());
+    EXPECT_TRUE(pollUntil([&] { return host.open() == 0; }));
+    EXPECT_EQ(host.mostOpen(), 1u);
+    pf::net::HttpClient::resetShared();
 }
 
 TEST_F(VerifyPanelsTest, CancelledRequestsCallNothing) {
@@ -99,6 +125,7 @@ TEST_F(VerifyPanelsTest, CancelledRequestsCallNothing) {
     server().setFault(Fault::Delay);
     Outcome a, b;
     send(panels, a);
+    ASSERT_TRUE(pollUntil([&] { return server().waiting() == 1; }));
     send(panels, b);
     ASSERT_TRUE(pollUntil([&] { return server().waiting() == 2; }));
     panels.closeCurrentLoader();

@@ -44,6 +44,32 @@ void TextField::setAutoScale(bool on) {
     autoScale_ = on;
     dirty_ = true;
 }
+void TextField::setMinFontSize(float size) {
+    minFontSize_ = std::max(1.0f, size);
+    dirty_ = true;
+}
+void TextField::setScrollable(bool on) {
+    scrollable_ = on;
+    dirty_ = true;
+}
+void TextField::setScrollV(int line) {
+    if (line == scrollV_) return;
+    scrollV_ = line;
+    dirty_ = true;
+}
+int TextField::scrollV() const {
+    layout();
+    return shownFirst_ + 1;
+}
+int TextField::maxScrollV() const {
+    layout();
+    const int n = int(lines_.size());
+    return scrollable_ && shownCount_ > 0 ? std::max(1, n - shownCount_ + 1) : 1;
+}
+int TextField::bottomScrollV() const {
+    layout();
+    return std::max(1, shownFirst_ + shownCount_);
+}
 void TextField::setAutoSize(TextAutoSize a) {
     autoSize_ = a;
     dirty_ = true;
@@ -208,19 +234,30 @@ bool TextField::layoutAt(BitmapFont& font, float size) const {
     float top = vAlign_ == VAlign::Top      ? 0
                 : vAlign_ == VAlign::Bottom ? layoutH_ - textH
                                             : (layoutH_ - textH) / 2;
+    // A scrollable field shows the whole lines that fit, from its scroll line on.
+    shownFirst_ = 0;
+    shownCount_ = int(lines.size());
+    if (scrollable_ && textH > layoutH_ + 0.01f && lineH > 0) {
+        shownCount_ = std::max(1, int(std::floor(layoutH_ / lineH + 0.001f)));
+        const int last = std::max(0, int(lines.size()) - shownCount_);
+        shownFirst_ = std::clamp(scrollV_ - 1, 0, last);
+        top = -lineH * float(shownFirst_);
+    }
     float minX = std::numeric_limits<float>::max(), minY = minX, maxX = -minX, maxY = -minX;
     for (size_t li = 0; li < lines.size(); ++li) {
         const Line& l = lines[li];
         float left = hAlign_ == HAlign::Left    ? 0
                      : hAlign_ == HAlign::Right ? layoutW_ - l.width
                                                 : (layoutW_ - l.width) / 2;
+        const bool hidden = int(li) < shownFirst_ || int(li) >= shownFirst_ + shownCount_;
         for (size_t k = l.first; k < l.last; ++k) {
             Char& ch = chars_[k];
             ch.x += left;
             ch.y += top + lineH * float(li);
             ch.penShown = ch.pen + left;
             ch.lineTop = top + lineH * float(li);
-            if (ch.page < 0) continue;
+            ch.hidden = hidden;
+            if (ch.page < 0 || hidden) continue;
             minX = std::min(minX, ch.x);
             minY = std::min(minY, ch.y);
             maxX = std::max(maxX, ch.x + ch.w);
@@ -243,10 +280,11 @@ void TextField::layout() const {
     layoutW_ = boxW_;
     layoutH_ = boxH_;
     textBounds_ = Rect{};
+    shownFirst_ = shownCount_ = 0;
     if (!font_ || fontSize_ <= 0) return;
     float size = fontSize_;
-    while (!layoutAt(*font_, size) && autoScale_ && size > 1)
-        size -= 1;
+    while (!layoutAt(*font_, size) && autoScale_ && size > minFontSize_)
+        size = std::max(minFontSize_, size - 1);
     usedSize_ = size;
 }
 
@@ -258,7 +296,7 @@ void TextField::emitQuads(BatchBuilder& b, const Matrix& world, float alpha, Ble
     const bool plain = runs_.empty() && !underline_;
     const SDL_Color col = colour(color_);
     for (const Char& ch : chars_) {
-        if (ch.page < 0) continue;
+        if (ch.page < 0 || ch.hidden) continue;
         BitmapFont& face = ch.boldFace && boldFont_ ? *boldFont_ : *font_;
         const TexturePtr& page = face.pageTexture(ch.page);
         if (!page) continue;
@@ -270,7 +308,7 @@ void TextField::emitQuads(BatchBuilder& b, const Matrix& world, float alpha, Ble
     const float lineH = font_->lineHeight() * usedSize_ / font_->size();
     const float thick = std::max(1.0f, usedSize_ / 16.0f);
     for (const Char& ch : chars_) {
-        if (!ch.underline) continue;
+        if (!ch.underline || ch.hidden) continue;
         const float top = ch.lineTop + lineH * 0.88f;
         b.addQuad(whitePixelTexture(), blend, world, ch.penShown, top, ch.penShown + ch.adv, top + thick, 0, 0, 1, 1,
                   colour(ch.color));
@@ -571,6 +609,7 @@ std::string TextField::linkAtPoint(Point p) const {
     if (runs_.empty()) return {};
     const float lineH = font_ ? font_->lineHeight() * usedSize_ / font_->size() : 0;
     for (const Char& ch : chars_) {
+        if (ch.hidden) continue;
         if (p.x >= ch.penShown && p.x < ch.penShown + ch.adv && p.y >= ch.lineTop && p.y < ch.lineTop + lineH) {
             const Run* r = runAt(ch.byte);
             return r ? r->url : std::string();

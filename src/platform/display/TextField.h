@@ -58,9 +58,11 @@ public:
     void setHAlign(HAlign a);
     VAlign vAlign() const { return vAlign_; }
     void setVAlign(VAlign a);
-    // Shrinks the font until the text fits the box.
+    // Shrinks the font until the text fits the box, down to the smallest size (1 unless set).
     bool autoScale() const { return autoScale_; }
     void setAutoScale(bool on);
+    float minFontSize() const { return minFontSize_; }
+    void setMinFontSize(float size);
     // Grows the box to the text (horizontal: one line per "\n", no wrapping).
     TextAutoSize autoSize() const { return autoSize_; }
     void setAutoSize(TextAutoSize a);
@@ -107,6 +109,20 @@ public:
     // Lines after wrapping; 1 for an empty text.
     int numLines() const;
 
+    // ---- scrolling ----
+    // A scrollable field draws only the whole lines that fit its box, the first of them line scrollV
+    // (1-based, as the editor's fields count); a text longer than the box starts at the box's top. Not
+    // scrollable: every line is drawn, past the box when the text is longer.
+    bool scrollable() const { return scrollable_; }
+    void setScrollable(bool on);
+    // Held between 1 and maxScrollV, whatever was asked.
+    int scrollV() const;
+    void setScrollV(int line);
+    // The first line with which the last line still shows (1 when the text fits).
+    int maxScrollV() const;
+    // The last line shown.
+    int bottomScrollV() const;
+
     // ---- input ----
     bool isInput() const { return input_; }
     void setInput(bool on);
@@ -150,6 +166,7 @@ private:
         bool boldFace = false;
         bool underline = false;
         float penShown = 0, lineTop = 0; // after alignment
+        bool hidden = false;             // scrolled out of the box
     };
     struct Run {
         size_t begin, end; // byte range of text_
@@ -171,6 +188,9 @@ private:
     HAlign hAlign_ = HAlign::Center;
     VAlign vAlign_ = VAlign::Center;
     bool autoScale_ = false;
+    float minFontSize_ = 1;
+    bool scrollable_ = false;
+    int scrollV_ = 1;
     TextAutoSize autoSize_ = TextAutoSize::None;
     bool batchable_ = false;
     bool bold_ = false;
@@ -194,6 +214,7 @@ private:
     };
     mutable std::vector<Line> lines_;
     mutable float usedSize_ = 0;
+    mutable int shownFirst_ = 0, shownCount_ = 0; // lines drawn (every line unless scrollable)
     mutable float layoutW_ = 0, layoutH_ = 0; // box after auto-sizing
     mutable Rect textBounds_;
 };

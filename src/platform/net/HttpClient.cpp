@@ -38,6 +38,11 @@ std::unique_ptr<HttpClient>& sharedClient() {
     return client;
 }
 
+HttpClient::Timeouts& sharedTimeouts() {
+    static HttpClient::Timeouts timeouts;
+    return timeouts;
+}
+
 // Only http and https with a host; the scheme is checked here too, so no other protocol can be reached.
 void checkAddress(const std::string& url) {
     CURLU* u = curl_url();
@@ -78,7 +83,7 @@ struct HttpClient::Transfer {
 
 void HttpClient::MultiDeleter::operator()(void* multi) const { curl_multi_cleanup(static_cast<CURLM*>(multi)); }
 
-HttpClient::HttpClient() {
+HttpClient::HttpClient(Timeouts timeouts) : timeouts_(timeouts) {
     globalInit();
     multi_.reset(curl_multi_init());
     if (!multi_) throw std::runtime_error("the HTTP client cannot start");
@@ -111,6 +116,10 @@ HttpClient::CallId HttpClient::send(const HttpRequest& request, Callback done) {
     // The stand-in server is on this machine; a proxy from the environment must not carry its requests.
     curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(MAX_REPLY_BYTES));
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, timeouts_.connectMs));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max(1L, timeouts_.totalMs));
+    // Each connection closes with its request: none stays behind in the connection cache.
+    curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onData);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
     if (request.method == "HEAD") {
@@ -199,7 +208,7 @@ void HttpClient::wait(int ms) {
 
 HttpClient& HttpClient::shared() {
     auto& c = sharedClient();
-    if (!c) c = std::make_unique<HttpClient>();
+    if (!c) c = std::make_unique<HttpClient>(sharedTimeouts());
     return *c;
 }
 
@@ -207,7 +216,10 @@ void HttpClient::pollShared() {
     if (auto& c = sharedClient()) c->poll();
 }
 
-void HttpClient::resetShared() { sharedClient().reset(); }
+void HttpClient::resetShared(Timeouts next) {
+    sharedClient().reset();
+    sharedTimeouts() = next;
+}
 
 void HttpClient::cancelShared(CallId id) {
     if (auto& c = sharedClient()) c->cancel(id);

@@ -1,7 +1,9 @@
 #pragma once
 // HTTP client on libcurl's multi interface: requests run without blocking and finish on the game's
 // thread when the program polls (once per loop). Only http and https addresses are taken; replies are
-// capped at 1 MiB, and a longer one fails as an input/output error.
+// capped at 1 MiB, and a longer one fails as an input/output error. Every request ends: one that cannot
+// connect, or has not finished, within the client's time-outs fails like a broken transfer, and no
+// connection outlives its request.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -40,13 +42,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Real time, whatever the game's clock does: well beyond the platform layer's own 5 s waits, so that
+// those still decide, yet a host that never answers cannot hold a request open for ever.
+struct HttpTimeouts {
+    long connectMs = 30'000;
+    long totalMs = 30'000;
+};
+
 class HttpClient {
 public:
     static constexpr std::size_t MAX_REPLY_BYTES = std::size_t(1) << 20;
     using Callback = std::function<void(HttpResult&)>;
     using CallId = std::uint64_t;
+    using Timeouts = HttpTimeouts;
 
-    HttpClient();
+    explicit HttpClient(Timeouts timeouts = Timeouts{});
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -57,6 +67,7 @@ public:
     void cancel(CallId id);
     bool inFlight(CallId id) const;
     std::size_t inFlightCount() const;
+    const Timeouts& timeouts() const { return timeouts_; }
 
     // Moves the transfers on and runs the callbacks of those that finished.
     void poll();
@@ -71,14 +82,15 @@ public:
     static void cancelShared(CallId id);
     // Whether a client is still there (class-level holders of requests may outlive it at exit).
     static bool exists(const HttpClient* client);
-    // Drops the game's client and every request in it (tests).
-    static void resetShared();
+    // Drops the game's client and every request in it; the next one is made with these time-outs (tests).
+    static void resetShared(Timeouts next = Timeouts{});
 
 private:
     struct Transfer;
     struct MultiDeleter {
         void operator()(void* multi) const;
     };
+    Timeouts timeouts_;
     std::unique_ptr<void, MultiDeleter> multi_;
     std::map<CallId, std::unique_ptr<Transfer>> transfers_;
     CallId nextId_ = 1;

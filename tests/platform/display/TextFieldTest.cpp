@@ -112,6 +112,54 @@ TEST_F(TextFieldTest, AutoScaleShrinksAndAutoSizeGrows) {
     EXPECT_NEAR(grow.getBounds(nullptr).width, grow.width(), 1e-3);
 }
 
+// Ten lines in a box of four: a scrollable field draws four whole lines from its scroll line, held to
+// 1..7, links scrolled out are not hit, and autoScale stops at its smallest size; an unscrollable field
+// draws all ten past its box.
+TEST_F(TextFieldTest, AScrollableFieldShowsTheWholeLinesThatFitFromItsScrollLine) {
+    std::string text;
+    for (int i = 1; i <= 10; ++i) text += (i > 1 ? "<br>" : "") + std::string(i == 1 ? "<a href='event:top'>TOP</a>" : "LINE ") + std::to_string(i);
+    const auto font = BitmapFont::get(BitmapFont::SystemFontName);
+    ASSERT_TRUE(font);
+    const float lineH = font->lineHeight() * 20 / font->size();
+    TextField t(300, 4.5f * lineH, "", BitmapFont::SystemFontName, 20);
+    t.setVAlign(VAlign::Top);
+    t.setHAlign(HAlign::Left);
+    t.setHtmlText(text);
+    TextField all(300, 4.5f * lineH, "", BitmapFont::SystemFontName, 20);
+    all.setVAlign(VAlign::Top);
+    all.setHtmlText(text);
+    EXPECT_GT(all.textBounds().height, 9 * lineH);
+    EXPECT_EQ(all.maxScrollV(), 1);
+
+    t.setScrollable(true);
+    EXPECT_EQ(t.numLines(), 10);
+    EXPECT_EQ(t.maxScrollV(), 7);
+    const struct {
+        int asked, shown;
+    } cases[] = {{0, 1}, {1, 1}, {3, 3}, {7, 7}, {99, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        t.setScrollV(c.asked);
+        EXPECT_EQ(t.scrollV(), c.shown);
+        EXPECT_EQ(t.bottomScrollV(), c.shown + 3);
+        const Rect r = t.textBounds();
+        EXPECT_GE(r.y, 0.f);
+        EXPECT_LE(r.y + r.height, t.height());
+        EXPECT_GT(r.height, 3 * lineH);
+        // The link is on line 1: hit only while that line shows.
+        EXPECT_EQ(t.linkAtPoint({5, lineH / 2}).empty(), c.shown != 1);
+    }
+
+    TextField shrinks(300, 4.5f * lineH, "", BitmapFont::SystemFontName, 20);
+    shrinks.setHtmlText(text);
+    shrinks.setAutoScale(true);
+    shrinks.setMinFontSize(16);
+    shrinks.setScrollable(true);
+    EXPECT_EQ(shrinks.effectiveFontSize(), 16.f);
+    EXPECT_GT(shrinks.maxScrollV(), 1);
+    EXPECT_LE(shrinks.textBounds().height, shrinks.height());
+}
+
 TEST_F(TextFieldTest, WidthSetterResizesTheBox) {
     TextField t(250, 40, "x", "Score", 20);
     t.setWidth(100);

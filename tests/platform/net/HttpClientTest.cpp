@@ -5,6 +5,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/net/LoopbackServer.h"
 #include "platform/net/NetWait.h"
+#include "support/FaultServer.h"
 
 namespace {
 
@@ -149,6 +150,49 @@ TEST_F(HttpClientTest, ARefusedConnectionIsAFailedTransfer) {
     ASSERT_TRUE(got);
     EXPECT_FALSE(got->complete);
     EXPECT_EQ(got->status, 0);
+}
+
+// Against a host that holds what it is sent: every request ends within the client's time-outs as a
+// failed transfer, a cancelled one at once, and no connection outlives its request, a sound reply's
+// kept-up connection included.
+TEST(HttpClientEnds, EveryRequestEndsAndLeavesNoConnectionOpen) {
+    using Mode = FaultServer::Mode;
+    EXPECT_EQ(HttpClient().timeouts().connectMs, 30'000);
+    EXPECT_EQ(HttpClient().timeouts().totalMs, 30'000);
+    const struct {
+        Mode mode;
+        bool cancel;
+        bool complete;
+    } cases[] = {
+        {Mode::Silence, false, false},
+        {Mode::Stall, false, false},
+        {Mode::Silence, true, false},
+        {Mode::Json, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(FaultServer::name(c.mode)) + (c.cancel ? ", cancelled" : ""));
+        FaultServer host(c.mode, "{\"ok\":1}");
+        HttpClient client({200, 300});
+        HttpRequest r;
+        r.url = "http://" + host.host() + "/x?a=1";
+        std::optional<HttpResult> got;
+        const auto id = client.send(r, [&](HttpResult& result) { got = result; });
+        if (c.cancel) {
+            ASSERT_TRUE(pollUntil(client, [&] { return host.requests() == 1; }));
+            client.cancel(id);
+        } else {
+            ASSERT_TRUE(pollUntil(client, [&] { return got.has_value(); }));
+            EXPECT_EQ(got->complete, c.complete);
+            if (c.complete) {
+                EXPECT_EQ(got->body, "{\"ok\":1}");
+            } else {
+                EXPECT_FALSE(got->error.empty());
+            }
+        }
+        EXPECT_TRUE(pollUntil(client, [&] { return host.open() == 0; })) << host.open() << " still open";
+        EXPECT_EQ(host.accepted(), 1u);
+        EXPECT_EQ(client.inFlightCount(), 0u);
+    }
 }
 
 } // namespace

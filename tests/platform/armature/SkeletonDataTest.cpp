@@ -237,7 +237,9 @@ TEST(SkeletonData, TheTurtlesSlamOnlyInTheirSway) {
             int bams = 0;
             for (const pf::FrameEventData& e : a->events) bams += e.label == "bam";
             EXPECT_EQ(bams, std::string_view(name) == "sway" ? 1 : 0) << name;
-            if (bams) EXPECT_GE(a->duration, 4) << name;
+            if (bams) {
+                EXPECT_GE(a->duration, 4) << name;
+            }
         }
     }
 }

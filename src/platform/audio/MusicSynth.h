@@ -30,7 +30,7 @@ public:
     // Mono samples at Audio::RATE; the end meets the start, so the track loops without a click.
     static std::vector<int16_t> render(const Style& style);
     // The loudness every track is brought to before its own level: the music's place in the mix.
-    static constexpr double TARGET_RMS = 0.1;
+    static constexpr double TARGET_RMS = 0.2;
 };
 
 } // namespace pf

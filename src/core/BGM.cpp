@@ -83,6 +83,8 @@ void BGM::play(const std::string& key, bool) {
     if ((key == thisSong || key == nextSong) && fade) return;
     fade = false;
     nextSong = key;
+    // Ready by the time the fade-out is over.
+    pf::MusicChannel::prepare(key);
 }
 
 void BGM::pause() {

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <future>
 #include <cmath>
 #include <map>
 #include <memory>
-#include <numbers>
 #include <optional>
 
 #include "platform/audio/MixLimiter.h"
@@ -36,8 +36,10 @@ bool deviceOpen = false;
 
 struct Sound {
     std::vector<int16_t> pcm;
+    std::vector<int16_t> deviceSamples; // a music track's samples in the device's format, under its chunk
     ChunkPtr chunk;
-    int channel = -1; // where it last started
+    bool chunkMade = false; // with the device open: from the file or the samples
+    int channel = -1;       // where it last started
 };
 
 std::array<Sound, SoundBank::LAST_ID + 1> bank;
@@ -53,6 +55,8 @@ constexpr size_t KEPT_TRACKS = 3;
 std::map<std::string, Sound> tracks;
 std::vector<std::string> trackUse; // most recent last
 std::map<std::string, std::vector<int16_t>> renderedForTests;
+std::map<std::string, std::future<std::vector<int16_t>>> preparing; // tracks rendering beside the game
+int mixRate = 44100; // of the device, set as it opens
 MusicPtr fileMusic; // a track from a file, streamed
 std::string musicFolder;
 std::string currentTrack;
@@ -75,15 +79,14 @@ std::map<std::string, MusicSynth::Style>& trackStyles() {
 }
 
 MixLimiter limiter;
+int mixChannels = 2; // of the device, set as it opens
 
 ChunkPtr makeChunk(const std::vector<int16_t>& pcm);
 
 // The mixed stream leaves through the limiter (the mixer's device format is 16-bit, see open).
 void limitMix(void*, Uint8* stream, int len) {
-    int channels = 2;
-    Mix_QuerySpec(nullptr, nullptr, &channels);
-    const size_t frames = static_cast<size_t>(len) / (2 * static_cast<size_t>(std::max(1, channels)));
-    limiter.process(reinterpret_cast<int16_t*>(stream), frames, channels);
+    const size_t frames = static_cast<size_t>(len) / (2 * static_cast<size_t>(mixChannels));
+    limiter.process(reinterpret_cast<int16_t*>(stream), frames, mixChannels);
 }
 
 // A sound read from a file gets the same headroom as the synthesised ones.
@@ -114,20 +117,46 @@ std::optional<std::string> fileFor(const std::string& folder, const std::string&
     return std::nullopt;
 }
 
-// A sound id's chunk: a file dropped into the sound folder, else its synthesised samples.
-void makeBankChunk(int id) {
+// A bank sound is made when it is first needed: its samples when asked for or played, its chunk (a file
+// dropped into the sound folder, else the samples) when it first plays with the device open.
+const std::vector<int16_t>& bankSamples(int id) {
     Sound& s = bank[static_cast<size_t>(id)];
-    loadedFromFile.reset(static_cast<size_t>(id));
-    s.chunk.reset();
-    if (!deviceOpen) return;
+    if (s.pcm.empty()) s.pcm = SoundSynth::render(id);
+    return s.pcm;
+}
+
+Sound& bankSound(int id) {
+    Sound& s = bank[static_cast<size_t>(id)];
+    if (!deviceOpen || s.chunkMade) return s;
+    s.chunkMade = true;
     if (auto path = fileFor(soundFolder, std::to_string(id))) {
         s.chunk = attenuated(Mix_LoadWAV(path->c_str()));
         if (s.chunk) {
             loadedFromFile.set(static_cast<size_t>(id));
-            return;
+            return s;
         }
     }
-    s.chunk = makeChunk(s.pcm);
+    s.chunk = makeChunk(bankSamples(id));
+    return s;
+}
+
+// A track's samples as the device takes them (its rate and channels, with the headroom), made here
+// rather than by the mixer's converter: a track is long, and this runs beside the game.
+std::vector<int16_t> toDevice(const std::vector<int16_t>& pcm) {
+    if (pcm.empty()) return {};
+    const double step = static_cast<double>(Audio::RATE) / mixRate;
+    const size_t frames = static_cast<size_t>(static_cast<double>(pcm.size()) / step);
+    std::vector<int16_t> out(frames * static_cast<size_t>(mixChannels));
+    for (size_t f = 0; f < frames; ++f) {
+        const double at = static_cast<double>(f) * step;
+        const size_t i = static_cast<size_t>(at);
+        const double t = at - static_cast<double>(i);
+        const double next = pcm[(i + 1) % pcm.size()]; // the track loops: its end leads into its start
+        const double v = (pcm[i] * (1 - t) + next * t) / MixLimiter::HEADROOM;
+        const auto sample = static_cast<int16_t>(std::lround(v));
+        for (int c = 0; c < mixChannels; ++c) out[f * static_cast<size_t>(mixChannels) + static_cast<size_t>(c)] = sample;
+    }
+    return out;
 }
 
 std::vector<int16_t> synthesiseTrack(const std::string& key) {
@@ -198,15 +227,17 @@ bool Audio::open() {
     deviceOpen = true;
     Mix_AllocateChannels(CHANNELS);
     Mix_ReserveChannels(1); // channel 0 is the music's
-    int rate = 44100;
-    Mix_QuerySpec(&rate, nullptr, nullptr);
+    int rate = 44100, channels = 2;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
     limiter.setRate(rate);
     limiter.reset();
-    Mix_SetPostMix(limitMix, nullptr);
+    mixChannels = std::max(1, channels);
+    mixRate = std::max(1, rate);
+    // The limiter works on 16-bit samples, the format asked for (it comes as asked: format changes are
+    // not allowed when opening).
+    if (format == AUDIO_S16SYS) Mix_SetPostMix(limitMix, nullptr);
     applySoundVolume();
-    // Sounds made before the device opened get their chunks now.
-    if (bankCreated)
-        for (int id = SoundBank::FIRST_ID; id <= SoundBank::LAST_ID; ++id) makeBankChunk(id);
     return true;
 }
 
@@ -215,10 +246,14 @@ void Audio::close() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     Mix_SetPostMix(nullptr, nullptr);
-    for (auto& s : bank) s.chunk.reset();
+    for (auto& s : bank) {
+        s.chunk.reset();
+        s.chunkMade = false;
+    }
     loadedFromFile.reset();
     for (auto& [k, t] : tracks) t.chunk.reset();
     fileMusic.reset();
+    preparing.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen = false;
@@ -229,15 +264,16 @@ bool Audio::isOpen() { return deviceOpen; }
 
 void SoundBank::create(const std::string& folder) {
     if (bankCreated) return;
+    // Nothing is rendered yet: each sound is made when it is first needed (a fraction of a millisecond).
     soundFolder = folder;
-    for (int id = FIRST_ID; id <= LAST_ID; ++id) {
-        bank[static_cast<size_t>(id)].pcm = SoundSynth::render(id);
-        makeBankChunk(id);
-    }
     bankCreated = true;
 }
 
-bool SoundBank::fromFile(int id) { return has(id) && loadedFromFile.test(static_cast<size_t>(id)); }
+bool SoundBank::fromFile(int id) {
+    if (!has(id)) return false;
+    bankSound(id);
+    return loadedFromFile.test(static_cast<size_t>(id));
+}
 
 bool SoundBank::has(int id) { return bankCreated && id >= FIRST_ID && id <= LAST_ID; }
 
@@ -245,7 +281,7 @@ bool SoundBank::play(int id) {
     if (!has(id) || playedThisFrame.test(static_cast<size_t>(id))) return false;
     playedThisFrame.set(static_cast<size_t>(id));
     ++playCount;
-    Sound& s = bank[static_cast<size_t>(id)];
+    Sound& s = bankSound(id);
     if (Mix_Chunk* chunk = s.chunk.get()) {
         if (singleVoice(id) && s.channel >= 0 && Mix_Playing(s.channel) && Mix_GetChunk(s.channel) == chunk)
             Mix_HaltChannel(s.channel);
@@ -268,7 +304,7 @@ void SoundBank::setVolume(double v) {
 
 double SoundBank::volume() { return soundVolume; }
 
-const std::vector<int16_t>& SoundBank::samples(int id) { return has(id) ? bank[static_cast<size_t>(id)].pcm : none; }
+const std::vector<int16_t>& SoundBank::samples(int id) { return has(id) ? bankSamples(id) : none; }
 
 int SoundBank::playsThisFrame() { return playCount; }
 
@@ -346,12 +382,31 @@ bool MusicChannel::start(const std::string& key, int loops) {
         trackUse.erase(trackUse.begin());
     }
     Sound& t = tracks[key];
-    if (!t.chunk) t.chunk = makeChunk(synthesiseTrack(key));
+    if (!t.chunk) {
+        auto ready = preparing.find(key);
+        if (ready != preparing.end()) {
+            t.deviceSamples = ready->second.get();
+            preparing.erase(ready);
+        } else {
+            t.deviceSamples = toDevice(synthesiseTrack(key));
+        }
+        // The chunk plays the samples in place; they live beside it.
+        if (!t.deviceSamples.empty())
+            t.chunk = ChunkPtr(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(t.deviceSamples.data()),
+                                                 static_cast<Uint32>(t.deviceSamples.size() * 2)));
+    }
     if (t.chunk) {
         Mix_Volume(MUSIC_CHANNEL, static_cast<int>(std::lround(musicVolume * MIX_MAX_VOLUME)));
         Mix_PlayChannel(MUSIC_CHANNEL, t.chunk.get(), std::max(0, loops));
     }
     return true;
+}
+
+void MusicChannel::prepare(const std::string& key) {
+    if (!deviceOpen || !hasTrack(key) || tracks.count(key) || preparing.count(key) || fileFor(musicFolder, key)) return;
+    if (preparing.size() >= KEPT_TRACKS) return; // asked for many in turn (a jukebox): the rest render on start
+    // Rendering reads only the styles, which are set before any track plays.
+    preparing[key] = std::async(std::launch::async, [key] { return toDevice(synthesiseTrack(key)); });
 }
 
 void MusicChannel::stop() {
@@ -387,6 +442,7 @@ const std::vector<int16_t>& MusicChannel::samples(const std::string& key) {
 
 void MusicChannel::reset() {
     stop();
+    preparing.clear(); // waits for any render still running
     tracks.clear();
     trackUse.clear();
     renderedForTests.clear();

@@ -27,8 +27,9 @@ public:
     static constexpr int FIRST_ID = 2;
     static constexpr int LAST_ID = 321;
 
-    // Synthesises every sound; cheap enough for start-up. Safe to call again. With a folder, ID.ogg or
-    // ID.wav in it plays in place of that id's placeholder (once a device is open).
+    // Makes the bank ready; each sound is synthesised when it is first needed, so start-up renders
+    // none. Safe to call again. With a folder, ID.ogg or ID.wav in it plays in place of that id's
+    // placeholder (once a device is open).
     static void create(const std::string& folder = "");
     static bool has(int id);
     // Whether the id plays a file from the folder.
@@ -81,6 +82,9 @@ public:
     // Stops what plays and starts the track from the beginning, repeated loops more times. False for an
     // unknown key (nothing plays then).
     static bool start(const std::string& key, int loops);
+    // Starts rendering a placeholder track beside the game, so that its start (after a cross-fade, say)
+    // finds it ready instead of rendering it then.
+    static void prepare(const std::string& key);
     static void stop();
     static void setVolume(double volume);
     static double volume();

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/SineTable.h"
 
 namespace pf {
 
@@ -89,10 +90,10 @@ void addNote(std::vector<float>& mix, size_t at, double seconds, double freq, co
         case MusicSynth::Instrument::Pulse: s = phase < 0.25 ? 0.75 : -0.25; break;
         case MusicSynth::Instrument::Saw: s = 0.5 * (2 * phase - 1) + 0.4 * (2 * phase2 - 1); break;
         case MusicSynth::Instrument::Triangle: s = 4 * std::abs(phase - 0.5) - 1; break;
-        case MusicSynth::Instrument::Sine: s = std::sin(PI2 * phase); break;
-        case MusicSynth::Instrument::Bell: s = std::sin(PI2 * phase + 1.8 * env * std::sin(PI2 * 2 * phase2)); break;
+        case MusicSynth::Instrument::Sine: s = tableSin(phase); break;
+        case MusicSynth::Instrument::Bell: s = tableSin(phase + 1.8 / PI2 * env * tableSin(2 * phase2)); break;
         case MusicSynth::Instrument::Organ:
-            s = 0.6 * std::sin(PI2 * phase) + 0.3 * std::sin(PI2 * 2 * phase2) + 0.15 * std::sin(PI2 * 3 * phase);
+            s = 0.6 * tableSin(phase) + 0.3 * tableSin(2 * phase2) + 0.15 * tableSin(3 * phase);
             break;
         case MusicSynth::Instrument::Pluck: s = (2 * phase - 1) * (0.3 + 0.7 * decayed); break;
         default: s = 0;
@@ -119,9 +120,9 @@ void addDrum(std::vector<float>& mix, size_t at, Drum drum, double gain, Dice& d
         const double white = dice.unit() * 2 - 1;
         double s;
         if (drum == Drum::Kick) {
-            s = std::sin(PI2 * phase);
+            s = tableSin(phase);
         } else if (drum == Drum::Snare) {
-            s = 0.35 * std::sin(PI2 * phase) + 0.65 * white;
+            s = 0.35 * tableSin(phase) + 0.65 * white;
         } else {
             s = white - last; // only the hiss
             last = white;

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/SineTable.h"
 
 namespace pf {
 
@@ -192,8 +193,14 @@ Voice voiceOf(int id) {
     case SoundSynth::Kind::FoeAttack: {
         // A foe's volley: a tone of any shape and contour. Each id of the kind takes its own mix of pitch,
         // contour, waveform and length (a step through all of them that never comes back to one).
-        int k = 0;
-        for (int other = 0; other < id; ++other) k += SoundSynth::kindOf(other) == SoundSynth::Kind::FoeAttack;
+        static const std::array<int, SoundBank::LAST_ID + 1> places = [] {
+            std::array<int, SoundBank::LAST_ID + 1> at{};
+            int next = 0;
+            for (int other = 0; other <= SoundBank::LAST_ID; ++other)
+                if (SoundSynth::kindOf(other) == SoundSynth::Kind::FoeAttack) at[static_cast<size_t>(other)] = next++;
+            return at;
+        }();
+        const int k = places[static_cast<size_t>(std::clamp(id, 0, SoundBank::LAST_ID))];
         const int c = (k * 1237 + 11) % (19 * 4 * 5 * 8);
         constexpr Wave waves[] = {Wave::Sine, Wave::Triangle, Wave::Pulse, Wave::Bell, Wave::Saw};
         const double from = 240 * semis(2.0 * (c % 19));
@@ -260,6 +267,9 @@ std::vector<int16_t> SoundSynth::render(int id) {
         decayStep = std::exp(-v.decay / decaying);
     };
     startNote(0);
+    std::vector<double> stagePitch(static_cast<size_t>(steps));
+    for (int k = 0; k < steps; ++k)
+        stagePitch[static_cast<size_t>(k)] = steps == 1 ? v.from : v.from * std::pow(ratio, static_cast<double>(k) / (steps - 1));
     const size_t noteLength = v.retrigger ? stepLength : n;
     const size_t holdSamples = static_cast<size_t>(v.hold * static_cast<double>(noteLength));
     for (size_t i = 0; i < n; ++i) {
@@ -272,11 +282,11 @@ std::vector<int16_t> SoundSynth::render(int id) {
         } else if (v.alternate) {
             f = stage % 2 ? v.to : v.from;
         } else {
-            f = steps == 1 ? v.from : v.from * std::pow(ratio, static_cast<double>(stage) / (steps - 1));
+            f = stagePitch[stage];
         }
         if (v.vibrato > 0) {
             lfo += 7.0 / rate;
-            f *= semis(v.vibrato * std::sin(pi2 * lfo));
+            f *= semis(v.vibrato * tableSin(lfo));
         }
         phase += f / rate;
         const bool wrapped = phase >= 1;
@@ -285,7 +295,7 @@ std::vector<int16_t> SoundSynth::render(int id) {
         subPhase -= std::floor(subPhase);
         double s;
         switch (v.wave) {
-        case Wave::Sine: s = std::sin(pi2 * phase); break;
+        case Wave::Sine: s = tableSin(phase); break;
         case Wave::Triangle: s = 4 * std::abs(phase - 0.5) - 1; break;
         case Wave::Pulse: s = phase < v.duty ? 0.8 : -0.8; break;
         case Wave::Saw: s = 0.8 * (2 * phase - 1); break;
@@ -296,7 +306,7 @@ std::vector<int16_t> SoundSynth::render(int id) {
             break;
         case Wave::Bell: {
             const double depth = 2.5 * env;
-            s = std::sin(pi2 * phase + depth * std::sin(pi2 * 3.5 * phase));
+            s = tableSin(phase + depth / pi2 * tableSin(3.5 * phase));
             break;
         }
         default: s = 0;
@@ -305,7 +315,7 @@ std::vector<int16_t> SoundSynth::render(int id) {
             filtered += (1 - v.dark) * (white() - filtered);
             s = s * (1 - v.noise) + filtered * v.noise * (1 + 2 * v.dark);
         }
-        if (v.sub > 0) s = s * (1 - v.sub) + v.sub * std::sin(pi2 * subPhase);
+        if (v.sub > 0) s = s * (1 - v.sub) + v.sub * tableSin(subPhase);
         const size_t intoNote = i - noteStart;
         const double attack = std::min(1.0, static_cast<double>(intoNote) / attackSamples);
         if (intoNote >= holdSamples) env *= decayStep;

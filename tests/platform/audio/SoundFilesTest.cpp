@@ -42,7 +42,6 @@ protected:
         fs::create_directories(dir / "sounds");
         fs::create_directories(dir / "music");
         ASSERT_TRUE(pf::Audio::open()); // the dummy driver stands in for a sound card
-        pf::MusicChannel::setTracks({"Silence", "ForestTheme", "SeaTheme"}, "Silence");
     }
     void TearDown() override {
         pf::SoundBank::reset();

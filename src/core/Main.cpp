@@ -134,7 +134,7 @@ void Main::init() {
     Options::updateMoveSpeed();
     Options::updateControls();
     pf::Audio::open();
-    pf::SoundBank::create();
+    pf::SoundBank::create(std::string(TORVASSE2_DATA_DIR) + "/sounds");
     auto bank = std::make_unique<pf::Sprite>();
     bank->setName("sounds");
     bank->setVisible(false);

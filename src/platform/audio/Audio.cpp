@@ -6,10 +6,15 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <future>
 #include <cmath>
 #include <map>
 #include <memory>
-#include <numbers>
+#include <optional>
+
+#include "platform/audio/MixLimiter.h"
+#include "platform/audio/MusicSynth.h"
+#include "platform/audio/SoundSynth.h"
 
 namespace pf {
 
@@ -22,21 +27,38 @@ struct ChunkDeleter {
     void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
 };
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+struct MusicDeleter {
+    void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+};
+using MusicPtr = std::unique_ptr<Mix_Music, MusicDeleter>;
 
 bool deviceOpen = false;
 
 struct Sound {
     std::vector<int16_t> pcm;
+    std::vector<int16_t> deviceSamples; // a music track's samples in the device's format, under its chunk
     ChunkPtr chunk;
+    bool chunkMade = false; // with the device open: from the file or the samples
+    int channel = -1;       // where it last started
 };
 
 std::array<Sound, SoundBank::LAST_ID + 1> bank;
+std::bitset<SoundBank::LAST_ID + 1> loadedFromFile;
+std::string soundFolder;
 bool bankCreated = false;
 std::bitset<SoundBank::LAST_ID + 1> playedThisFrame;
 int playCount = 0;
 double soundVolume = 1;
 
+// Rendered tracks: a track is made when it first plays, and only the few heard last are kept.
+constexpr size_t KEPT_TRACKS = 3;
 std::map<std::string, Sound> tracks;
+std::vector<std::string> trackUse; // most recent last
+std::map<std::string, std::vector<int16_t>> renderedForTests;
+std::map<std::string, std::future<std::vector<int16_t>>> preparing; // tracks rendering beside the game
+int mixRate = 44100; // of the device, set as it opens
+MusicPtr fileMusic; // a track from a file, streamed
+std::string musicFolder;
 std::string currentTrack;
 int trackStarts = 0;
 double musicVolume = 1;
@@ -50,6 +72,106 @@ std::vector<std::string>& trackKeys() {
 std::string& silentKey() {
     static std::string key;
     return key;
+}
+std::map<std::string, MusicSynth::Style>& trackStyles() {
+    static std::map<std::string, MusicSynth::Style> styles;
+    return styles;
+}
+
+MixLimiter limiter;
+int mixChannels = 2; // of the device, set as it opens
+
+ChunkPtr makeChunk(const std::vector<int16_t>& pcm);
+
+// The mixed stream leaves through the limiter (the mixer's device format is 16-bit, see open).
+void limitMix(void*, Uint8* stream, int len) {
+    const size_t frames = static_cast<size_t>(len) / (2 * static_cast<size_t>(mixChannels));
+    limiter.process(reinterpret_cast<int16_t*>(stream), frames, mixChannels);
+}
+
+// A sound read from a file gets the same headroom as the synthesised ones.
+ChunkPtr attenuated(Mix_Chunk* chunk) {
+    if (!chunk) return nullptr;
+    Uint16 format = 0;
+    Mix_QuerySpec(nullptr, &format, nullptr);
+    if (format == AUDIO_S16SYS) {
+        auto* samples = reinterpret_cast<int16_t*>(chunk->abuf);
+        for (Uint32 i = 0; i < chunk->alen / 2; ++i)
+            samples[i] = static_cast<int16_t>(std::lround(samples[i] / MixLimiter::HEADROOM));
+    } else {
+        Mix_VolumeChunk(chunk, static_cast<int>(MIX_MAX_VOLUME / MixLimiter::HEADROOM));
+    }
+    return ChunkPtr(chunk);
+}
+
+// NAME.ogg or NAME.wav in the folder, or nothing.
+std::optional<std::string> fileFor(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return std::nullopt;
+    for (const char* ext : {".ogg", ".wav"}) {
+        const std::string path = folder + "/" + name + ext;
+        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+            SDL_RWclose(rw);
+            return path;
+        }
+    }
+    return std::nullopt;
+}
+
+// A bank sound is made when it is first needed: its samples when asked for or played, its chunk (a file
+// dropped into the sound folder, else the samples) when it first plays with the device open.
+const std::vector<int16_t>& bankSamples(int id) {
+    Sound& s = bank[static_cast<size_t>(id)];
+    if (s.pcm.empty()) s.pcm = SoundSynth::render(id);
+    return s.pcm;
+}
+
+Sound& bankSound(int id) {
+    Sound& s = bank[static_cast<size_t>(id)];
+    if (!deviceOpen || s.chunkMade) return s;
+    s.chunkMade = true;
+    if (auto path = fileFor(soundFolder, std::to_string(id))) {
+        s.chunk = attenuated(Mix_LoadWAV(path->c_str()));
+        if (s.chunk) {
+            loadedFromFile.set(static_cast<size_t>(id));
+            return s;
+        }
+    }
+    s.chunk = makeChunk(bankSamples(id));
+    return s;
+}
+
+// A track's samples as the device takes them (its rate and channels, with the headroom), made here
+// rather than by the mixer's converter: a track is long, and this runs beside the game.
+std::vector<int16_t> toDevice(const std::vector<int16_t>& pcm) {
+    if (pcm.empty()) return {};
+    const double step = static_cast<double>(Audio::RATE) / mixRate;
+    const size_t frames = static_cast<size_t>(static_cast<double>(pcm.size()) / step);
+    std::vector<int16_t> out(frames * static_cast<size_t>(mixChannels));
+    for (size_t f = 0; f < frames; ++f) {
+        const double at = static_cast<double>(f) * step;
+        const size_t i = static_cast<size_t>(at);
+        const double t = at - static_cast<double>(i);
+        const double next = pcm[(i + 1) % pcm.size()]; // the track loops: its end leads into its start
+        const double v = (pcm[i] * (1 - t) + next * t) / MixLimiter::HEADROOM;
+        const auto sample = static_cast<int16_t>(std::lround(v));
+        for (int c = 0; c < mixChannels; ++c) out[f * static_cast<size_t>(mixChannels) + static_cast<size_t>(c)] = sample;
+    }
+    return out;
+}
+
+std::vector<int16_t> synthesiseTrack(const std::string& key) {
+    if (key == silentKey()) return std::vector<int16_t>(Audio::RATE / 2, 0);
+    const auto styled = trackStyles().find(key);
+    if (styled != trackStyles().end()) return MusicSynth::render(styled->second);
+    // A key without a style of its own gets one from its name.
+    uint32_t h = 2166136261u;
+    for (unsigned char c : key) h = (h ^ c) * 16777619u;
+    MusicSynth::Style style;
+    style.root = 45 + static_cast<int>(h % 12);
+    style.mode = (h >> 4) & 1 ? MusicSynth::Mode::Minor : MusicSynth::Mode::Major;
+    style.bpm = 90 + static_cast<double>((h >> 5) % 60);
+    style.seed = h;
+    return MusicSynth::render(style);
 }
 
 // A mono 16-bit WAV around the samples, so SDL_mixer converts it to the device's format.
@@ -76,145 +198,12 @@ ChunkPtr makeChunk(const std::vector<int16_t>& pcm) {
     put16(34, 16);
     std::copy_n("data", 4, wav.begin() + 36);
     put32(40, dataBytes);
-    for (size_t i = 0; i < pcm.size(); ++i) put16(44 + 2 * i, static_cast<uint16_t>(pcm[i]));
+    // Made HEADROOM quieter: the limiter at the end of the mix gives the level back.
+    for (size_t i = 0; i < pcm.size(); ++i)
+        put16(44 + 2 * i, static_cast<uint16_t>(static_cast<int16_t>(std::lround(pcm[i] / MixLimiter::HEADROOM))));
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
     if (!rw) return nullptr;
     return ChunkPtr(Mix_LoadWAV_RW(rw, 1));
-}
-
-int16_t toSample(double v) { return static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32000.0)); }
-
-struct Voice {
-    double freq;    // Hz at the start
-    int shape;      // 0 sine, 1 square, 2 triangle, 3 noisy square
-    double sweep;   // octaves over the sound
-    double seconds; // length
-    int pulses = 1; // repeats of the shape within the length (alarms beep)
-};
-
-// The families of the bank, by what the game plays them for: pick-ups (coins, gems, hearts, power-ups),
-// foe deaths, foe hits and bombs. Ids outside them are weapon, pattern and menu blips.
-constexpr std::array PICKUPS{9, 12, 14, 15, 34, 35, 37, 45};
-constexpr std::array FOE_DEATHS{1,   5,   7,   10,  13,  21,  23,  28,  40,  41,  42,  76,  77,
-                                82,  88,  91,  92,  93,  95,  96,  117, 118, 143, 147, 159, 161, 174,
-                                185, 191, 196, 197, 198, 210, 211, 221, 236, 237};
-constexpr std::array FOE_HITS{4, 6, 19, 20, 22, 24, 25, 52, 75, 80, 89, 90, 94, 116, 148, 160, 162};
-constexpr std::array BOMBS{59, 102, 103, 107, 267, 268, 275, 276, 278};
-
-// The id's place in a family, or -1.
-template <size_t N> int placeIn(const std::array<int, N>& ids, int id) {
-    const auto at = std::find(ids.begin(), ids.end(), id);
-    return at == ids.end() ? -1 : int(at - ids.begin());
-}
-
-// Sounds whose meaning the player must tell at once get a voice shaped by it: a loss falls low and
-// long, a pick-up is bright and short, the hit warning is an unmistakable beeping alarm, the gauge
-// chimes are soft and high, a bomb is a long low roar, a foe's death a falling crunch and its hit a
-// dull tick. Within a family the id still moves the pitch a little, so neighbours stay apart.
-Voice voiceOf(int id) {
-    switch (id) {
-    case 8: return {220, 1, -1.5, 0.5};          // heart lost
-    case 9: return {880, 0, 1.0, 0.08};          // item picked up
-    case 315: return {1320, 0, 0.1, 0.07};       // sub gauge full
-    case 316: return {1560, 0, 0.1, 0.07};       // main gauge full
-    case 318: return {620, 1, 0.0, 0.6, 4};      // hit warning
-    default: break;
-    }
-    if (const int k = placeIn(PICKUPS, id); k >= 0) return {900.0 + k * 60, 0, 0.8, 0.09};
-    if (const int k = placeIn(BOMBS, id); k >= 0) return {90.0 + k * 6, 3, -1.2, 0.9};
-    if (const int k = placeIn(FOE_DEATHS, id); k >= 0) return {260.0 + (k % 13) * 12, 3, -1.0, 0.2 + (k / 13) * 0.02};
-    if (const int k = placeIn(FOE_HITS, id); k >= 0) return {150.0 + k * 8, 2, -0.3, 0.05};
-    return {180.0 + id * 7.0, id % 4, ((id * 13) % 7 - 3) * 0.25, 0.06 + ((id * 29) % 10) * 0.02};
-}
-
-// A blip per id (see voiceOf), with a pitch sweep and a decaying envelope. Integer noise keeps it the
-// same on every machine.
-std::vector<int16_t> synthesiseSound(int id) {
-    const double pi2 = 2 * std::numbers::pi;
-    const Voice voice = voiceOf(id);
-    double freq = voice.freq;
-    int shape = voice.shape;
-    double sweep = voice.sweep;
-    double seconds = voice.seconds;
-    size_t n = static_cast<size_t>(seconds * Audio::RATE);
-    std::vector<int16_t> out(n);
-    double phase = 0;
-    uint32_t noise = 0x9e3779b9u ^ static_cast<uint32_t>(id);
-    double held = 0;
-    // Pitch sweep and decay as per-sample factors: no exponentials in the loop.
-    double f = freq;
-    const double sweepStep = std::exp2(sweep / static_cast<double>(n));
-    double envelope = 1;
-    const size_t pulse = std::max<size_t>(1, n / static_cast<size_t>(voice.pulses));
-    const double decayStep = std::exp(-4.0 / static_cast<double>(pulse));
-    const double attackSamples = 0.004 * Audio::RATE;
-    for (size_t i = 0; i < n; ++i) {
-        if (voice.pulses > 1 && i % pulse == 0) envelope = 1;
-        phase += f / Audio::RATE;
-        phase -= std::floor(phase);
-        f *= sweepStep;
-        double v;
-        switch (shape) {
-        case 0: v = std::sin(pi2 * phase); break;
-        case 1: v = phase < 0.5 ? 0.6 : -0.6; break;
-        case 2: v = 4 * std::abs(phase - 0.5) - 1; break;
-        default:
-            if (i % 4 == 0) {
-                noise ^= noise << 13;
-                noise ^= noise >> 17;
-                noise ^= noise << 5;
-                held = (noise & 0xffff) / 32768.0 - 1;
-            }
-            v = 0.5 * held + 0.5 * (phase < 0.5 ? 1 : -1);
-            break;
-        }
-        double attack = std::min(1.0, static_cast<double>(voice.pulses > 1 ? i % pulse : i) / attackSamples);
-        out[i] = toSample(0.5 * v * attack * envelope);
-        envelope *= decayStep;
-    }
-    return out;
-}
-
-// A short loop per key: a bass note and an arpeggio on a scale that the key picks, at the key's tempo.
-std::vector<int16_t> synthesiseTrack(const std::string& key) {
-    if (key == silentKey()) return std::vector<int16_t>(Audio::RATE / 2, 0);
-    uint32_t h = 2166136261u;
-    for (unsigned char c : key) h = (h ^ c) * 16777619u;
-    static const int minor[] = {0, 3, 5, 7, 10, 12, 15, 17};
-    static const int major[] = {0, 4, 7, 9, 12, 14, 16, 19};
-    const int* scale = (h & 1) ? minor : major;
-    double root = 110.0 * std::exp2(static_cast<double>((h >> 1) % 12) / 12.0);
-    double beat = 0.12 + ((h >> 5) % 6) * 0.02; // seconds per note
-    const int notes = 32;
-    size_t perNote = static_cast<size_t>(beat * Audio::RATE);
-    std::vector<int16_t> out(perNote * notes);
-    const double pi2 = 2 * std::numbers::pi;
-    double lead = 0, bass = 0;
-    for (int k = 0; k < notes; ++k) {
-        int degree = static_cast<int>((h >> ((k * 3) % 24)) % 8);
-        double leadFreq = root * 2 * std::exp2(scale[degree] / 12.0);
-        double bassFreq = root * std::exp2(scale[(k / 8) % 4 * 2 % 8] / 12.0) / 2;
-        double pluck = 1;
-        const double pluckStep = std::exp(-3.0 / static_cast<double>(perNote));
-        for (size_t i = 0; i < perNote; ++i) {
-            lead += leadFreq / Audio::RATE;
-            bass += bassFreq / Audio::RATE;
-            lead -= std::floor(lead);
-            bass -= std::floor(bass);
-            double v = 0.25 * (lead < 0.5 ? 1 : -1) * pluck + 0.35 * std::sin(pi2 * bass);
-            pluck *= pluckStep;
-            out[static_cast<size_t>(k) * perNote + i] = toSample(0.6 * v);
-        }
-    }
-    // The loop repeats end to start: both ends ramp to silence over a few milliseconds, so the seam
-    // never clicks.
-    const size_t ramp = std::min(out.size() / 2, static_cast<size_t>(0.006 * Audio::RATE));
-    for (size_t i = 0; i < ramp; ++i) {
-        const double g = static_cast<double>(i) / static_cast<double>(ramp);
-        out[i] = static_cast<int16_t>(std::lround(out[i] * g));
-        out[out.size() - 1 - i] = static_cast<int16_t>(std::lround(out[out.size() - 1 - i] * g));
-    }
-    return out;
 }
 
 const std::vector<int16_t> none;
@@ -238,18 +227,33 @@ bool Audio::open() {
     deviceOpen = true;
     Mix_AllocateChannels(CHANNELS);
     Mix_ReserveChannels(1); // channel 0 is the music's
+    int rate = 44100, channels = 2;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    limiter.setRate(rate);
+    limiter.reset();
+    mixChannels = std::max(1, channels);
+    mixRate = std::max(1, rate);
+    // The limiter works on 16-bit samples, the format asked for (it comes as asked: format changes are
+    // not allowed when opening).
+    if (format == AUDIO_S16SYS) Mix_SetPostMix(limitMix, nullptr);
     applySoundVolume();
-    // Sounds made before the device opened get their chunks now.
-    if (bankCreated)
-        for (auto& s : bank) s.chunk = makeChunk(s.pcm);
     return true;
 }
 
 void Audio::close() {
     if (!deviceOpen) return;
     Mix_HaltChannel(-1);
-    for (auto& s : bank) s.chunk.reset();
+    Mix_HaltMusic();
+    Mix_SetPostMix(nullptr, nullptr);
+    for (auto& s : bank) {
+        s.chunk.reset();
+        s.chunkMade = false;
+    }
+    loadedFromFile.reset();
     for (auto& [k, t] : tracks) t.chunk.reset();
+    fileMusic.reset();
+    preparing.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen = false;
@@ -258,13 +262,17 @@ void Audio::close() {
 
 bool Audio::isOpen() { return deviceOpen; }
 
-void SoundBank::create() {
+void SoundBank::create(const std::string& folder) {
     if (bankCreated) return;
-    for (int id = FIRST_ID; id <= LAST_ID; ++id) {
-        bank[static_cast<size_t>(id)].pcm = synthesiseSound(id);
-        bank[static_cast<size_t>(id)].chunk = makeChunk(bank[static_cast<size_t>(id)].pcm);
-    }
+    // Nothing is rendered yet: each sound is made when it is first needed (a fraction of a millisecond).
+    soundFolder = folder;
     bankCreated = true;
+}
+
+bool SoundBank::fromFile(int id) {
+    if (!has(id)) return false;
+    bankSound(id);
+    return loadedFromFile.test(static_cast<size_t>(id));
 }
 
 bool SoundBank::has(int id) { return bankCreated && id >= FIRST_ID && id <= LAST_ID; }
@@ -273,9 +281,16 @@ bool SoundBank::play(int id) {
     if (!has(id) || playedThisFrame.test(static_cast<size_t>(id))) return false;
     playedThisFrame.set(static_cast<size_t>(id));
     ++playCount;
-    if (auto* chunk = bank[static_cast<size_t>(id)].chunk.get()) Mix_PlayChannel(-1, chunk, 0);
+    Sound& s = bankSound(id);
+    if (Mix_Chunk* chunk = s.chunk.get()) {
+        if (singleVoice(id) && s.channel >= 0 && Mix_Playing(s.channel) && Mix_GetChunk(s.channel) == chunk)
+            Mix_HaltChannel(s.channel);
+        s.channel = Mix_PlayChannel(-1, chunk, 0);
+    }
     return true;
 }
+
+bool SoundBank::singleVoice(int id) { return SoundSynth::kindOf(id) == SoundSynth::Kind::MenuCursor; }
 
 void SoundBank::beginFrame() {
     playedThisFrame.reset();
@@ -289,12 +304,14 @@ void SoundBank::setVolume(double v) {
 
 double SoundBank::volume() { return soundVolume; }
 
-const std::vector<int16_t>& SoundBank::samples(int id) { return has(id) ? bank[static_cast<size_t>(id)].pcm : none; }
+const std::vector<int16_t>& SoundBank::samples(int id) { return has(id) ? bankSamples(id) : none; }
 
 int SoundBank::playsThisFrame() { return playCount; }
 
 void SoundBank::reset() {
     for (auto& s : bank) s = Sound{};
+    loadedFromFile.reset();
+    soundFolder.clear();
     bankCreated = false;
     beginFrame();
     soundVolume = 1;
@@ -333,6 +350,10 @@ void MusicChannel::setTracks(std::vector<std::string> keys, std::string silent) 
     silentKey() = std::move(silent);
 }
 
+void MusicChannel::setStyle(const std::string& key, const MusicSynth::Style& style) { trackStyles()[key] = style; }
+
+void MusicChannel::setFolder(std::string folder) { musicFolder = std::move(folder); }
+
 bool MusicChannel::hasTrack(const std::string& key) {
     const auto& keys = trackKeys();
     return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -341,11 +362,39 @@ bool MusicChannel::hasTrack(const std::string& key) {
 bool MusicChannel::start(const std::string& key, int loops) {
     stop();
     if (!hasTrack(key)) return false;
-    Sound& t = tracks[key];
-    if (t.pcm.empty()) t.pcm = synthesiseTrack(key); // made on first use: start-up stays quick
-    if (!t.chunk) t.chunk = makeChunk(t.pcm);
     currentTrack = key;
     ++trackStarts;
+    if (!deviceOpen) return true; // nothing to hear: nothing made
+    // A file dropped into the music folder streams in place of the placeholder.
+    if (auto path = fileFor(musicFolder, key)) {
+        fileMusic.reset(Mix_LoadMUS(path->c_str()));
+        if (fileMusic) {
+            Mix_VolumeMusic(static_cast<int>(std::lround(musicVolume * MIX_MAX_VOLUME / MixLimiter::HEADROOM)));
+            Mix_PlayMusic(fileMusic.get(), loops > 0 ? loops + 1 : 1);
+            return true;
+        }
+    }
+    // Made on first play, so start-up renders no music; the last few heard stay ready.
+    trackUse.erase(std::remove(trackUse.begin(), trackUse.end(), key), trackUse.end());
+    trackUse.push_back(key);
+    while (trackUse.size() > KEPT_TRACKS) {
+        tracks.erase(trackUse.front());
+        trackUse.erase(trackUse.begin());
+    }
+    Sound& t = tracks[key];
+    if (!t.chunk) {
+        auto ready = preparing.find(key);
+        if (ready != preparing.end()) {
+            t.deviceSamples = ready->second.get();
+            preparing.erase(ready);
+        } else {
+            t.deviceSamples = toDevice(synthesiseTrack(key));
+        }
+        // The chunk plays the samples in place; they live beside it.
+        if (!t.deviceSamples.empty())
+            t.chunk = ChunkPtr(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(t.deviceSamples.data()),
+                                                 static_cast<Uint32>(t.deviceSamples.size() * 2)));
+    }
     if (t.chunk) {
         Mix_Volume(MUSIC_CHANNEL, static_cast<int>(std::lround(musicVolume * MIX_MAX_VOLUME)));
         Mix_PlayChannel(MUSIC_CHANNEL, t.chunk.get(), std::max(0, loops));
@@ -353,14 +402,27 @@ bool MusicChannel::start(const std::string& key, int loops) {
     return true;
 }
 
+void MusicChannel::prepare(const std::string& key) {
+    if (!deviceOpen || !hasTrack(key) || tracks.count(key) || preparing.count(key) || fileFor(musicFolder, key)) return;
+    if (preparing.size() >= KEPT_TRACKS) return; // asked for many in turn (a jukebox): the rest render on start
+    // Rendering reads only the styles, which are set before any track plays.
+    preparing[key] = std::async(std::launch::async, [key] { return toDevice(synthesiseTrack(key)); });
+}
+
 void MusicChannel::stop() {
-    if (deviceOpen) Mix_HaltChannel(MUSIC_CHANNEL);
+    if (deviceOpen) {
+        Mix_HaltChannel(MUSIC_CHANNEL);
+        Mix_HaltMusic();
+    }
+    fileMusic.reset();
     currentTrack.clear();
 }
 
 void MusicChannel::setVolume(double v) {
     musicVolume = std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0;
-    if (deviceOpen) Mix_Volume(MUSIC_CHANNEL, static_cast<int>(std::lround(musicVolume * MIX_MAX_VOLUME)));
+    if (!deviceOpen) return;
+    Mix_Volume(MUSIC_CHANNEL, static_cast<int>(std::lround(musicVolume * MIX_MAX_VOLUME)));
+    Mix_VolumeMusic(static_cast<int>(std::lround(musicVolume * MIX_MAX_VOLUME / MixLimiter::HEADROOM)));
 }
 
 double MusicChannel::volume() { return musicVolume; }
@@ -369,16 +431,21 @@ const std::string& MusicChannel::current() { return currentTrack; }
 
 int MusicChannel::starts() { return trackStarts; }
 
+bool MusicChannel::fromFile() { return fileMusic != nullptr; }
+
 const std::vector<int16_t>& MusicChannel::samples(const std::string& key) {
     if (!hasTrack(key)) return none;
-    Sound& t = tracks[key];
-    if (t.pcm.empty()) t.pcm = synthesiseTrack(key);
-    return t.pcm;
+    auto& pcm = renderedForTests[key];
+    if (pcm.empty()) pcm = synthesiseTrack(key);
+    return pcm;
 }
 
 void MusicChannel::reset() {
     stop();
+    preparing.clear(); // waits for any render still running
     tracks.clear();
+    trackUse.clear();
+    renderedForTests.clear();
     trackStarts = 0;
     musicVolume = 1;
 }

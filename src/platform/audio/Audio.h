@@ -1,10 +1,14 @@
 #pragma once
 // Sound on SDL2_mixer: the sound bank (short synthesised sounds by id) and one music channel playing
-// synthesised loops by key. Without an audio device everything still keeps its state and plays nothing.
+// synthesised tracks by key; files dropped in replace either. Every sound enters the mix with headroom
+// and leaves it through a limiter (MixLimiter). Without an audio device everything still keeps its
+// state and plays nothing.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/audio/MusicSynth.h"
 
 namespace pf {
 
@@ -23,9 +27,16 @@ public:
     static constexpr int FIRST_ID = 2;
     static constexpr int LAST_ID = 321;
 
-    // Synthesises every sound; cheap enough for start-up. Safe to call again.
-    static void create();
+    // Makes the bank ready; each sound is synthesised when it is first needed, so start-up renders
+    // none. Safe to call again. With a folder, ID.ogg or ID.wav in it plays in place of that id's
+    // placeholder (once a device is open).
+    static void create(const std::string& folder = "");
     static bool has(int id);
+    // Whether the id plays a file from the folder.
+    static bool fromFile(int id);
+    // Sounds asked for again and again (a counting tick, a slider): a new start stops the one before,
+    // so they never pile up.
+    static bool singleVoice(int id);
     // Plays a sound unless it already played in this native frame; true when it was started (or would
     // have been, without a device).
     static bool play(int id);
@@ -62,16 +73,25 @@ public:
     // The keys the channel plays (the game's, handed over as the program starts, before any track plays;
     // reset keeps them), each a synthesised loop of its own, `silent` among them a silent one.
     static void setTracks(std::vector<std::string> keys, std::string silent);
+    // How the placeholder of a key sounds (a key without one gets a style from its name).
+    static void setStyle(const std::string& key, const MusicSynth::Style& style);
+    // KEY.ogg or KEY.wav in this folder plays in place of the placeholder.
+    static void setFolder(std::string folder);
     // Whether `key` is one of them.
     static bool hasTrack(const std::string& key);
     // Stops what plays and starts the track from the beginning, repeated loops more times. False for an
     // unknown key (nothing plays then).
     static bool start(const std::string& key, int loops);
+    // Starts rendering a placeholder track beside the game, so that its start (after a cross-fade, say)
+    // finds it ready instead of rendering it then.
+    static void prepare(const std::string& key);
     static void stop();
     static void setVolume(double volume);
     static double volume();
     static const std::string& current(); // empty when stopped
     static int starts();                 // tracks started so far (tests)
+    static bool fromFile();              // the current track plays from a file
+    // The placeholder's samples (rendered for the asking; playing renders its own).
     static const std::vector<int16_t>& samples(const std::string& key);
     static void reset();
 };

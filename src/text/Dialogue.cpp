@@ -7,6 +7,8 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "platform/system/DataDir.h"
+
 namespace {
 
 struct Table {
@@ -131,13 +133,7 @@ bool Dialogue::load(const std::string& dataDir) {
 
 const std::string& Dialogue::loadError() { return table().error; }
 
-std::string Dialogue::defaultDataDir() {
-#ifdef TORVASSE2_DATA_DIR
-    return TORVASSE2_DATA_DIR;
-#else
-    return "data";
-#endif
-}
+std::string Dialogue::defaultDataDir() { return pf::dataDir(); }
 
 void Dialogue::ensureLoaded() {
     if (!table().loaded) load(defaultDataDir());

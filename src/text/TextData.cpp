@@ -3,6 +3,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/system/DataDir.h"
+
 using Json = nlohmann::ordered_json; // keeps the file's order: it is the table order
 
 const TextData::Row* TextData::find(const std::string& key) const {
@@ -10,7 +12,7 @@ const TextData::Row* TextData::find(const std::string& key) const {
     return it == index.end() ? nullptr : &rows[it->second];
 }
 
-std::string TextData::defaultPath() { return std::string(TORVASSE2_DATA_DIR) + "/text/strings.json"; }
+std::string TextData::defaultPath() { return pf::dataDir() + "/text/strings.json"; }
 
 namespace {
 

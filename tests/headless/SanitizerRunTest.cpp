@@ -29,7 +29,7 @@ Outcome runWithSuppressions(const std::string& command) {
     const fs::path err = fs::temp_directory_path() / ("torvasse2-sanitized-" + std::to_string(::getpid()) + ".txt");
     const std::string env = "LSAN_OPTIONS=suppressions=" + std::string(TORVASSE2_LSAN_SUPPRESSIONS) + " ";
     Outcome o;
-    o.code = WEXITSTATUS(std::system((env + command + " 2>" + err.string()).c_str()));
+    o.code = WEXITSTATUS(std::system((env + command + " >/dev/null 2>" + err.string()).c_str()));
     std::ifstream in(err);
     std::ostringstream text;
     text << in.rdbuf();

@@ -7,6 +7,7 @@
 #include "headless/AtlasSheet.h"
 #include "headless/GameRun.h"
 #include "headless/RunnerOptions.h"
+#include "mobile/StandInHeartbeat.h"
 
 int main(int argc, char** argv) {
     // No screen, no sound card: SDL's dummy drivers whatever the environment says.
@@ -16,6 +17,13 @@ int main(int argc, char** argv) {
     auto parsed = headless::parseRunnerOptions(args);
     if (!parsed.options) {
         std::fprintf(stderr, "torvasse2-headless: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    // The window program ignores a bad value with a word; a scripted run would go on timed wrongly.
+    std::string envError;
+    StandInHeartbeat::environmentSeconds(envError);
+    if (!envError.empty()) {
+        std::fprintf(stderr, "torvasse2-headless: %s\n", envError.c_str());
         return 2;
     }
     const auto& o = *parsed.options;

@@ -97,8 +97,20 @@ void Bullet::PoolDeleter::operator()(Bullet* pool) const {
     std::free(pool);
 }
 
+Bullet::Pool& Bullet::pool() {
+    struct Holder {
+        // Objects of static storage go in the reverse order of their making: the table, made first, is
+        // still there while the pool's teardown detaches from it and its bullets leave their records.
+        Holder() { BulletDrawTable::instance(); }
+        Pool pool;
+    };
+    static Holder holder;
+    return holder.pool;
+}
+
 Bullet& Bullet::pooled(std::size_t slot) {
-    if (!pool_) {
+    Pool& owner = pool();
+    if (!owner) {
         // One block on huge pages where the system allows: the frame's walk over 40,000 bullets then
         // stays clear of page-table misses.
         void* mem = std::aligned_alloc(HUGE_PAGE, poolBytes());
@@ -109,18 +121,18 @@ Bullet& Bullet::pooled(std::size_t slot) {
         auto* pool = static_cast<Bullet*>(mem);
         for (std::size_t i = 0; i < SLOTS; ++i)
             ::new (static_cast<void*>(pool + i)) Bullet();
-        pool_.reset(pool);
+        owner.reset(pool);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
         BulletDrawTable::instance().attachPool(pool, sizeof(Bullet), SLOTS, offsetof(Bullet, image_));
 #pragma GCC diagnostic pop
     }
-    return pool_.get()[slot];
+    return owner.get()[slot];
 }
 
 void Bullet::reset() {
     killAllBullets();
-    pool_.reset();
+    pool().reset();
     originX = originY = 0;
     bulletsDisabled = 0;
     textures().atlas = nullptr;

@@ -162,7 +162,9 @@ private:
     struct PoolDeleter {
         void operator()(Bullet* pool) const;
     };
-    static inline std::unique_ptr<Bullet, PoolDeleter> pool_;
+    using Pool = std::unique_ptr<Bullet, PoolDeleter>;
+    // Made on first use, after the draw table it attaches to, so that at exit it goes before the table.
+    static Pool& pool();
     static Bullet& inertBullet();
 
     void velocityFromNewAngle();

@@ -18,6 +18,7 @@
 #include "platform/particles/ParticleConfig.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/GpuScene.h"
+#include "platform/system/DataDir.h"
 #include "platform/system/Random.h"
 #include "platform/tween/Juggler.h"
 
@@ -62,7 +63,7 @@ void Background::reset() {
 const pf::ParticleConfig& Background::PConfig() {
     static const pf::ParticleConfig config = [] {
         try {
-            return pf::ParticleConfig::load(std::string(TORVASSE2_DATA_DIR) + "/particles/PConfig.pex");
+            return pf::ParticleConfig::load(pf::dataDir() + "/particles/PConfig.pex");
         } catch (const std::exception&) {
             // A missing configuration is an asset fault: slow drifting dots rather than no background.
             pf::ParticleConfig fallback;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/Graphics.h"
+#include "platform/system/DataDir.h"
 
 const std::array<std::pair<const char*, pf::ArmatureFactory*>, 15>& Bones::factories() {
     static const std::array<std::pair<const char*, pf::ArmatureFactory*>, 15> list = {{
@@ -25,7 +26,7 @@ void Bones::init() {
         factory = pf::ArmatureFactory();
         factory.setTextureScale(scale);
         try {
-            factory.loadData(std::string(TORVASSE2_DATA_DIR) + "/" + sets[i]);
+            factory.loadData(pf::dataDir() + "/" + sets[i]);
         } catch (const pf::SkeletonDataError& e) {
             errors.emplace_back(e.what());
             std::fprintf(stderr, "%s\n", e.what());

@@ -18,6 +18,7 @@
 #include "platform/particles/ParticleConfig.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/GpuScene.h"
+#include "platform/system/DataDir.h"
 #include "platform/tween/Juggler.h"
 #include "platform/tween/WeakRef.h"
 
@@ -39,7 +40,7 @@ constexpr double PI = 3.14159265358979323846;
 
 pf::ParticleConfig loadConfig(const char* file) {
     try {
-        return pf::ParticleConfig::load(std::string(TORVASSE2_DATA_DIR) + "/particles/" + file);
+        return pf::ParticleConfig::load(pf::dataDir() + "/particles/" + file);
     } catch (const std::exception&) {
         // A missing configuration is an asset fault; bursts then use the plain defaults.
         return pf::ParticleConfig{};

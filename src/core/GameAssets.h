@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/display/TextureAtlas.h"
+#include "platform/system/DataDir.h"
 
 class GameAssets {
 public:
@@ -22,11 +23,11 @@ public:
     static std::string borderName(int design) { return "border" + std::to_string(design); }
 
     // Throw std::runtime_error naming the file at fault when a dropped-in atlas is broken or half there.
-    static Atlas buildAtlas(int atlas, const std::string& dataDir = TORVASSE2_DATA_DIR);
-    static Atlas buildBorderAtlas(int design, const std::string& dataDir = TORVASSE2_DATA_DIR);
+    static Atlas buildAtlas(int atlas, const std::string& dataDir = pf::dataDir());
+    static Atlas buildBorderAtlas(int design, const std::string& dataDir = pf::dataDir());
 
     // Builds all four atlases into `textures` .. `textures4` of `Main`; their descriptions stay in `xml`.
-    static void buildMainAtlases(const std::string& dataDir = TORVASSE2_DATA_DIR);
+    static void buildMainAtlases(const std::string& dataDir = pf::dataDir());
     static inline std::string xml[5]; // index 1 to 4
 
 private:

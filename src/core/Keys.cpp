@@ -5,6 +5,7 @@
 #include "menus/MainMenu.h"
 #include "mobile/VerifyTool.h"
 #include "platform/system/Clock.h"
+#include "platform/system/DataDir.h"
 #include "platform/system/Notices.h"
 
 using pf::Control;
@@ -12,7 +13,7 @@ using pf::Control;
 void Keys::init() {
     pf::ControllerMap map;
     std::string error;
-    if (!map.load(std::string(TORVASSE2_DATA_DIR) + "/controllers.json", error))
+    if (!map.load(pf::dataDir() + "/controllers.json", error))
         pf::Notices::post("Controllers are not available: " + error);
     binder = std::make_unique<pf::ActionBinder>(std::move(map));
     pf::ActionBinder& b = *binder;

@@ -262,6 +262,8 @@ void Main::init3() {
 }
 
 void Main::nativeFrame() {
+    // The record of sounds covers this frame only: kept for the run, it would grow with every sound.
+    soundsPlayed.clear();
     // The platform layer's timers and network replies, on this thread before the frame's own work.
     pf::Timer::pollAll();
     pf::net::HttpClient::pollShared();

@@ -96,7 +96,8 @@ public:
     int startupStage() const { return startupStage_; }
 
     static void playSound(int id, int category = 0);
-    // Ids that reached the sound bank, in order (the bank plays them).
+    // Ids that reached the sound bank, in order (the bank plays them), since the current native frame
+    // began (or, before the first, since the start).
     static inline std::vector<int> soundsPlayed;
     static void fullscreen();
     static void closeApplication();

@@ -217,7 +217,8 @@ LineKind parsePointerLine(const std::string& line, int number, InputEvent& e, st
         try {
             std::size_t used = 0;
             const double v = std::stod(s, &used);
-            if (used != s.size() || !std::isfinite(v)) return false;
+            // The point travels as a float: a double beyond its range would arrive as infinity.
+            if (used != s.size() || !std::isfinite(float(v))) return false;
             out = float(v);
             return true;
         } catch (...) {

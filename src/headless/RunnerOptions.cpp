@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <set>
 #include <sstream>
 
 namespace headless {
@@ -46,14 +48,26 @@ bool isPngName(const std::string& name) {
     return ext == "png";
 }
 
+// Whether two names given for output files name one file (./a and a, a link and its target).
+bool sameFile(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    std::error_code ea, eb;
+    const fs::path pa = fs::weakly_canonical(fs::absolute(a, ea), ea);
+    const fs::path pb = fs::weakly_canonical(fs::absolute(b, eb), eb);
+    if (!ea && !eb) return pa == pb;
+    return fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
+}
+
 } // namespace
 
 ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
     RunnerOptions o;
     std::vector<std::string> needWorld; // run choices given, which mean nothing without a level to start
     auto fail = [](std::string msg) { return ParseResult{std::nullopt, std::move(msg)}; };
+    std::set<std::string> given; // a second value would silently win over the first
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a.starts_with("--") && !given.insert(a).second) return fail(a + " is given twice");
         auto value = [&](std::string& out) -> bool {
             if (i + 1 >= args.size()) return false;
             out = args[++i];
@@ -123,6 +137,12 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
     }
     if ((o.world == 0) != (o.slot == 0)) return fail("--world and --slot go together");
     if (o.world == 0 && !needWorld.empty()) return fail(needWorld.front() + " needs --world and --slot");
+    if (o.characters.size() > std::size_t(o.players))
+        return fail("--characters names " + std::to_string(o.characters.size()) + " characters for " +
+                    std::to_string(o.players) + (o.players == 1 ? " player" : " players") +
+                    " (--players sets how many play)");
+    if (!o.reportFile.empty() && !o.screenshot.empty() && sameFile(o.reportFile, o.screenshot))
+        return fail("--report and --screenshot name the same file");
     return ParseResult{o, {}};
 }
 

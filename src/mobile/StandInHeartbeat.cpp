@@ -1,9 +1,12 @@
 #include "mobile/StandInHeartbeat.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -80,13 +83,28 @@ void StandInHeartbeat::serve(pf::net::LoopbackServer& server) {
                 allowed = std::max(0, v->get<int>());
     // Scripted runs keep no settings file of their own, so the stand-in also takes its knob from the
     // environment.
-    if (const char* env = std::getenv("TORVASSE2_STANDIN_MINOR_SECONDS"); env && *env) {
-        char* end = nullptr;
-        const long v = std::strtol(env, &end, 10);
-        if (*end == '\0' && v >= 0 && v <= 24L * 3600) allowed = int(v);
-    }
+    std::string error;
+    if (const auto seconds = environmentSeconds(error))
+        allowed = *seconds;
+    else if (!error.empty())
+        std::fprintf(stderr, "torvasse2: %s; ignored\n", error.c_str());
     setAllowedSeconds(allowed);
     server.route("GET", VerifyQimboAntiaddiction::HeartbeatPath, &StandInHeartbeat::answer);
+}
+
+std::optional<int> StandInHeartbeat::environmentSeconds(std::string& error) {
+    error.clear();
+    const char* env = std::getenv(ENVIRONMENT_VARIABLE);
+    if (!env || !*env) return std::nullopt;
+    const std::string_view text(env);
+    int v = -1;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < 0 || v > MAX_ENVIRONMENT_SECONDS) {
+        error = std::string(ENVIRONMENT_VARIABLE) + "=" + std::string(text) +
+                " is not a whole number of seconds from 0 to " + std::to_string(MAX_ENVIRONMENT_SECONDS);
+        return std::nullopt;
+    }
+    return v;
 }
 
 bool StandInHeartbeat::isMinor(const std::string& uid) {

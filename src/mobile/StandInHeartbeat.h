@@ -10,6 +10,7 @@
 // (90 minutes when absent), the environment's TORVASSE2_STANDIN_MINOR_SECONDS over it, or setAllowedSeconds.
 //
 // The server answers on its own threads; the state is shared under a lock.
+#include <optional>
 #include <string>
 
 #include "platform/net/LoopbackServer.h"
@@ -23,7 +24,14 @@ public:
     static constexpr int INTERVAL = 60;
     static inline const std::string MINOR_PREFIX = "minor";
 
-    // Registers the endpoint and reads the allowed time from the settings.
+    static constexpr const char* ENVIRONMENT_VARIABLE = "TORVASSE2_STANDIN_MINOR_SECONDS";
+    static constexpr int MAX_ENVIRONMENT_SECONDS = 24 * 3600;
+    // The environment's allowed time: none when the variable is unset or empty, and none with `error` set
+    // when it is not a whole number of seconds from 0 to MAX_ENVIRONMENT_SECONDS.
+    static std::optional<int> environmentSeconds(std::string& error);
+
+    // Registers the endpoint and reads the allowed time from the settings and the environment (a bad
+    // value in the environment is ignored, and said so on standard error).
     static void serve(pf::net::LoopbackServer& server);
     static pf::net::LoopbackServer::Reply answer(const pf::net::LoopbackServer::Request& request);
 

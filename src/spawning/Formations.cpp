@@ -13,6 +13,7 @@
 #include "core/Tweens.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonText.h"
+#include "platform/system/DataDir.h"
 #include "platform/tween/Juggler.h"
 #include "platform/tween/Transitions.h"
 
@@ -35,7 +36,7 @@ std::optional<Formations::Point> readPoint(const nlohmann::json& slot, const cha
 
 } // namespace
 
-std::string Formations::defaultPath() { return std::string(TORVASSE2_DATA_DIR) + "/formations.json"; }
+std::string Formations::defaultPath() { return pf::dataDir() + "/formations.json"; }
 
 Formations::Formations(const std::string& path) : pf::Clip(FRAMES) {
     try {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/storage/JsonText.h"
+#include "platform/system/DataDir.h"
 
 namespace {
 
@@ -140,13 +141,7 @@ bool Dialogue::load(const std::string& dataDir) {
 
 const std::string& Dialogue::loadError() { return table().error; }
 
-std::string Dialogue::defaultDataDir() {
-#ifdef TORVASSE2_DATA_DIR
-    return TORVASSE2_DATA_DIR;
-#else
-    return "data";
-#endif
-}
+std::string Dialogue::defaultDataDir() { return pf::dataDir(); }
 
 void Dialogue::ensureLoaded() {
     if (!table().loaded) load(defaultDataDir());

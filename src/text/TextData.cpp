@@ -4,6 +4,7 @@
 
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonText.h"
+#include "platform/system/DataDir.h"
 
 using Json = nlohmann::ordered_json; // keeps the file's order: it is the table order
 
@@ -12,7 +13,7 @@ const TextData::Row* TextData::find(const std::string& key) const {
     return it == index.end() ? nullptr : &rows[it->second];
 }
 
-std::string TextData::defaultPath() { return std::string(TORVASSE2_DATA_DIR) + "/text/strings.json"; }
+std::string TextData::defaultPath() { return pf::dataDir() + "/text/strings.json"; }
 
 namespace {
 

@@ -22,7 +22,7 @@ struct TextData {
     const Row* find(const std::string& key) const;
 
     static TextData read(const std::string& path);
-    // data/text/strings.json of the source data folder the build names.
+    // text/strings.json of the data folder (pf::dataDir).
     static std::string defaultPath();
 
 private:

@@ -58,7 +58,7 @@ pf::Bitmap contactSheet(const std::vector<Sheet>& sheets, int cell, int columns,
             ++k;
         }
     pf::Bitmap shot = pf::Renderer::renderToBitmap(stage);
-    const std::string png = std::string(TORVASSE2_TEST_DIR) + "/../build/" + file;
+    const std::string png = std::string(TORVASSE2_BUILD_DIR) + "/" + file;
     EXPECT_TRUE(shot.savePng(png));
     std::printf("contact sheet written to %s\n", png.c_str());
     return shot;

@@ -20,6 +20,7 @@
 #include "platform/scene/GpuScene.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/system/Clock.h"
+#include "platform/system/Timer.h"
 #include "spawning/Formations.h"
 #include "text/Strings.h"
 
@@ -205,9 +206,10 @@ TEST_F(StartUp, EachSoundIdPlaysAtMostOncePerNativeFrame) {
     Main::playSound(7);
     Main::playSound(7);
     Main::playSound(8, 1);
+    EXPECT_EQ(Main::soundsPlayed, (std::vector<int>{7, 8}));
     nativeFrames(1);
     Main::playSound(7);
-    EXPECT_EQ(Main::soundsPlayed, (std::vector<int>{7, 8, 7}));
+    EXPECT_EQ(Main::soundsPlayed, (std::vector<int>{7}));
 
     Main::soundsPlayed.clear();
     Options::foeHitSounds = false;
@@ -216,6 +218,26 @@ TEST_F(StartUp, EachSoundIdPlaysAtMostOncePerNativeFrame) {
     Main::playSound(9, 0);
     Main::playSound(10, 3);
     EXPECT_EQ(Main::soundsPlayed, (std::vector<int>{10}));
+}
+
+// A long session keeps no record of every sound it played: a frame starts the record afresh.
+TEST_F(StartUp, TheSoundRecordHoldsOneNativeFrame) {
+    bootToMenus();
+    pf::Timer everyFrame(1);
+    int played = 0;
+    everyFrame.onTick = [&] {
+        Main::playSound(40 + played % 3);
+        Main::playSound(50 + played % 3);
+        ++played;
+    };
+    everyFrame.start();
+    for (int i = 0; i < 300; ++i) {
+        Main::playSound(7); // between frames, as an event handler would
+        nativeFrames(1);
+        ASSERT_EQ(Main::soundsPlayed, (std::vector<int>{40 + (played - 1) % 3, 50 + (played - 1) % 3}))
+            << "frame " << i;
+    }
+    EXPECT_EQ(played, 300);
 }
 
 TEST_F(StartUp, DragMovesTheTargetFromThePlayersPositionBySpeedTimesThePointersTravel) {

@@ -174,10 +174,22 @@ TEST(GameRun, RefusesWhatItCannotDoWithAClearExitCode) {
         {"--players 2", 2},
         {"--world 1 --slot 1 --characters brodin,zelvia,kestor,imri,tumbix", 2},
         {"--screenshot " + jpg.string(), 2},
-        {"--frames 1", 0},
+        {"--seed 3", 0},
+        {"--frames 2", 2}, // the frame count given twice
     };
     for (const auto& c : cases) EXPECT_EQ(run("--frames 1 " + c.args + " 2>/dev/null"), c.code) << c.args;
     EXPECT_FALSE(fs::exists(jpg));
+    // The stand-in's allowed play time from the environment: a value that does not read stops the run.
+    const struct {
+        const char* value;
+        int code;
+    } minorSeconds[] = {{"", 0}, {"0", 0}, {"120", 0}, {"86400", 0}, {"86401", 2}, {"-5", 2},
+                        {"12x", 2}, {"1e3", 2}, {" 120", 2}, {"99999999999999999999", 2}};
+    for (const auto& c : minorSeconds)
+        EXPECT_EQ(WEXITSTATUS(std::system(("TORVASSE2_STANDIN_MINOR_SECONDS='" + std::string(c.value) + "' " +
+                                           TORVASSE2_HEADLESS_BIN + " --frames 1 2>/dev/null").c_str())),
+                  c.code)
+            << "'" << c.value << "'";
     // A TMPDIR that is missing or no folder: the run's saves have nowhere to go.
     for (const auto& tmp : {missingTmp, fileTmp})
         EXPECT_EQ(WEXITSTATUS(std::system(("TMPDIR=" + tmp.string() + " " + TORVASSE2_HEADLESS_BIN +

@@ -107,7 +107,9 @@ TEST(PointerScript, LinesReadAsPointerAndTouchEventsAndMalformedOnesNameTheirLin
     EXPECT_TRUE(events[2].down);
     for (const char* bad : {"5 pointer 10 down", "5 pointer 10 20", "5 pointer 10 20 begin", "5 pointer x 20 down",
                             "5 pointer 10 20 down now", "5 touch 10 20 begin", "5 touch -1 10 20 begin",
-                            "5 touch 1 10 20 down", "5 touch 1 10 nan begin", "-5 pointer 1 2 up"}) {
+                            "5 touch 1 10 20 down", "5 touch 1 10 nan begin", "-5 pointer 1 2 up",
+                            // beyond a float's range: they would arrive as infinity
+                            "5 pointer 1e300 20 down", "5 touch 1 10 -1e39 move"}) {
         std::vector<headless::InputEvent> none;
         error.clear();
         EXPECT_FALSE(headless::parseInputScript("# first\n1 confirm down\n" + std::string(bad) + "\n", none, error)) << bad;

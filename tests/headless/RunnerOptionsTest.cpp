@@ -8,7 +8,7 @@ using headless::parseRunnerOptions;
 
 TEST(RunnerOptions, ReadsValues) {
     auto r = parseRunnerOptions({"--frames", "120", "--dt", "0.02", "--seed", "7", "--world", "3", "--slot", "5",
-                                 "--characters", "Brodin,Imri", "--cheats", "invincibility"});
+                                 "--players", "2", "--characters", "Brodin,Imri", "--cheats", "invincibility"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->frames, 120);
     EXPECT_DOUBLE_EQ(r.options->dt, 0.02);
@@ -67,4 +67,38 @@ TEST(RunnerOptions, TheGateRunsOnlyWhenAsked) {
     r = parseRunnerOptions({"--gate", "--world", "1", "--slot", "1"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_TRUE(r.options->gate);
+}
+
+// What the runner would otherwise drop or let overwrite without a word.
+TEST(RunnerOptions, RefusesWhatItWouldSilentlyDropOrOverwrite) {
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"--world", "1", "--slot", "1", "--characters", "brodin,imri"},
+         "--characters names 2 characters for 1 player (--players sets how many play)"},
+        {{"--world", "1", "--slot", "1", "--players", "3", "--characters", "a,b,c,d"},
+         "--characters names 4 characters for 3 players (--players sets how many play)"},
+        {{"--frames", "10", "--frames", "20"}, "--frames is given twice"},
+        {{"--world", "1", "--slot", "1", "--world", "2"}, "--world is given twice"},
+        {{"--gate", "--gate"}, "--gate is given twice"},
+        {{"--cheats", "invincibility", "--cheats", "allBonus"}, "--cheats is given twice"},
+        {{"--report", "out.png", "--screenshot", "out.png"}, "--report and --screenshot name the same file"},
+        {{"--report", "shots/../out.png", "--screenshot", "./out.png"},
+         "--report and --screenshot name the same file"},
+    };
+    for (const auto& c : cases) {
+        const auto r = parseRunnerOptions(c.args);
+        EXPECT_FALSE(r.options) << c.error;
+        EXPECT_EQ(r.error, c.error);
+    }
+    // Within the limits they still read.
+    for (const std::vector<std::string>& args : {
+             std::vector<std::string>{"--world", "1", "--slot", "1", "--players", "2", "--characters", "brodin"},
+             std::vector<std::string>{"--world", "1", "--slot", "1", "--players", "4", "--characters", "a,b,c,d"},
+             std::vector<std::string>{"--report", "out.json", "--screenshot", "out.png"},
+         }) {
+        const auto r = parseRunnerOptions(args);
+        EXPECT_TRUE(r.options) << r.error;
+    }
 }

@@ -3,6 +3,7 @@
 // errors and stalls, the last report at quitting and the real-name hand-off.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 
@@ -542,6 +543,35 @@ TEST_F(StandInHeartbeatTest, AdultsAre100AndMinorsCountDownToTheEnd) {
     EXPECT_FALSE(heartbeat->isEndTiming);
     EXPECT_EQ(panel(), VerifyPanels::Lable_window_panel);
     EXPECT_EQ(StandInHeartbeat::playedSeconds("minor-1"), 360);
+}
+
+// The window program reads the same variable as the runner: a value that does not read leaves the allowed
+// time to the settings and says so on standard error.
+TEST_F(StandInHeartbeatTest, TheEnvironmentSetsTheAllowedTimeAndABadValueIsIgnoredWithAWord) {
+    const struct {
+        const char* value;
+        int code; // the minor's first answer: 202 when less than 300 s are left
+        bool warned;
+    } cases[] = {{"100", 202, false}, {"", 200, false}, {"abc", 200, true}, {"-1", 200, true},
+                 {"86401", 200, true}, {"100s", 200, true}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.value + "'");
+        setenv(StandInHeartbeat::ENVIRONMENT_VARIABLE, c.value, 1);
+        testing::internal::CaptureStderr();
+        StandInHeartbeat::serve(server());
+        const std::string said = testing::internal::GetCapturedStderr();
+        unsetenv(StandInHeartbeat::ENVIRONMENT_VARIABLE);
+        EXPECT_EQ(said.find(std::string(StandInHeartbeat::ENVIRONMENT_VARIABLE) + "=" + c.value + " is not") !=
+                      std::string::npos,
+                  c.warned)
+            << said;
+        EXPECT_EQ(said.find("ignored") != std::string::npos, c.warned) << said;
+        user->user_info_sdk_id = "minor-env-" + std::to_string(n++);
+        heartbeat->startAntiAddiction(user);
+        settle();
+        EXPECT_EQ(heartbeat->code, c.code);
+    }
 }
 
 TEST_F(StandInHeartbeatTest, TheRealNameActivityMarksTheMinorAdultAndAnswers1002) {

@@ -42,7 +42,7 @@ TEST(TextRender, EveryLanguageColumnDrawsWithTheGameFonts) {
     }
     pf::Bitmap shot = pf::Renderer::renderToBitmap(stage);
     ASSERT_EQ(shot.width, 1080);
-    shot.savePng(std::string(TORVASSE2_TEST_DIR) + "/../build/text-languages.png");
+    EXPECT_TRUE(shot.savePng(std::string(TORVASSE2_BUILD_DIR) + "/text-languages.png"));
     for (int lang = 0; lang < 6; ++lang)
         for (int k = 0; k < 3; ++k) {
             int x = 10 + 355 * k, y = 5 + 98 * lang;

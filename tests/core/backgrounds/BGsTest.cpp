@@ -136,7 +136,7 @@ TEST(BGs, BulletsStandOutOnEveryWorld) {
         cairo_restore(cr);
     }
     cairo_surface_flush(sheet.surface());
-    EXPECT_TRUE(sheet.toBitmap().savePng(std::string(TORVASSE2_TEST_DIR) + "/../build/bullets-on-worlds.png"));
+    EXPECT_TRUE(sheet.toBitmap().savePng(std::string(TORVASSE2_BUILD_DIR) + "/bullets-on-worlds.png"));
 }
 
 } // namespace

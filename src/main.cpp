@@ -2,6 +2,7 @@
 // native frames.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/Game.h"
@@ -18,6 +19,7 @@
 #include "platform/scene/GpuScene.h"
 #include "platform/system/StageRate.h"
 #include "platform/system/Timer.h"
+#include "platform/system/WindowFit.h"
 
 namespace {
 
@@ -27,10 +29,22 @@ bool setFullscreen(bool on) {
     return window && SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
 
+// The chosen size, shrunk to what the display can show: a window taller than the screen hides the
+// launcher's buttons.
 bool resizeWindow(int width, int height) {
     if (!window) return false;
-    SDL_SetWindowSize(window, width, height);
-    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+        SDL_SetWindowSize(window, width, height);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        return true;
+    }
+    pf::WindowFrame frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) frame = {};
+    const pf::WindowRect r = pf::fitWindow(width, height, {usable.x, usable.y, usable.w, usable.h}, frame);
+    SDL_SetWindowSize(window, r.width, r.height);
+    SDL_SetWindowPosition(window, r.x, r.y);
     return true;
 }
 

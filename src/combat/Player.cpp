@@ -194,17 +194,21 @@ void Player::setSkin() {
     const Costume c = PlayerRules::costume(character, k);
     perk = std::string(c.perk);
     perkVal = c.value;
-    if (!armature) return;
+    if (armature) wearCostume(*armature, graphic, SkinParts, SkinPath, k);
+}
+
+void Player::wearCostume(pf::Armature& figure, const std::string& graphic, const std::vector<std::string>& parts,
+                         const std::string& path, int skin) {
     const bool wingNames = graphic == "!Players/PlayerZelv" || graphic == "!Players/PlayerSelvine" ||
                            graphic == "!Players/PlayerZerivEraza";
-    for (const std::string& b : SkinParts) {
+    for (const std::string& b : parts) {
         std::string part = b;
         if (wingNames) {
             if (b == "RightWing" || b == "LeftWing") part = "Wing";
             if (b == "RightFeather" || b == "LeftFeather") part = "Feather";
         }
-        pf::BonePicture pic = Bones::players.getPartPicture(SkinPath + part + std::to_string(k));
-        if (pic.texture) armature->setBonePicture(b, std::move(pic));
+        pf::BonePicture pic = Bones::players.getPartPicture(path + part + std::to_string(skin));
+        if (pic.texture) figure.setBonePicture(b, std::move(pic));
     }
 }
 

@@ -157,6 +157,10 @@ public:
     void endSub();
     // Builds an armature of the players' factory (a stand-in when the name is unknown).
     static std::unique_ptr<pf::Armature> buildPlayerArmature(const std::string& name);
+    // Dresses a character's figure in costume `skin` (1 to 4): each of its costume parts shows that
+    // costume's piece from the players' data set. The menus dress their costume pictures the same way.
+    static void wearCostume(pf::Armature& figure, const std::string& graphic, const std::vector<std::string>& parts,
+                            const std::string& path, int skin);
 
     // Where the player is, as doubles.
     double px() const { return x(); }

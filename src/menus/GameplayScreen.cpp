@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string_view>
 
 #include "core/Game.h"
 #include "core/Keys.h"
@@ -24,14 +25,113 @@ namespace gameplayscreen {
 
 namespace {
 constexpr float FIRE_X = 834.8f, BULLET_X = 907.25f;
-// Heights chosen to keep the right panel's frame rate and difficulty readable.
-constexpr float PAUSE_Y = 160, SKILL_Y = 390, FIRE_Y = 520;
-constexpr float LABEL_DY = -LABEL_HEIGHT / 2, TICK_DY = -BUTTON_SIZE / 2 - 22;
+// The label sits in the button's lower half, under its picture; the ticks stand beside their toggles.
+constexpr float LABEL_DY = 3, TICK_DY = 0;
 constexpr double PI = 3.14159265358979323846;
 
-pf::TexturePtr buttonFace(uint32_t colour) {
-    static std::map<uint32_t, pf::TexturePtr> cache;
-    if (auto it = cache.find(colour); it != cache.end()) return it->second;
+// Draws a picture's path in white over a dark outline, so it reads on the button's colour.
+void inkPath(cairo_t* cr, double line) {
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_source_rgba(cr, 0.08, 0.08, 0.14, 0.95);
+    cairo_set_line_width(cr, line);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+}
+
+// A shot flying upwards: a pointed bolt with a trail.
+void shotPath(cairo_t* cr, double cx, double top, double w, double h) {
+    cairo_move_to(cr, cx, top);
+    cairo_line_to(cr, cx + w / 2, top + h * 0.35);
+    cairo_line_to(cr, cx + w / 4, top + h);
+    cairo_line_to(cr, cx - w / 4, top + h);
+    cairo_line_to(cr, cx - w / 2, top + h * 0.35);
+    cairo_close_path(cr);
+}
+
+// The picture in the upper part of a button of side s, above its label.
+void drawPicture(cairo_t* cr, Picture picture, double s) {
+    const double cx = s / 2, cy = s * 0.33, u = s / 52;
+    switch (picture) {
+    case Picture::Pause:
+        // The pause sign: two upright bars.
+        for (double x : {cx - 7 * u, cx + 3 * u}) {
+            cairo_rectangle(cr, x, cy - 9 * u, 4.5 * u, 18 * u);
+            inkPath(cr, 3 * u);
+        }
+        break;
+    case Picture::Bomb: {
+        // A round bomb with its fuse and a spark.
+        const double r = 8 * u, bx = cx - 2 * u, by = cy + 2 * u;
+        cairo_move_to(cr, bx + r * 0.6, by - r * 0.8);
+        cairo_curve_to(cr, bx + r, by - r * 1.6, bx + r * 1.6, by - r * 1.4, bx + r * 1.7, by - r * 1.8);
+        cairo_set_source_rgba(cr, 0.08, 0.08, 0.14, 0.95);
+        cairo_set_line_width(cr, 4 * u);
+        cairo_stroke_preserve(cr);
+        cairo_set_source_rgb(cr, 0.95, 0.85, 0.6);
+        cairo_set_line_width(cr, 2 * u);
+        cairo_stroke(cr);
+        cairo_arc(cr, bx, by, r, 0, 2 * PI);
+        cairo_set_source_rgba(cr, 0.95, 0.95, 1, 0.95);
+        cairo_set_line_width(cr, 3 * u);
+        cairo_stroke_preserve(cr);
+        cairo_set_source_rgb(cr, 0.12, 0.12, 0.18);
+        cairo_fill(cr);
+        cairo_arc(cr, bx - r * 0.35, by - r * 0.35, r * 0.28, 0, 2 * PI);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+        cairo_fill(cr);
+        // The spark: a small yellow star at the fuse's end.
+        const double sx = bx + r * 1.7, sy = by - r * 1.8;
+        for (int k = 0; k < 8; ++k) {
+            const double a = k * PI / 4, rr = k % 2 ? 2 * u : 5 * u;
+            if (k == 0)
+                cairo_move_to(cr, sx + rr * std::cos(a), sy + rr * std::sin(a));
+            else
+                cairo_line_to(cr, sx + rr * std::cos(a), sy + rr * std::sin(a));
+        }
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, 1, 0.9, 0.25);
+        cairo_fill(cr);
+        break;
+    }
+    case Picture::Shot:
+        // Two shots side by side flying upwards, as the main weapon fires them.
+        for (double x : {cx - 5.5 * u, cx + 5.5 * u}) {
+            shotPath(cr, x, cy - 10 * u, 7 * u, 18 * u);
+            inkPath(cr, 2.5 * u);
+        }
+        break;
+    case Picture::SpecialShot: {
+        // A charged shot: a four-pointed burst with a ring around it.
+        cairo_arc(cr, cx, cy, 9.5 * u, 0, 2 * PI);
+        cairo_set_source_rgba(cr, 0.08, 0.08, 0.14, 0.9);
+        cairo_set_line_width(cr, 4 * u);
+        cairo_stroke_preserve(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+        cairo_set_line_width(cr, 2 * u);
+        cairo_stroke(cr);
+        for (int k = 0; k < 8; ++k) {
+            const double a = -PI / 2 + k * PI / 4, rr = k % 2 ? 2.5 * u : 11 * u;
+            if (k == 0)
+                cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+            else
+                cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+        }
+        cairo_close_path(cr);
+        cairo_set_source_rgba(cr, 0.08, 0.08, 0.14, 0.95);
+        cairo_set_line_width(cr, 2.5 * u);
+        cairo_stroke_preserve(cr);
+        cairo_set_source_rgb(cr, 1, 0.95, 0.55);
+        cairo_fill(cr);
+        break;
+    }
+    }
+}
+
+pf::TexturePtr buttonFace(uint32_t colour, Picture picture) {
+    static std::map<std::pair<uint32_t, Picture>, pf::TexturePtr> cache;
+    if (auto it = cache.find({colour, picture}); it != cache.end()) return it->second;
     const int s = int(BUTTON_SIZE);
     pf::CairoCanvas canvas(s, s);
     cairo_t* cr = canvas.cr();
@@ -49,23 +149,24 @@ pf::TexturePtr buttonFace(uint32_t colour) {
     cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+    drawPicture(cr, picture, s);
     auto t = pf::Texture::fromBitmap(canvas.toBitmap());
-    cache[colour] = t;
+    cache[{colour, picture}] = t;
     return t;
 }
 } // namespace
 
 const Place PLACES[10] = {
-    {"button_pause", 870, 870 + LEFT_SHIFT, PAUSE_Y},
-    {"text_pause", 840, 840 + LEFT_SHIFT, PAUSE_Y + LABEL_DY},
-    {"button_skill", 872.05f, 872.05f + LEFT_SHIFT, SKILL_Y},
-    {"text_skill", 842.05f, 842.05f + LEFT_SHIFT, SKILL_Y + LABEL_DY},
-    {"button_fire", FIRE_X, FIRE_X + LEFT_SHIFT, FIRE_Y},
-    {"text_fire", 812.35f, 812.35f + LEFT_SHIFT, FIRE_Y + LABEL_DY},
-    {"tick_fire", 802.1f, 802.1f + LEFT_SHIFT, FIRE_Y + TICK_DY},
-    {"button_bullet", BULLET_X, BULLET_X + LEFT_SHIFT, FIRE_Y},
-    {"text_bullet", 885.45f, 885.45f + LEFT_SHIFT, FIRE_Y + LABEL_DY},
-    {"tick_bullet", 875.2f, 875.2f + LEFT_SHIFT, FIRE_Y + TICK_DY},
+    {"button_pause", 870, 870 + LEFT_SHIFT, Row::Pause, 0},
+    {"text_pause", 840, 840 + LEFT_SHIFT, Row::Pause, LABEL_DY},
+    {"button_skill", 872.05f, 872.05f + LEFT_SHIFT, Row::Skill, 0},
+    {"text_skill", 842.05f, 842.05f + LEFT_SHIFT, Row::Skill, LABEL_DY},
+    {"button_fire", FIRE_X, FIRE_X + LEFT_SHIFT, Row::Fire, 0},
+    {"text_fire", 812.35f, 812.35f + LEFT_SHIFT, Row::Fire, LABEL_DY},
+    {"tick_fire", 802.1f, 802.1f + LEFT_SHIFT, Row::Fire, TICK_DY},
+    {"button_bullet", BULLET_X, BULLET_X + LEFT_SHIFT, Row::Fire, 0},
+    {"text_bullet", 885.45f, 885.45f + LEFT_SHIFT, Row::Fire, LABEL_DY},
+    {"tick_bullet", 875.2f, 875.2f + LEFT_SHIFT, Row::Fire, TICK_DY},
 };
 
 float placeX(const Place& place, bool leftControl, bool widescreen) {
@@ -74,9 +175,32 @@ float placeX(const Place& place, bool leftControl, bool widescreen) {
     return leftControl ? x + NARROW_SHIFT : x - NARROW_SHIFT;
 }
 
-std::unique_ptr<pf::Clip> touchButton(uint32_t colour) {
+float rowY(Row row, int players, bool widescreen) {
+    // Pause, bomb, fire row. One player: the gap under the counters, the one between the portrait and
+    // the hearts, and the foot of the panel under the bombs. Two: the portraits take the middle, so the
+    // bomb button goes below them. Three and four: the portraits fill the column; each row stands on
+    // the seam between two of them, where their faces leave the least to hide.
+    static constexpr float heights[4][3] = {
+        {160, 372, 572},
+        {136, 447, 572},
+        {247.5f, 362.5f, 494},
+        {216, 324, 432},
+    };
+    const int n = widescreen ? std::clamp(players, 1, 4) : 1;
+    return heights[n - 1][int(row)];
+}
+
+float placeY(const Place& place, int players, bool widescreen) {
+    return rowY(place.row, players, widescreen) + place.dy * layerScale(players, widescreen);
+}
+
+bool overField(int players, bool widescreen) { return !widescreen || players > 2; }
+
+float layerScale(int players, bool widescreen) { return widescreen && players > 2 ? 0.8f : 1.f; }
+
+std::unique_ptr<pf::Clip> touchButton(uint32_t colour, Picture picture) {
     auto b = std::make_unique<pf::Clip>();
-    auto face = std::make_unique<pf::Image>(buttonFace(colour));
+    auto face = std::make_unique<pf::Image>(buttonFace(colour, picture));
     face->setPosition(-BUTTON_SIZE / 2, -BUTTON_SIZE / 2);
     b->addChild(std::move(face));
     b->setTouchGroup(true);
@@ -90,14 +214,18 @@ void buildLayout(pf::Clip& m) {
         m.place("joystick", std::make_unique<Joystick_522>(RIGHT_STICK_CENTRE, JOYSTICK_Y));
         m.place("joystick_fixed", std::make_unique<Joystick_Fixed>(RIGHT_STICK_CENTRE, JOYSTICK_Y));
         const uint32_t colours[] = {0x8890A8, 0xE05050, 0xF0A030, 0x40A0F0};
+        const Picture pictures[] = {Picture::Pause, Picture::Bomb, Picture::Shot, Picture::SpecialShot};
         const char* buttons[] = {"button_pause", "button_skill", "button_fire", "button_bullet"};
         const char* labels[] = {"text_pause", "text_skill", "text_fire", "text_bullet"};
         for (int i = 0; i < 4; ++i) {
-            m.place(buttons[i], touchButton(colours[i]));
-            m.place(labels[i], menuText("", LABEL_WIDTH, LABEL_HEIGHT, 22));
+            m.place(buttons[i], touchButton(colours[i], pictures[i]));
+            m.place(labels[i], menuText("", LABEL_WIDTH, LABEL_HEIGHT, LABEL_SIZE));
         }
-        m.place("tick_fire", std::make_unique<MenuTick>());
-        m.place("tick_bullet", std::make_unique<MenuTick>());
+        for (const char* name : {"tick_fire", "tick_bullet"}) {
+            auto tick = std::make_unique<MenuTick>();
+            tick->setScale(TICK_SCALE);
+            m.place(name, std::move(tick));
+        }
     }
 }
 
@@ -131,8 +259,16 @@ void MainMenu::initHubButtons() {
     try {
         const bool left = Options::leftControl;
         const bool wide = Main::centerOffsetX > 0;
+        const int players = std::clamp(Options::players, 1, 4);
+        const float alpha = overField(players, wide) ? OVER_FIELD_ALPHA : 1.f;
+        const float scale = layerScale(players, wide);
         for (const Place& p : PLACES)
-            if (pf::DisplayObject* e = element(p.name)) e->setPosition(placeX(p, left, wide), p.y);
+            if (pf::DisplayObject* e = element(p.name)) {
+                e->setPosition(placeX(p, left, wide), placeY(p, players, wide));
+                e->setAlpha(alpha);
+                const bool tick = std::string_view(p.name).starts_with("tick_");
+                e->setScale(tick ? scale * TICK_SCALE : scale);
+            }
         button_pause = clipElement("button_pause");
         button_skill = clipElement("button_skill");
         button_fire = clipElement("button_fire");
@@ -143,6 +279,8 @@ void MainMenu::initHubButtons() {
         joystick = elementAs<Joystick_522>("joystick");
         if (Joystick_Fixed* j = joystick_fixed.get()) {
             j->setX(left ? LEFT_STICK_CLIP_X : RIGHT_STICK_CLIP_X);
+            // It stands over the field on either stage: the player and the bullets under it show through.
+            j->setAlpha(JOYSTICK_ALPHA);
             j->setTouchArea(left ? LEFT_STICK_CENTRE : RIGHT_STICK_CENTRE);
         }
         const std::pair<const char*, std::string_view> labels[] = {

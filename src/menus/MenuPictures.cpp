@@ -103,36 +103,99 @@ std::string badgeText(int rank) {
     return rank >= 1 && rank <= 9 ? texts[rank - 1] : "";
 }
 
+// Fills the current path light with a dark rim, so a picture reads on any tile.
+void lightShape(cairo_t* cr, double s) {
+    source(cr, 0x101828);
+    cairo_set_line_width(cr, s * 0.07);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    source(cr, 0xE8ECF8);
+    cairo_fill(cr);
+}
+
+// The input devices: 1 a mouse, 2 a keyboard, 3 a controller, 4 a hand (touch), centred in w x h.
 void device(cairo_t* cr, int kind, double w, double h) {
     const double cx = w / 2, cy = h / 2, s = std::min(w, h);
-    source(cr, 0xE8ECF8);
-    cairo_set_line_width(cr, s * 0.07);
-    if (kind == 1) { // mouse
+    if (kind == 1) { // a mouse with its two buttons and its cable
+        cairo_move_to(cr, cx, cy - s * 0.26);
+        cairo_curve_to(cr, cx + s * 0.02, cy - s * 0.4, cx + s * 0.2, cy - s * 0.36, cx + s * 0.14, cy - s * 0.44);
+        source(cr, 0x101828);
+        cairo_set_line_width(cr, s * 0.08);
+        cairo_stroke_preserve(cr);
+        source(cr, 0xE8ECF8);
+        cairo_set_line_width(cr, s * 0.035);
+        cairo_stroke(cr);
         cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_scale(cr, s * 0.26, s * 0.38);
+        cairo_translate(cr, cx, cy + s * 0.06);
+        cairo_scale(cr, s * 0.21, s * 0.31);
         cairo_arc(cr, 0, 0, 1, 0, 2 * PI);
         cairo_restore(cr);
+        lightShape(cr, s);
+        source(cr, 0x101828);
+        cairo_set_line_width(cr, s * 0.035);
+        cairo_move_to(cr, cx - s * 0.21, cy - s * 0.02);
+        cairo_line_to(cr, cx + s * 0.21, cy - s * 0.02);
+        cairo_move_to(cr, cx, cy - s * 0.25);
+        cairo_line_to(cr, cx, cy - s * 0.02);
         cairo_stroke(cr);
-        cairo_move_to(cr, cx, cy - s * 0.38);
-        cairo_line_to(cr, cx, cy - s * 0.05);
-        cairo_stroke(cr);
-    } else if (kind == 2) { // keyboard
-        roundedRect(cr, s * 0.08, cy - s * 0.24, w - s * 0.16, s * 0.48, s * 0.06);
-        cairo_stroke(cr);
-        for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 4; ++c) {
-                cairo_rectangle(cr, s * 0.18 + c * (w - s * 0.36) / 4, cy - s * 0.14 + r * s * 0.16, s * 0.1, s * 0.08);
+    } else if (kind == 2) { // a keyboard: three rows of keys and a space bar
+        const double kw = s * 0.84, kh = s * 0.48, x0 = cx - kw / 2, y0 = cy - kh / 2;
+        roundedRect(cr, x0, y0, kw, kh, s * 0.06);
+        lightShape(cr, s);
+        source(cr, 0x2A3450);
+        const double key = kw / 7.2;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 6; ++c) {
+                cairo_rectangle(cr, x0 + key * 0.45 + c * key * 1.06, y0 + kh * 0.12 + r * kh * 0.22, key * 0.78,
+                                kh * 0.15);
                 cairo_fill(cr);
             }
-    } else { // controller
-        roundedRect(cr, s * 0.1, cy - s * 0.2, w - s * 0.2, s * 0.4, s * 0.18);
+        cairo_rectangle(cr, x0 + kw * 0.26, y0 + kh * 0.78, kw * 0.48, kh * 0.12);
+        cairo_fill(cr);
+    } else if (kind == 3) { // a controller: body with two grips, a cross pad and four buttons
+        cairo_new_sub_path(cr);
+        roundedRect(cr, cx - s * 0.4, cy - s * 0.2, s * 0.8, s * 0.32, s * 0.14);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx - s * 0.27, cy + s * 0.12, s * 0.14, 0, 2 * PI);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx + s * 0.27, cy + s * 0.12, s * 0.14, 0, 2 * PI);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        source(cr, 0x101828);
+        cairo_set_line_width(cr, s * 0.07);
+        cairo_stroke_preserve(cr);
+        source(cr, 0xE8ECF8);
+        cairo_fill(cr);
+        source(cr, 0x2A3450);
+        cairo_rectangle(cr, cx - s * 0.33, cy - s * 0.06, s * 0.16, s * 0.05);
+        cairo_rectangle(cr, cx - s * 0.275, cy - s * 0.115, s * 0.05, s * 0.16);
+        cairo_fill(cr);
+        const double bx = cx + s * 0.25, by = cy - s * 0.035, d = s * 0.055;
+        for (auto [dx, dy] : {std::pair{0.0, -d}, std::pair{d, 0.0}, std::pair{0.0, d}, std::pair{-d, 0.0}}) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, bx + dx, by + dy, s * 0.032, 0, 2 * PI);
+        }
+        cairo_fill(cr);
+    } else { // a hand pointing up: the finger that taps
+        const double u = s / 100;
+        cairo_new_sub_path(cr);
+        roundedRect(cr, cx - 8 * u, cy - 40 * u, 15 * u, 46 * u, 7.5 * u); // the index finger
+        cairo_new_sub_path(cr);
+        roundedRect(cr, cx - 19 * u, cy - 6 * u, 40 * u, 40 * u, 10 * u); // the palm and folded fingers
+        cairo_new_sub_path(cr);
+        cairo_save(cr);
+        cairo_translate(cr, cx - 22 * u, cy + 4 * u);
+        cairo_rotate(cr, -0.6);
+        roundedRect(cr, -6 * u, -16 * u, 12 * u, 26 * u, 6 * u); // the thumb
+        cairo_restore(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        lightShape(cr, s * 0.8);
+        source(cr, 0x2A3450);
+        cairo_set_line_width(cr, s * 0.03);
+        for (double x : {cx + 0.5 * u, cx + 10.5 * u}) {
+            cairo_move_to(cr, x, cy - 4 * u);
+            cairo_line_to(cr, x, cy + 8 * u);
+        }
         cairo_stroke(cr);
-        cairo_rectangle(cr, s * 0.24, cy - s * 0.03, s * 0.16, s * 0.06);
-        cairo_rectangle(cr, s * 0.29, cy - s * 0.08, s * 0.06, s * 0.16);
-        cairo_fill(cr);
-        cairo_arc(cr, w - s * 0.3, cy, s * 0.05, 0, 2 * PI);
-        cairo_fill(cr);
     }
 }
 
@@ -343,4 +406,10 @@ void HighlightBox::setBox(float width, float height) {
     }));
     face_->readjustSize();
     face_->setPosition(-float(w) / 2, -float(h) / 2);
+}
+
+pf::TexturePtr devicePicture(int kind, int size) {
+    size = std::max(8, size);
+    return cached("device:" + std::to_string(kind) + ":" + std::to_string(size), size, size,
+                  [&](cairo_t* cr) { device(cr, kind, size, size); });
 }

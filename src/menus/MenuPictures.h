@@ -6,11 +6,13 @@
 //  - rank badges: frames 1-9 F, E, D, C, B, A, "*", "**", "***"; 10 no rank (an empty ring);
 //  - who-played icons: frame = code (0 and 1 nobody, 2-9 a character, 10-12 two to four players);
 //  - device icons: 1 mouse, 2 keyboard, 3 controller; the controls picture: 2 mouse, 3 keyboard, 4 pad;
+//    devicePicture draws the same devices, and a hand for touch, on a clear ground for the menu cells;
 //  - portraits: frame = portrait number + 1 of the character rows, the portrait clip's faces (MyEmotes).
 #include <memory>
 #include <string>
 
 #include "platform/display/Clip.h"
+#include "platform/display/Texture.h"
 
 namespace pf {
 class Image;
@@ -83,3 +85,7 @@ private:
     pf::Image* face_ = nullptr;
     float w_ = 0, h_ = 0;
 };
+
+// A device's picture on a clear ground, `size` pixels square: 1 a mouse, 2 a keyboard, 3 a controller,
+// 4 a hand (touch).
+pf::TexturePtr devicePicture(int kind, int size);

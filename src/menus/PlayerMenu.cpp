@@ -7,6 +7,7 @@
 #include "core/Options.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuPicture.h"
+#include "menus/MenuPictures.h"
 #include "menus/MenuWidgets.h"
 #include "menus/MySelector.h"
 #include "platform/display/Quad.h"
@@ -19,7 +20,10 @@ namespace {
 constexpr float W = PlayerMenu::WIDTH, H = PlayerMenu::HEIGHT;
 constexpr float PICTURE = 110, ICON = 64, DEVICE = 40;
 
-std::string deviceCaption(int frame) { return frame == 1 ? "M" : frame == 2 ? "K" : frame == 3 ? "C" : ""; }
+// The device icon's frames: 1 mouse, 2 keyboard, 3 controller, 4 touch.
+MenuPicture::Art deviceArt(float size) {
+    return [size](int frame) { return frame >= 1 && frame <= 4 ? devicePicture(frame, int(size)) : nullptr; };
+}
 
 void hideGlow(pf::Clip* element) {
     if (!element) return;
@@ -33,7 +37,7 @@ void setText(pf::Clip& panel, const char* name, const std::string& text) {
 // What every seated step shows: the header and device icon, and the two step buttons.
 void placeHeader(pf::Clip& m) {
     m.place("t1", menuText("", 120, 36, 28, menuart::GOLD, pf::HAlign::Left), -W / 2 + 12, -H / 2 + 8);
-    m.place("s1", std::make_unique<MenuPicture>(DEVICE, DEVICE, 0, deviceCaption), W / 2 - DEVICE - 10,
+    m.place("s1", std::make_unique<MenuPicture>(DEVICE, DEVICE, 0, nullptr, deviceArt(DEVICE)), W / 2 - DEVICE - 10,
             -H / 2 + 8);
 }
 void placeSteps(pf::Clip& m, bool next) {
@@ -64,7 +68,7 @@ PlayerMenu::PlayerMenu() : BaseMenu(STEPS) {
     });
     setFrameLayout(CONTROLS_STEP, [](pf::Clip& m) {
         placeHeader(m);
-        m.place("s2", std::make_unique<MenuPicture>(PICTURE, PICTURE, 0, deviceCaption), -PICTURE / 2, -H / 2 + 80);
+        m.place("s2", std::make_unique<MenuPicture>(PICTURE, PICTURE, 0, nullptr, deviceArt(PICTURE)), -PICTURE / 2, -H / 2 + 80);
         placeSteps(m, true);
     });
     setFrameLayout(CHARACTER_STEP, [](pf::Clip& m) { placeChoice(m, MenuPicture::LOCKED_PORTRAIT); });
@@ -113,6 +117,7 @@ PlayerMenu::~PlayerMenu() { stopInput(); }
 int PlayerMenu::deviceFrame(const std::string& controlKind) {
     if (controlKind == Options::MOUSE) return 1;
     if (controlKind == Options::KEYBOARD) return 2;
+    if (controlKind == Options::TOUCH) return 4;
     return 3;
 }
 

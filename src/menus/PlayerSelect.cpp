@@ -8,6 +8,7 @@
 #include "menus/EditorClips.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuPicture.h"
+#include "menus/MenuPictures.h"
 #include "menus/MenuWidgets.h"
 #include "menus/MySelector.h"
 #include "menus/PlayerMenu.h"
@@ -35,14 +36,10 @@ const std::string PAD = "gamepad_";
 
 std::string cell(const char* prefix, int n) { return prefix + std::to_string(n); }
 
-// The control cells show their device; item icons show their number.
-std::string itemCaption(int frame) {
-    switch (frame) {
-    case 100: return "M";
-    case 101: return "K";
-    case 102: return "C";
-    default: return std::to_string(frame);
-    }
+// The control cells show their device (icons 100 mouse, 101 keyboard, 102 controller); item icons
+// without a look of their own show their number.
+MenuPicture::Art controlArt(float size) {
+    return [size](int frame) { return frame >= 100 && frame <= 102 ? devicePicture(frame - 99, int(size)) : nullptr; };
 }
 
 void fadeIn(pf::Clip& element) {
@@ -67,10 +64,11 @@ void MainMenu::initPlayerSelectScreens() {
             m.place(cell("s", i), std::make_unique<MenuPicture>(CHARACTER_CELL, CHARACTER_CELL, MenuPicture::LOCKED_PORTRAIT),
                     CHAR_X0 + CHAR_STEP * float(i - 1), CHAR_Y);
         for (int i = 1; i <= 10; ++i)
-            m.place(cell("d", i), std::make_unique<MenuPicture>(ITEM_CELL, ITEM_CELL, MenuPicture::LOCKED_ICON, itemCaption),
+            m.place(cell("d", i), std::make_unique<MenuPicture>(ITEM_CELL, ITEM_CELL, MenuPicture::LOCKED_ICON, nullptr,
+                                                                 controlArt(ITEM_CELL)),
                     ITEM_X0 + ITEM_STEP * float(i - 1) + (i > 4 ? 12.0f : 0) + (i > 7 ? 12.0f : 0), ITEM_Y);
         m.place("s11", std::make_unique<MenuPicture>(130, 130, MenuPicture::LOCKED_PORTRAIT), 40, 280);
-        m.place("s12", std::make_unique<MenuPicture>(96, 96, MenuPicture::LOCKED_ICON, itemCaption), 57, 297);
+        m.place("s12", std::make_unique<MenuPicture>(96, 96, MenuPicture::LOCKED_ICON, nullptr, controlArt(96)), 57, 297);
         m.place("s9", std::make_unique<SelectTextBox>(570, 44, 28), 200, 280);
         m.place("s10", std::make_unique<SelectTextBox>(570, 150, 18), 200, 330);
         m.place("b1", std::make_unique<MenuButton>("<", 200, 50, 28), 150, 545);

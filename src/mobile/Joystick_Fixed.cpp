@@ -22,10 +22,11 @@ pf::TexturePtr face(int size, bool knob) {
     cairo_t* cr = canvas.cr();
     const double r = size / 2.0;
     if (knob) {
-        // A bright knob with a darker rim, readable over any background.
+        // A bright knob with a darker rim, readable over any background; its body lets the player and
+        // the bullets under the thumb show through.
         cairo_pattern_t* p = cairo_pattern_create_radial(r * 0.7, r * 0.7, r * 0.1, r, r, r);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.95);
-        cairo_pattern_add_color_stop_rgba(p, 1, 0.55, 0.7, 1, 0.9);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.6);
+        cairo_pattern_add_color_stop_rgba(p, 1, 0.55, 0.7, 1, 0.5);
         cairo_arc(cr, r, r, r - 2, 0, 2 * PI);
         cairo_set_source(cr, p);
         cairo_fill_preserve(cr);

@@ -119,7 +119,9 @@ protected:
     // A gameplay touch button, where the gameplay frame's set-up puts it for the right-hand layout.
     Point gameplay(const std::string& name) {
         for (const auto& p : gameplayscreen::PLACES)
-            if (name == p.name) return {menu->x() + gameplayscreen::placeX(p, false, GetParam().widescreen), p.y};
+            if (name == p.name)
+                return {menu->x() + gameplayscreen::placeX(p, false, GetParam().widescreen),
+                        gameplayscreen::placeY(p, 1, GetParam().widescreen)};
         ADD_FAILURE() << name;
         return {};
     }

@@ -40,9 +40,10 @@ nlohmann::json play(bool widescreen, const std::string& script) {
 
 TEST(TouchPlay, NobodyFiresUntilTheFireToggleIsClickedOrTapped) {
     EXPECT_EQ(play(true, "")["shots"], 0);
-    // The fire button stands at x 834.8 of the field, which starts 140 px in on the wide stage.
-    const auto clicked = play(true, "200 pointer 975 520 down\n201 pointer 975 520 up\n");
+    // The fire button stands at x 834.8 of the field, which starts 140 px in on the wide stage, at the foot
+    // of the side panel (y 572) with one player.
+    const auto clicked = play(true, "200 pointer 975 572 down\n201 pointer 975 572 up\n");
     EXPECT_GT(clicked["shots"].get<int>(), 0);
-    const auto tapped = play(true, "200 touch 3 975 520 begin\n201 touch 3 975 520 end\n");
+    const auto tapped = play(true, "200 touch 3 975 572 begin\n201 touch 3 975 572 end\n");
     EXPECT_GT(tapped["shots"].get<int>(), 0);
 }

@@ -135,18 +135,18 @@ Theme themeOf(World w) {
         return {{0.85, 0.7, 0.42}, {0.92, 0.78, 0.5}, {0.7, 0.52, 0.3}, {0.3, 0.6, 0.3}};
     case World::Snow:
         return {{0.86, 0.9, 0.96}, {0.95, 0.97, 1}, {0.45, 0.58, 0.7}, {0.15, 0.38, 0.3}};
-    case World::Swamp:
-        return {{0.2, 0.3, 0.16}, {0.26, 0.36, 0.2}, {0.14, 0.24, 0.22}, {0.4, 0.6, 0.25}};
+    case World::Swamp: // olive mud, apart from the forest's green
+        return {{0.62, 0.58, 0.1}, {0.68, 0.64, 0.14}, {0.32, 0.34, 0.1}, {0.5, 0.7, 0.2}};
     case World::Lava:
         return {{0.18, 0.12, 0.12}, {0.26, 0.16, 0.14}, {1, 0.45, 0.08}, {0.45, 0.1, 0.05}};
     case World::Tech:
         return {{0.36, 0.38, 0.42}, {0.44, 0.46, 0.5}, {0.25, 0.27, 0.3}, {0.95, 0.75, 0.15}};
-    case World::Evil:
-        return {{0.2, 0.12, 0.25}, {0.27, 0.16, 0.32}, {0.5, 0.48, 0.5}, {0.6, 0.15, 0.2}};
+    case World::Evil: // a violet dusk
+        return {{0.48, 0.14, 0.42}, {0.56, 0.18, 0.5}, {0.62, 0.6, 0.64}, {0.75, 0.2, 0.25}};
     case World::Sky:
         return {{0.5, 0.72, 0.95}, {0.62, 0.8, 1}, {1, 1, 1}, {0.9, 0.85, 0.6}};
-    case World::Space:
-        return {{0.03, 0.03, 0.08}, {0.07, 0.05, 0.14}, {1, 1, 1}, {0.45, 0.25, 0.6}};
+    case World::Space: // deep blue with violet nebulae
+        return {{0.08, 0.12, 0.48}, {0.14, 0.14, 0.56}, {1, 1, 1}, {0.6, 0.3, 0.85}};
     }
     return {};
 }
@@ -456,7 +456,7 @@ void drawStage(cairo_t* cr, int frame, double period) {
         break;
     }
     case World::Swamp: {
-        drawWindingBand(cr, period, 400, 130, 220, {0.18, 0.28, 0.25}, 0.9);
+        drawWindingBand(cr, period, 400, 130, 220, t.feature, 0.9);
         for (int i = 0; i < 24; ++i) {
             double x = dice.range(0, W), y = dice.range(0, period), r = dice.range(12, 28);
             wrapped(y, period, r, [&](double yy) {
@@ -531,7 +531,7 @@ void drawStage(cairo_t* cr, int frame, double period) {
         drawStars(cr, period, 160, dice, 2.2);
         for (int i = 0; i < 4; ++i) {
             double x = dice.range(0, W), y = dice.range(0, period), r = dice.range(80, 160);
-            wrapped(y, period, r, [&](double yy) { fillCircle(cr, x, yy, r, t.accent, 0.18); });
+            wrapped(y, period, r, [&](double yy) { fillCircle(cr, x, yy, r, t.accent, 0.3); });
         }
         if (variant == 2) {
             fillRect(cr, 0, 0, 120, H, {0.2, 0.18, 0.25});

@@ -133,7 +133,8 @@ SpriteSpec describeBullet(std::string_view n) {
         {"Fireball", make("Fireball", Shape::Flame, 24, 30)},
         {"BigFireball", make("BigFireball", Shape::Flame, 44, 52)},
         {"WaterDrop", make("WaterDrop", Shape::Drop, 22, 30)},
-        {"Feather2", make("Feather2", Shape::Feather, 18, 34)},
+        // Rose, not the pale blue of the players' swords, which the long pale feathers were taken for.
+        {"Feather2", SpriteSpec{"Feather2", Shape::Feather, {1, 0.5, 0.72}, 18, 34}},
         {"Carrot", make("Carrot", Shape::Carrot, 18, 32)},
         {"Carrot2", make("Carrot2", Shape::Carrot, 16, 34)},
         {"Thunderbolt", make("Thunderbolt", Shape::Bolt, 24, 36)},

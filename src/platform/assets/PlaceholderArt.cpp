@@ -556,7 +556,11 @@ void drawFoeBullet(cairo_t* cr, Shape s, Rgb c, double w, double h, uint32_t see
     outline(cr, rimOf(s), w / 2 - t, h / 2 - t, seed);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, 2 * t);
-    source(cr, lighter(c, 0.75), 0.7);
+    // Leaves fly over foliage, where a pale rim of their own green is lost: theirs is sunlit gold.
+    if (s == Shape::Leaf)
+        source(cr, Rgb{1, 0.9, 0.45}, 0.95);
+    else
+        source(cr, lighter(c, 0.75), 0.7);
     cairo_stroke_preserve(cr);
     source(cr, Rgb{0.07, 0.04, 0.1}, 0.92);
     cairo_fill(cr);

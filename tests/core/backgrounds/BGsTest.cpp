@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -77,6 +78,124 @@ TEST(BGs, EveryRowNamesAFrameTheClipHas) {
     pf::Bitmap none = BGs::render(50);
     for (uint32_t p : none.pixels)
         ASSERT_EQ(p >> 24, 0u);
+}
+
+namespace {
+
+struct Shown {
+    double r = 0, g = 0, b = 0;
+};
+
+// The mean colour a world's wave stages show under the default darkening of the background.
+Shown shownGround(int world) {
+    Shown sum;
+    int n = 0;
+    for (int frame = world * 5 + 1; frame <= world * 5 + 4; ++frame) {
+        pf::Bitmap ground = BGs::render(frame);
+        for (int y = 0; y < ground.height; y += 5)
+            for (int x = 0; x < ground.width; x += 5, ++n) {
+                const uint32_t p = ground.at(x, y);
+                sum.r += channel(p, 16);
+                sum.g += channel(p, 8);
+                sum.b += channel(p, 0);
+            }
+    }
+    const double shown = 0.4 / 255 / n; // the default background brightness
+    return {sum.r * shown, sum.g * shown, sum.b * shown};
+}
+
+double distance(const Shown& a, const Shown& b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+} // namespace
+
+// Each world's ground has colours of its own and none fades to black under the default darkening: the
+// swamp, the necropolis and the galaxy used to be three near-black grounds alike.
+TEST(BGs, EveryWorldShowsAGroundOfItsOwnColour) {
+    std::vector<Shown> worlds;
+    for (int w = 0; w < 10; ++w) worlds.push_back(shownGround(w));
+    for (int w = 0; w < 10; ++w) {
+        const Shown& c = worlds[size_t(w)];
+        EXPECT_GT(std::max({c.r, c.g, c.b}), 0.09) << "world " << w + 1 << " is near black";
+        for (int o = 0; o < w; ++o)
+            EXPECT_GT(distance(c, worlds[size_t(o)]), 0.085) << "worlds " << o + 1 << " and " << w + 1 << " look alike";
+    }
+}
+
+namespace {
+
+// A sprite drawn alone, as the atlas builder draws it.
+pf::Bitmap sprite(const char* name) {
+    const SpriteSpec s = SpriteCatalog::describe(name, 4);
+    const int w = int(s.width) + 8, h = int(s.height) + 8;
+    pf::CairoCanvas canvas(w, h);
+    cairo_translate(canvas.cr(), w / 2.0, h / 2.0);
+    pf::art::shapeFrame(s.shape, s.colour, s.width, s.height, pf::art::nameSeed(name), s.finish).draw(canvas.cr());
+    return canvas.toBitmap();
+}
+
+// The mean colour of a sprite's solid pixels, or of its rim only: the solid pixels beside clear ones.
+Shown colourOf(const pf::Bitmap& b, bool rim) {
+    Shown sum;
+    int n = 0;
+    auto clear = [&](int x, int y) { return x < 0 || y < 0 || x >= b.width || y >= b.height || (b.at(x, y) >> 24) < 40; };
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            const uint32_t p = b.at(x, y);
+            if ((p >> 24) < 128) continue;
+            bool edge = false;
+            for (int dy = -2; dy <= 2 && !edge; ++dy)
+                for (int dx = -2; dx <= 2 && !edge; ++dx) edge = clear(x + dx, y + dy);
+            if (rim && !edge) continue;
+            sum.r += channel(p, 16) / 255.0;
+            sum.g += channel(p, 8) / 255.0;
+            sum.b += channel(p, 0) / 255.0;
+            ++n;
+        }
+    return n ? Shown{sum.r / n, sum.g / n, sum.b / n} : Shown{};
+}
+
+double hueOf(const Shown& c) {
+    const double hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+    if (hi - lo < 1e-9) return 0;
+    double h = hi == c.r ? (c.g - c.b) / (hi - lo) : hi == c.g ? 2 + (c.b - c.r) / (hi - lo) : 4 + (c.r - c.g) / (hi - lo);
+    h *= 60;
+    return h < 0 ? h + 360 : h;
+}
+
+double saturationOf(const Shown& c) {
+    const double hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+    return hi > 0 ? (hi - lo) / hi : 0;
+}
+
+double hueApart(double a, double b) {
+    const double d = std::fabs(a - b);
+    return std::min(d, 360 - d);
+}
+
+} // namespace
+
+// Bullets that players lose: world 1's leaves against the forest's greens, whose pale green rim was lost
+// there, and world 9's long pale feathers among the players' pale-blue swords. Each stands apart by a
+// hue of its own.
+TEST(BGs, LeavesAndFeathersStandApartFromWhatTheyFlyAmong) {
+    const double forest = hueOf(shownGround(0)), swords = hueOf(colourOf(sprite("Sword"), false));
+    const struct {
+        const char* bullet;
+        bool rim;
+        double among;
+        const char* what;
+    } cases[] = {
+        {"Leaf", true, forest, "the forest"},
+        {"BigLeaf", true, forest, "the forest"},
+        {"Feather2", false, swords, "the swords"},
+    };
+    for (const auto& c : cases) {
+        const Shown colour = colourOf(sprite(c.bullet), c.rim);
+        EXPECT_GT(saturationOf(colour), 0.2) << c.bullet << " is too pale to tell from " << c.what;
+        EXPECT_GT(hueApart(hueOf(colour), c.among), 40) << c.bullet << " is of the hue of " << c.what;
+    }
 }
 
 namespace {

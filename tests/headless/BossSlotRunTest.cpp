@@ -1,6 +1,5 @@
 // The worlds' boss slots played by the headless runner from the hub's start, with the fire held and no hit
-// taken: a boss that fights is shot down to "LevelComplete" and its score is earned; one still standing in
-// for its fight holds its wave.
+// taken: the boss is shot down to "LevelComplete" and its score is earned.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +17,7 @@ namespace {
 struct Slot {
     int world, slot;
     const char* boss;
-    int bossScore; // 0: the boss still stands in for its fight
+    int bossScore;
 };
 
 fs::path scratch(const std::string& name) {
@@ -54,21 +53,15 @@ class BossSlotRun : public testing::TestWithParam<Slot> {};
 
 } // namespace
 
-TEST_P(BossSlotRun, TheBossComesAndIsShotDownOrHoldsItsWave) {
+TEST_P(BossSlotRun, TheBossComesAndIsShotDown) {
     const Slot& s = GetParam();
     for (const std::string difficulty : {"Normal", "Heavenly"}) {
         SCOPED_TRACE(std::string(s.boss) + " " + difficulty);
-        const auto r = runSlot(s, difficulty, s.bossScore ? 36000 : 4000);
+        const auto r = runSlot(s, difficulty, 36000);
         ASSERT_FALSE(r.contains("exit")) << r.dump();
         EXPECT_TRUE(shows(r, "BossIncoming"));
-        if (s.bossScore) {
-            EXPECT_TRUE(shows(r, "LevelComplete")) << r["captions"].dump();
-            EXPECT_GE(r["score"]["foes"].get<int>(), s.bossScore);
-        } else {
-            EXPECT_EQ(r["wave"], 2);
-            EXPECT_GE(r["foes"].get<int>(), 1);
-            EXPECT_FALSE(shows(r, "LevelComplete"));
-        }
+        EXPECT_TRUE(shows(r, "LevelComplete")) << r["captions"].dump();
+        EXPECT_GE(r["score"]["foes"].get<int>(), s.bossScore);
     }
 }
 

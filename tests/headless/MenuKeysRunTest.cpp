@@ -79,10 +79,6 @@ protected:
         (menu->*layout)(scratch);
         return centre(scratch, name);
     }
-    Point on(int screen, const std::string& name) {
-        go(screen);
-        return centre(*menu, name);
-    }
     long title = 0;
 
 private:
@@ -119,13 +115,15 @@ TEST_F(MenuKeysRun, TheControllerPressThatReadiesTheLastPlayerDoesNotAlsoPressPl
     Script s;
     s.click(title, at(&MainMenu::layoutTitle, "b1"));
     s.click(title + 40, at(&MainMenu::layoutHub, "b7")); // one player: the single-player select
-    s.click(title + 80, on(M::PLAYER_SELECT_2, "b2"));   // -> the multiplayer select
-    s.press(title + 120, {"confirm0"});                  // controller 0 joins
-    s.press(title + 160, {"confirm0"});                  // the device step's next button
-    s.press(title + 200, {"down0"});                     // the character step: from the picture to next
-    s.press(title + 240, {"confirm0"});                  // -> the summary (one costume, one weapon)
+    // A controller from here on: its D-pad moves the menu's cursor from the back button over to the
+    // multiplayer button, and the press that opens the multiplayer select seats it there too.
+    s.press(title + 80, {"left", "left0"});
+    s.press(title + 170, {"confirm0", "confirm"});
+    s.press(title + 210, {"confirm0"}); // the device step's next button
+    s.press(title + 250, {"down0"});    // the character step: from the picture to next
+    s.press(title + 290, {"confirm0"}); // -> the summary (one costume, one weapon)
     // Its button reads as "confirm0" and as the plain "confirm", which the hub reads.
-    const long ready = title + 280;
+    const long ready = title + 330;
     s.press(ready, {"confirm0", "confirm"});
     const auto held = run("ready", s, ready + 60);
     ASSERT_FALSE(held.contains("exit")) << held;

@@ -18,6 +18,7 @@
 #include "menus/LaunchMenu.h"
 #include "menus/MainMenu.h"
 #include "menus/NoticePanel.h"
+#include "mobile/PanelArt.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"

@@ -131,7 +131,7 @@ LocalStore::LocalStore(std::string name) : name_(std::move(name)) {
     case FolderLock::State::Unavailable: break; // a folder that cannot be made: the first flush tells
     }
     read();
-    if (!busyNotice_.empty()) refusedText_ = data_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!busyNotice_.empty()) refused_ = data_;
 }
 
 std::filesystem::path LocalStore::file() const { return baseDir() / (name_ + ".json"); }
@@ -213,9 +213,12 @@ bool LocalStore::flush() {
         // In a window that does not own the folder, a change that would have been saved is refused in
         // words, each time it differs from what was already refused.
         if (!busyNotice_.empty()) {
-            std::string text = data_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-            if (text != refusedText_) {
-                refusedText_ = std::move(text);
+            auto quiet = [this](nlohmann::json d) {
+                for (const std::string& key : quietKeys_) d.erase(key);
+                return d;
+            };
+            if (quiet(data_) != quiet(refused_)) {
+                refused_ = data_;
                 Notices::post(busyNotice_);
             }
         }

@@ -39,6 +39,9 @@ public:
     // A field nested deeper than this is left out on reading (the original is kept aside), so that no
     // value can make writing the store recurse without bound.
     static constexpr int maxDepth = 64;
+    // Top-level fields whose change alone is not worth telling the player about (a running counter).
+    void setQuietKeys(std::vector<std::string> keys) { quietKeys_ = std::move(keys); }
+
     // The fields left out on reading because they were nested too deeply.
     const std::vector<std::string>& droppedFields() const { return dropped_; }
 
@@ -66,7 +69,8 @@ private:
     std::vector<std::string> dropped_;
     std::filesystem::path keptAs_; // the copy keepAside made, once
     std::string busyNotice_;       // another window owns the folder: what the player is told
-    std::string refusedText_;      // the content last read or refused while the folder is not ours
+    nlohmann::json refused_;       // the content last read or refused while the folder is not ours
+    std::vector<std::string> quietKeys_;
 };
 
 } // namespace pf

@@ -130,13 +130,19 @@ TEST_F(LocalStoreTest, ASecondInstanceIsToldAndNeverWrites) {
         second.data()["money"] = 3;
         second.flush();
         if (pf::Notices::take() != notices) result |= 8;
+        // A running counter the owner names is no news on its own.
+        second.setQuietKeys({"time"});
+        second.data()["time"] = 12.5;
+        second.flush();
+        if (!pf::Notices::take().empty()) result |= 16;
         ::_exit(result);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0)
-        << "1: progress not read, 2: it wrote, 4: not told once at the start, 8: a change not refused in words";
+        << "1: progress not read, 2: it wrote, 4: not told once at the start, 8: a change not refused in words, "
+           "16: told of a quiet key";
     EXPECT_EQ(pf::readWholeFile(store.file()), saved);
     EXPECT_TRUE(std::filesystem::exists(dir.path / "Torvasse2data.json.tmp-Xy12Zw"));
     EXPECT_TRUE(pf::Notices::pending().empty());

@@ -8,6 +8,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "TempDir.h"
 #include "core/Game.h"
 #include "core/InputActions.h"
 #include "core/Keys.h"
@@ -167,6 +168,8 @@ TEST_F(NoticesAtStartUp, AStoreWithUnusableValuesIsToldOnceAndTheOwnerStartsQuie
 class NoticesOverTheMenus : public testing::Test {
 protected:
     void SetUp() override {
+        // The options screen saves: into a folder of the test's own.
+        pf::LocalStore::setBaseDir(storeDir.path);
         Keys::init();
         pf::Notices::reset();
         Main::gameMode = Main::MENU;
@@ -191,6 +194,7 @@ protected:
         pf::Notices::reset();
         pf::SystemPointer::reset();
         pf::BitmapFont::reset();
+        pf::LocalStore::closeAll();
     }
     // As the native frame runs them: the notices first, then the menu's keys.
     void frame() {
@@ -206,6 +210,7 @@ protected:
         frame();
     }
 
+    TempDir storeDir;
     pf::Stage stage{1080, 600};
     MainMenu* menu = nullptr;
     NoticePanel* notices = nullptr;

@@ -46,13 +46,16 @@ bool Boss::initPattern(int offset) {
     Level* level = Level::instance;
     if (level) {
         level->forceClearBullets = false;
-        level->timeOutable = true;
+        // Only while the pattern's clock runs: a tick between its running out and the pattern's end
+        // must not allow a second "TimeOut" for the same ending.
+        if (Game::time > 0) level->timeOutable = true;
     }
     if (patternInit) return false;
     patternInit = true;
     HP = FoeRules::phaseHP(patternHP, offset);
     if (level && level->hud) level->hud->bossMaxHP = HP;
     Game::setTime(patternTime);
+    if (level) level->timeOutable = true;
     refreshBossBar();
     if (level) level->perfect = !(level->isBombActive() || level->isRedActive());
     if (Game::isBonus && Game::gameover) {

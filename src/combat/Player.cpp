@@ -688,9 +688,11 @@ void Player::afterDeath() {
             halo->setPosition(0, -40);
         }
     }
-    if (Game::playersAlive <= 0) {
+    Level* level = Level::instance;
+    // Players who fall together each end their fade here: the run ends with one banner, the first.
+    const bool ended = level && (level->lastText == "LevelComplete" || level->lastText == "LevelFailed");
+    if (Game::playersAlive <= 0 && !ended) {
         Dialogue::bombflag += Game::bombs;
-        Level* level = Level::instance;
         if (Game::isBonus) {
             MainMenu::levelComplete = true;
             if (level) {

@@ -18,6 +18,7 @@
 #include "menus/LaunchMenu.h"
 #include "menus/MainMenu.h"
 #include "menus/Minigame.h"
+#include "menus/NoticePanel.h"
 #include "mobile/VerifyTool.h"
 #include "platform/net/HttpClient.h"
 #include "platform/system/Timer.h"
@@ -155,6 +156,8 @@ void Main::init() {
     verifyTool_ = std::make_unique<VerifyTool>();
     if (auto panels = verifyTool_->takePanels()) document().addChild(std::move(panels));
     verifyTool_->moveVerifyPanelsToTop();
+    // Above the platform's panels: what the save folder told at start-up shows over the launcher.
+    noticePanel_ = &document().addChild(std::make_unique<NoticePanel>(float(DOCUMENT_WIDTH), float(DOCUMENT_HEIGHT)));
     startupStage_ = 0;
     // The launcher's own frame script runs once the document is set up, so it shows the loaded settings.
     launchMenu->refreshFrame();
@@ -244,6 +247,10 @@ void Main::init3() {
     mainMenu = &overlay.addChild(std::move(menu));
     achievementBox = &overlay.addChild(std::move(medalBox));
     border = &overlay.addChild(std::move(frame));
+    if (noticePanel_) {
+        if (auto panel = noticePanel_->releaseFromParent()) overlay.addChild(std::move(panel));
+        noticePanel_->layOut(float(wwidth), float(STAGE_HEIGHT));
+    }
     // The toast stands on its first frame once placed: a medal earned on the launcher shows now.
     achievementBox->refreshFrame();
     renderer->start();
@@ -271,6 +278,8 @@ void Main::nativeFrame() {
     pf::Clip::tickAll();
     if (renderer && renderer->isRunning()) renderer->advanceFrame();
     advanceMenuClock();
+    // Before the menus read their input, so the press that closes a notice acts on nothing else.
+    if (noticePanel_) noticePanel_->update();
     if (startupStage_ >= 3) onFrame();
     // The launcher waits for its start button; once pressed it goes with the frame it was pressed in.
     retiredLauncher_.reset();

@@ -77,6 +77,8 @@ public:
     LaunchMenu* launchMenu = nullptr;
     class Minigame* minigame() const { return minigame_; }
     VerifyTool* verifyTool() const { return verifyTool_.get(); }
+    // The panel that shows the game's notices over everything, on the document and then the overlay.
+    class NoticePanel* noticePanel() const { return noticePanel_; }
 
     // Start-up steps: init at once, init2 and init3 from the loading clip's frames 3 and 5.
     void init();
@@ -158,6 +160,7 @@ private:
     std::unique_ptr<pf::DisplayObject> retiredLauncher_;
     std::vector<std::pair<int, int>> listenerIds_; // input listener kind and id
     class ErrorBox* errorBox_ = nullptr;
+    class NoticePanel* noticePanel_ = nullptr;
     std::unique_ptr<VerifyTool> verifyTool_;
     pf::Sprite* sounds_ = nullptr;
     class Minigame* minigame_ = nullptr;

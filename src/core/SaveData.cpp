@@ -433,6 +433,9 @@ json SaveData::buildSaveTree(bool forExport) {
 
 // Writes the save tree into the store; keys the game does not know stay as they were.
 static bool writeStore(pf::LocalStore& store) {
+    // The play time grows every frame: a save that changes nothing else is no news to a window that
+    // cannot save.
+    store.setQuietKeys({"time"});
     json tree = SaveData::buildSaveTree(false);
     for (auto& [key, value] : tree.items()) store.data()[key] = value;
     return store.flush();

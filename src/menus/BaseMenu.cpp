@@ -11,6 +11,7 @@
 #include "menus/MainMenu.h"
 #include "menus/MenuWidgets.h"
 #include "menus/MySelector.h"
+#include "menus/NoticePanel.h"
 #include "platform/input/SystemPointer.h"
 #include "platform/tween/Juggler.h"
 #include "platform/tween/Transitions.h"
@@ -381,6 +382,8 @@ void BaseMenu::stepCursor(int dx, int dy) {
 void BaseMenu::handleInputs() {
     // 1. Only in the menus, and only once the title animation has ended.
     if (Main::gameMode != Main::MENU || !Main::introDone) return;
+    // A notice over the screens holds their keys until the player closes it.
+    if (NoticePanel::showing()) return;
     // 2. Skip ends a dialogue; the pause it shares a button with is used up too.
     if (active("skip") && Main::mainMenu && MainMenu::dialogueOn) {
         consume("skip");

@@ -90,6 +90,8 @@ Symbol107_322::Symbol107_322() : pf::Clip(FRAMES) {
     play();
 }
 
+Symbol107_322::~Symbol107_322() { Main::introDone = true; }
+
 void Symbol107_322::onFrameEntered(int frame) {
     // The logo drops in from above the screen and settles over the first two seconds.
     const float settle = std::min(1.f, float(frame) / 120.f);

@@ -43,12 +43,14 @@ private:
 };
 
 // The title animation: plays through once after each start and then lets keys and controllers in; any
-// later arrival jumps to its end.
+// later arrival jumps to its end. Leaving the title before its end (a quick click on PLAY) lets them in
+// too: the animation is gone, and nothing else would ever end the wait.
 class Symbol107_322 : public pf::Clip {
 public:
     static constexpr int FRAMES = 237;
     static constexpr int END_JUMP = 236;
     Symbol107_322();
+    ~Symbol107_322() override;
 
 protected:
     void onFrameEntered(int frame) override;

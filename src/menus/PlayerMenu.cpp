@@ -394,6 +394,12 @@ void PlayerMenu::allReady() {
         if (!panel || !panel->ready) return;
     }
     teardown();
+    // The press that made everyone ready is used up here, under every name it is bound to (a key or a
+    // button also reads as the plain "confirm"), so the hub does not run its first button with it.
+    for (const char* action : {"confirm", "cancel"}) {
+        InputActions::consume(action);
+        InputActions::consume(action + gamepadNo);
+    }
     m->transitionTo(HUB); // removes this panel: last
 }
 

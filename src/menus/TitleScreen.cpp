@@ -59,7 +59,7 @@ void MainMenu::layoutTitle(pf::Clip& m) {
     m.place("d73", std::make_unique<MenuCell>("", 120, 40), 660, 550);
     // The desktop store's badge: a link with no action in this edition.
     m.place("b8", std::make_unique<MenuButton>("Brixel", 110, 34, 18), 720, 570);
-    m.place("b_age", std::make_unique<MenuButton>("16+", 60, 40, 18), 50, 570);
+    m.place("b_age", std::make_unique<MenuButton>("8+", 60, 40, 18), 50, 570);
 }
 
 void MainMenu::layoutGPUError(pf::Clip& m) {

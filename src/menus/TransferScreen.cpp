@@ -7,6 +7,7 @@
 #include "core/SaveData.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuWidgets.h"
+#include "menus/NoticeText.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 
@@ -102,7 +103,7 @@ void MainMenu::initLoadedMenu() {
     if (pf::DisplayObject* other = element(SaveData::dataLoadSuccess ? "s2" : "s1")) other->setVisible(false);
     // What was wrong with a damaged save helps; for a file of another kind the message says it all.
     if (auto* failure = elementAs<TransferMessage>("s2"); failure && SaveData::importError.rfind("the save is damaged", 0) == 0)
-        failure->setDetail(SaveData::importError);
+        failure->setDetail(NoticeText::local(SaveData::importError));
     backButton = "b1";
     buttonArray = {{"b1"}};
     buttonize(clipElement("b1"), [this](pf::Clip&) { transitionTo(HUB, false, true); });

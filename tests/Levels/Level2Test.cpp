@@ -13,7 +13,6 @@
 
 #include "Foes/ArmoryIdols.h"
 #include "Foes/BigBombs.h"
-#include "Foes/BossStandIn.h"
 #include "Foes/BossTankB.h"
 #include "Foes/BossTurtle.h"
 #include "Foes/Containers.h"
@@ -357,8 +356,7 @@ TEST_F(Level2Test, SquidPairsOfTheLastBonusWaveTakeTwoFrames) {
 
 // The boss slots: the warm-up is cleared, the banner and the boss track come, and the boss comes down
 // from 250 px above the field to its home height in 3 s of game time, holding its fire that long. The
-// script is not called again: a boss that fights is worn down phase by phase to the level's end, one
-// still standing in for its fight holds its wave.
+// script is not called again: the boss is worn down phase by phase to the level's end.
 TEST_F(Level2Test, BossSlotsBringTheirBossDownAndEndWithIt) {
     struct Case {
         int slot;
@@ -382,19 +380,13 @@ TEST_F(Level2Test, BossSlotsBringTheirBossDownAndEndWithIt) {
         EXPECT_EQ(boss->activationTime, 180);
         runFor(3.5);
         EXPECT_NEAR(boss->y(), c.home, 0.5);
-        if (dynamic_cast<BossStandIn*>(boss)) {
-            runFor(30);
-            EXPECT_FALSE(boss->dead);
-            EXPECT_FALSE(shown("LevelComplete"));
-        } else {
-            const int bossScore = boss->score;
-            for (int limit = 60000; limit > 0 && Game::level && !shown("LevelComplete"); --limit) {
-                destroyArrivals();
-                step();
-            }
-            EXPECT_TRUE(shown("LevelComplete"));
-            EXPECT_GE(Game::foesScore, bossScore);
+        const int bossScore = boss->score;
+        for (int limit = 60000; limit > 0 && Game::level && !shown("LevelComplete"); --limit) {
+            destroyArrivals();
+            step();
         }
+        EXPECT_TRUE(shown("LevelComplete"));
+        EXPECT_GE(Game::foesScore, bossScore);
         EXPECT_EQ(calls.size(), 2u);
     }
 }

@@ -1,5 +1,7 @@
 #include "combat/PlayerFixture.h"
 
+#include <algorithm>
+
 #include "combat/Bullets.h"
 #include "combat/Players/Brodin.h"
 #include "platform/input/Controls.h"
@@ -307,6 +309,30 @@ TEST_F(PlayerLevel, AllDeadFailsTheLevelOrCompletesSurvival) {
         restart();
         Game::gameover = false;
     }
+}
+
+// Players who fall close together each finish their death fade after the last of them fell: the run
+// still ends with one banner.
+TEST_F(PlayerLevel, PlayersWhoFallTogetherEndTheRunWithOneBanner) {
+    for (bool survival : {false, true}) {
+        SCOPED_TRACE(survival ? "survival" : "a wave level");
+        Options::survivalMode = survival;
+        start(4);
+        Game::bombs = 0;
+        clearArmor();
+        Level::captionsShown.clear();
+        for (int s = 0; s < 4; ++s) {
+            slot(s).HP = 1;
+            slot(s).hit();
+            frames(10);
+        }
+        frames(120);
+        const auto& shown = Level::captionsShown;
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), survival ? "LevelComplete" : "LevelFailed"), 1);
+        EXPECT_EQ(shown.size(), 1u);
+        restart();
+    }
+    Options::survivalMode = false;
 }
 
 TEST_F(PlayerLevel, LastHeartInABonusWaveFailsTheBonusWithoutDying) {

@@ -97,8 +97,9 @@ TEST_F(StartUp, FirstStepRunsTheLauncherAndThePlatformLayerAtThirtyFrames) {
     ASSERT_NE(app->launchMenu, nullptr);
     EXPECT_FLOAT_EQ(app->launchMenu->scaleX(), 1.8f);
     ASSERT_NE(VerifyTool::Instance, nullptr);
-    // Launcher at the bottom, the platform panels moved to the top.
-    EXPECT_EQ(names(app->document()), (std::vector<std::string>{"launchMenu", "sounds", "minigame", "loadingText1", "verifyPanels"}));
+    // Launcher at the bottom, the platform panels moved to the top; only the game's notices lie above them.
+    EXPECT_EQ(names(app->document()), (std::vector<std::string>{"launchMenu", "sounds", "minigame", "loadingText1",
+                                                                 "verifyPanels", "noticePanel"}));
     EXPECT_EQ(Main::renderer, nullptr);
     EXPECT_EQ(app->startupStage(), 0);
 }
@@ -109,7 +110,8 @@ TEST_F(StartUp, LoadingClipRunsTheSecondStepOnFrameThreeAndTheThirdOnFrameFive) 
     pressStart(); // the minigame goes, the loading clip plays at the options' rate
     EXPECT_EQ(app->startupStage(), 1);
     EXPECT_EQ(pf::StageRate::get(), Options::frameRate);
-    EXPECT_EQ(names(app->document()), (std::vector<std::string>{"sounds", "loadingText1", "verifyPanels"}));
+    EXPECT_EQ(names(app->document()),
+              (std::vector<std::string>{"sounds", "loadingText1", "verifyPanels", "noticePanel"}));
     nativeFrames(1); // the clip's frame 2
     EXPECT_EQ(app->startupStage(), 1);
     nativeFrames(1); // frame 3
@@ -125,7 +127,8 @@ TEST_F(StartUp, LoadingClipRunsTheSecondStepOnFrameThreeAndTheThirdOnFrameFive) 
     EXPECT_FALSE(app->document().getChildAt(1)->visible()); // the loading clip has done its work
     EXPECT_TRUE(Main::renderer->isRunning());
     EXPECT_EQ(names(Main::renderer->overlay()),
-              (std::vector<std::string>{"verifyPanels", "mainBackground", "mainMenu", "achievementBox", "border"}));
+              (std::vector<std::string>{"verifyPanels", "mainBackground", "mainMenu", "achievementBox", "border",
+                                        "noticePanel"}));
     EXPECT_EQ(Main::gameMode, Main::MENU);
     EXPECT_NE(Formations::formations, nullptr);
     EXPECT_TRUE(Effects::initialised);

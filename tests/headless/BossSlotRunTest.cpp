@@ -1,6 +1,5 @@
 // The worlds' boss slots played by the headless runner from the hub's start, with the fire held and no hit
-// taken: a boss that fights is shot down to "LevelComplete" and its score is earned; one still standing in
-// for its fight holds its wave.
+// taken: the boss is shot down to "LevelComplete" and its score is earned.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,19 +17,21 @@ namespace {
 struct Slot {
     int world, slot;
     const char* boss;
-    int bossScore; // 0: the boss still stands in for its fight
+    int bossScore;
 };
 
 fs::path scratch(const std::string& name) {
     return fs::temp_directory_path() / ("torvasse2-bossslot-" + std::to_string(::getpid()) + "-" + name);
 }
 
-nlohmann::json runSlot(const Slot& s, const std::string& difficulty, int frames) {
+// With the fire held unless told otherwise; `more` adds options.
+nlohmann::json runSlot(const Slot& s, const std::string& difficulty, int frames, bool fire = true,
+                       const std::string& more = "") {
     const std::string name = std::to_string(s.world) + "-" + std::to_string(s.slot) + difficulty;
     const auto input = scratch(name + ".txt"), report = scratch(name + ".json");
-    std::ofstream(input) << "0 main0 down\n";
+    std::ofstream(input) << (fire ? "0 main0 down\n" : "");
     const std::string cmd = std::string(TORVASSE2_HEADLESS_BIN) + " --world " + std::to_string(s.world) +
-                            " --slot " + std::to_string(s.slot) + " --difficulty " + difficulty +
+                            " --slot " + std::to_string(s.slot) + " --difficulty " + difficulty + more +
                             " --cheats invincibility --frames " + std::to_string(frames) + " --input " +
                             input.string() + " --report " + report.string();
     const int code = WEXITSTATUS(std::system(cmd.c_str()));
@@ -54,21 +55,15 @@ class BossSlotRun : public testing::TestWithParam<Slot> {};
 
 } // namespace
 
-TEST_P(BossSlotRun, TheBossComesAndIsShotDownOrHoldsItsWave) {
+TEST_P(BossSlotRun, TheBossComesAndIsShotDown) {
     const Slot& s = GetParam();
     for (const std::string difficulty : {"Normal", "Heavenly"}) {
         SCOPED_TRACE(std::string(s.boss) + " " + difficulty);
-        const auto r = runSlot(s, difficulty, s.bossScore ? 36000 : 4000);
+        const auto r = runSlot(s, difficulty, 36000);
         ASSERT_FALSE(r.contains("exit")) << r.dump();
         EXPECT_TRUE(shows(r, "BossIncoming"));
-        if (s.bossScore) {
-            EXPECT_TRUE(shows(r, "LevelComplete")) << r["captions"].dump();
-            EXPECT_GE(r["score"]["foes"].get<int>(), s.bossScore);
-        } else {
-            EXPECT_EQ(r["wave"], 2);
-            EXPECT_GE(r["foes"].get<int>(), 1);
-            EXPECT_FALSE(shows(r, "LevelComplete"));
-        }
+        EXPECT_TRUE(shows(r, "LevelComplete")) << r["captions"].dump();
+        EXPECT_GE(r["score"]["foes"].get<int>(), s.bossScore);
     }
 }
 
@@ -81,3 +76,16 @@ INSTANTIATE_TEST_SUITE_P(Worlds, BossSlotRun,
                                          Slot{9, 5, "BossGodly", 11500}, Slot{9, 6, "BossEyeballB", 14500},
                                          Slot{10, 5, "BossVorgath", 12000}),
                          [](const testing::TestParamInfo<Slot>& info) { return std::string(info.param.boss); });
+
+// A boss left to itself from its last pattern on (a start at wave 10 plays only pattern 8): the pattern's
+// clock runs out, "TimeOut" shows once for it, and the level ends.
+TEST(BossSlotTimeOut, ALastPatternThatRunsOutOfTimeShowsTimeOutOnce) {
+    for (const Slot& s : {Slot{6, 5, "BossEyeball", 0}, Slot{7, 5, "BossTank", 0}, Slot{2, 5, "BossTurtle", 0}}) {
+        SCOPED_TRACE(s.boss);
+        const auto r = runSlot(s, "Normal", 9000, false, " --wave 10");
+        ASSERT_FALSE(r.contains("exit")) << r.dump();
+        const auto& c = r["captions"];
+        EXPECT_EQ(std::count(c.begin(), c.end(), "TimeOut"), 1) << c.dump();
+        EXPECT_EQ(std::count(c.begin(), c.end(), "LevelComplete"), 1) << c.dump();
+    }
+}

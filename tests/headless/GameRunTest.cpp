@@ -1,6 +1,7 @@
 // The headless runner's game run: the real start-up chain, straight into a level, report and screenshot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -273,4 +274,22 @@ TEST(GameRun, ReportsTheScreensShownTheirFramesTheScreenAndTheSaveOnDisk) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title["money"], 0);
     EXPECT_EQ(title["levels"], nlohmann::json::object());
+}
+
+// Four players left to the Heavenly survival waves fall close together: each one's death fade ends after
+// the last has fallen, and the run still ends with one "LevelComplete".
+TEST(GameRun, FourPlayersFallingInSurvivalEndTheRunWithOneBanner) {
+    for (int world : {3, 4, 9}) {
+        SCOPED_TRACE(world);
+        const auto report = scratch("survival.json");
+        ASSERT_EQ(run("--world " + std::to_string(world) +
+                      " --slot 7 --difficulty Heavenly --players 4 --frames 40000 --report " + report.string()),
+                  0);
+        const auto r = readJson(report);
+        fs::remove(report);
+        EXPECT_EQ(r["gameover"], true);
+        for (const auto& p : r["players"]) EXPECT_EQ(p["dead"], true);
+        const auto& c = r["captions"];
+        EXPECT_EQ(std::count(c.begin(), c.end(), "LevelComplete"), 1) << c.dump();
+    }
 }

@@ -10,6 +10,8 @@
 #include "core/Options.h"
 #include "menus/EditorClips.h"
 #include "menus/MainMenu.h"
+#include "menus/MenuWidgets.h"
+#include "mobile/TextStrings.h"
 #include "menus/MySelector.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/Stage.h"
@@ -68,6 +70,24 @@ TEST_F(MainMenuTest, SplashWaitsForTheIntroThenTheTitleAnimationLetsKeysIn) {
     EXPECT_TRUE(Main::introDone);
 }
 
+// A pointer player may leave the title while its animation still plays: the animation goes with the
+// title, and keys and controllers work on the next screen all the same.
+TEST_F(MainMenuTest, LeavingTheTitleBeforeItsAnimationEndsLetsKeysIn) {
+    start();
+    frames(Zarnintro12fps_312::RELEASE_FRAME + 10);
+    ASSERT_EQ(menu->currentFrame(), BaseMenu::TITLE);
+    ASSERT_FALSE(Main::introDone);
+    pf::Clip& options = *menu->clipElement("b2");
+    BaseMenu::widget(options).fun(options);
+    ASSERT_EQ(menu->currentFrame(), BaseMenu::OPTIONS);
+    EXPECT_TRUE(Main::introDone);
+    frames(30);
+    InputActions::press("cancel");
+    frame();
+    InputActions::release("cancel");
+    EXPECT_EQ(menu->currentFrame(), BaseMenu::TITLE) << "cancel on the options returns to the title";
+}
+
 TEST_F(MainMenuTest, SkipIntrosReachesTheTitleAtOnceAndKeysWorkOneFrameLater) {
     Options::skipIntros = true;
     start();
@@ -75,6 +95,17 @@ TEST_F(MainMenuTest, SkipIntrosReachesTheTitleAtOnceAndKeysWorkOneFrameLater) {
     EXPECT_FALSE(Main::introDone);
     frame();
     EXPECT_TRUE(Main::introDone);
+}
+
+// The title's age button names the age its notice gives.
+TEST_F(MainMenuTest, TheAgeButtonNamesTheAgeOfTheAgeNotice) {
+    Options::skipIntros = true;
+    start();
+    auto* age = menu->elementAs<MenuButton>("b_age");
+    ASSERT_NE(age, nullptr);
+    const std::string label = age->label().text();
+    ASSERT_EQ(label, "8+");
+    EXPECT_NE(TextStrings::AGE_TIP.find("本游戏适合" + label.substr(0, label.size() - 1) + "岁以上"), std::string::npos);
 }
 
 TEST_F(MainMenuTest, RendererFailureAndNoGpuBranch) {

@@ -174,6 +174,48 @@ TEST_F(JoinPanel, OneSeatedPlayerWaitingStartsTheGameAndStepsSound) {
     EXPECT_EQ(menu->currentFrame(), BaseMenu::HUB) << "empty panels count as ready";
 }
 
+// The press that readies the last player sends the menu to the hub and is used up there: a key or a
+// controller button also reads as the plain confirm, which the hub's remembered button would take in the
+// same frame. It acts again once released and pressed anew.
+TEST_F(JoinPanel, ThePressThatReadiesTheLastPlayerActsOnNothingElse) {
+    struct Case {
+        const char* device;
+        bool key; // Return on the keyboard; otherwise a controller button, bound to "confirm0" and "confirm"
+    } const cases[] = {{"keyboard", true}, {"gamepad_0", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        menu->transitionTo(BaseMenu::PLAYER_SELECT);
+        menu->joinDelay = 0;
+        // The hub's remembered cell: its back button, which leaves for the title.
+        menu->selectXhub = 0;
+        menu->selectYhub = 2;
+        PlayerMenu* p = join(c.device);
+        ASSERT_NE(p, nullptr);
+        while (p->currentFrame() < PlayerMenu::READY_STEP) press(*p, "b1");
+        frames(30);
+        auto hold = [&](bool down) {
+            if (c.key) {
+                down ? Keys::binder->keyDown(Keys::enterKey) : Keys::binder->keyUp(Keys::enterKey);
+                return;
+            }
+            for (const char* action : {"confirm0", "confirm"})
+                down ? InputActions::press(action) : InputActions::release(action);
+        };
+        hold(true);
+        frame();
+        EXPECT_EQ(menu->currentFrame(), BaseMenu::HUB);
+        frames(30);
+        EXPECT_EQ(menu->currentFrame(), BaseMenu::HUB) << "the readying press ran the hub's button";
+        hold(false);
+        frame();
+        hold(true);
+        frame();
+        EXPECT_EQ(menu->currentFrame(), BaseMenu::TITLE) << "a new press acts";
+        hold(false);
+        frame();
+    }
+}
+
 TEST_F(JoinPanel, TwoPlayersDecideTogetherWhetherTheGameGoesOn) {
     struct Case {
         const char* what;

@@ -111,6 +111,32 @@ TEST_F(TransferScreen, AFileOfAnotherKindIsRefusedWithAMessageAndLosesNothing) {
     }
 }
 
+// What was wrong with a damaged save reads in the chosen language, with the field's name as saved.
+TEST_F(TransferScreen, TheReasonForARefusedSaveIsInTheChosenLanguage) {
+    nlohmann::json tree = SaveData::buildSaveTree(true);
+    tree["money"] = "lots";
+    const std::string damaged = pf::base64Encode(tree.dump());
+    struct Case {
+        int language;
+        const char* starts;
+    } const cases[] = {{0, "存档已损坏：“money”"}, {1, "the save is damaged: \"money\""},
+                       {4, "der Spielstand ist beschädigt: \"money\""}, {5, "la sauvegarde est endommagée : "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Options::language = c.language;
+        writeFile(damaged);
+        go(BaseMenu::TRANSFER);
+        press("b2");
+        press("b2");
+        ASSERT_EQ(screen(), BaseMenu::LOADED);
+        auto* message = menu->elementAs<pf::Sprite>("s2");
+        ASSERT_NE(message, nullptr);
+        auto* detail = dynamic_cast<pf::TextField*>(message->getChildAt(message->numChildren() - 1));
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->text().rfind(c.starts, 0), 0u) << detail->text();
+    }
+}
+
 TEST_F(TransferScreen, KeysReachOnlyBackAndCancelStepsBackThroughTheScreens) {
     go(BaseMenu::TRANSFER);
     EXPECT_EQ(menu->buttonArray, (std::vector<std::vector<std::string>>{{"b3"}}));

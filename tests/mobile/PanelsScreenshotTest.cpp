@@ -11,6 +11,7 @@
 #include "core/Main.h"
 #include "headless/Screenshot.h"
 #include "menus/LaunchMenu.h"
+#include "menus/NoticePanel.h"
 #include "menus/ScreenFixture.h"
 #include "mobile/FakeNative.h"
 #include "mobile/PanelTools.h"
@@ -64,9 +65,10 @@ protected:
 
 TEST_F(PanelsOverLauncher, AWindowAndThePopup) {
     VerifyPanels& p = panels();
-    // Above the launcher on the document, at 1.6 times from (140, 40).
+    // Above the launcher on the document (only the game's notices lie higher), at 1.6 times from (140, 40).
     EXPECT_EQ(p.parent(), &app->document());
-    EXPECT_EQ(app->document().getChildIndex(p), app->document().numChildren() - 1);
+    EXPECT_EQ(app->document().getChildIndex(p), app->document().numChildren() - 2);
+    EXPECT_EQ(app->document().getChildAt(app->document().numChildren() - 1), app->noticePanel());
     EXPECT_EQ(p.scaleX(), 1.6f);
 
     p.openWindowOfTwoButton("温馨提示",

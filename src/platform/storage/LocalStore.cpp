@@ -114,13 +114,14 @@ LocalStore::LocalStore(std::string name) : name_(std::move(name)) {
         break;
     case FolderLock::State::Busy:
         persistent_ = false;
-        if (!std::exchange(owner().toldBusy, true))
-            Notices::post("Another Torvasse 2 window is using the saved data in " + baseDir().string() +
-                          "; progress made in this window will not be saved.");
+        busyNotice_ = "Another Torvasse 2 window is using the saved data in " + baseDir().string() +
+                      "; progress and settings changed in this window will not be saved.";
+        if (!std::exchange(owner().toldBusy, true)) Notices::post(busyNotice_);
         break;
     case FolderLock::State::Unavailable: break; // a folder that cannot be made: the first flush tells
     }
     read();
+    if (!busyNotice_.empty()) refused_ = data_;
 }
 
 std::filesystem::path LocalStore::file() const { return baseDir() / (name_ + ".json"); }
@@ -191,7 +192,21 @@ void LocalStore::keepAside(const std::string& why) {
 }
 
 bool LocalStore::flush() {
-    if (!persistent_) return false;
+    if (!persistent_) {
+        // In a window that does not own the folder, a change that would have been saved is refused in
+        // words, each time it differs from what was already refused.
+        if (!busyNotice_.empty()) {
+            auto quiet = [this](nlohmann::json d) {
+                for (const std::string& key : quietKeys_) d.erase(key);
+                return d;
+            };
+            if (quiet(data_) != quiet(refused_)) {
+                refused_ = data_;
+                Notices::post(busyNotice_);
+            }
+        }
+        return false;
+    }
     auto failed = [this](const std::string& reason) {
         if (!std::exchange(failing_, true))
             Notices::post("Progress is not being saved: " + file().string() + " could not be written (" + reason +

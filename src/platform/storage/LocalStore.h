@@ -23,7 +23,8 @@ public:
 
     // Writes the store atomically, as compact JSON. False when it could not be written; the data stays in
     // memory and the last written file stays as it was. The first failure tells the player that progress is
-    // not being saved; after a write succeeds again, the next failure tells again.
+    // not being saved; after a write succeeds again, the next failure tells again. In a window that does
+    // not own the folder every flush is refused, and one that carries a change tells the player again.
     bool flush();
 
     // Moves the file aside under a dated name (the caller found its content unusable), empties the store and
@@ -38,6 +39,9 @@ public:
     // A field nested deeper than this is left out on reading (the original is kept aside), so that no
     // value can make writing the store recurse without bound.
     static constexpr int maxDepth = 64;
+    // Top-level fields whose change alone is not worth telling the player about (a running counter).
+    void setQuietKeys(std::vector<std::string> keys) { quietKeys_ = std::move(keys); }
+
     // The fields left out on reading because they were nested too deeply.
     const std::vector<std::string>& droppedFields() const { return dropped_; }
 
@@ -64,6 +68,9 @@ private:
     bool failing_ = false; // the last flush failed and the player was told
     std::vector<std::string> dropped_;
     std::filesystem::path keptAs_; // the copy keepAside made, once
+    std::string busyNotice_;       // another window owns the folder: what the player is told
+    nlohmann::json refused_;       // the content last read or refused while the folder is not ours
+    std::vector<std::string> quietKeys_;
 };
 
 } // namespace pf

@@ -118,17 +118,31 @@ TEST_F(LocalStoreTest, ASecondInstanceIsToldAndNeverWrites) {
         auto& second = pf::LocalStore::get("Torvasse2data");
         int result = 0;
         if (second.data()["money"] != 1) result |= 1; // it still plays with the saved progress
+        // Told at the start; flushing what it read is no change.
+        second.flush();
+        if (pf::Notices::take().size() != 1) result |= 4;
+        // A change is refused in the same words, once for each change.
         second.data()["money"] = 2;
         if (second.flush()) result |= 2;
         second.flush();
-        const auto& notices = pf::Notices::pending();
-        if (notices.size() != 1 || notices[0].find("will not be saved") == std::string::npos) result |= 4;
+        const auto notices = pf::Notices::take();
+        if (notices.size() != 1 || notices[0].find("will not be saved") == std::string::npos) result |= 8;
+        second.data()["money"] = 3;
+        second.flush();
+        if (pf::Notices::take() != notices) result |= 8;
+        // A running counter the owner names is no news on its own.
+        second.setQuietKeys({"time"});
+        second.data()["time"] = 12.5;
+        second.flush();
+        if (!pf::Notices::take().empty()) result |= 16;
         ::_exit(result);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: progress not read, 2: it wrote, 4: not told once";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: progress not read, 2: it wrote, 4: not told once at the start, 8: a change not refused in words, "
+           "16: told of a quiet key";
     EXPECT_EQ(pf::readWholeFile(store.file()), saved);
     EXPECT_TRUE(std::filesystem::exists(dir.path / "Torvasse2data.json.tmp-Xy12Zw"));
     EXPECT_TRUE(pf::Notices::pending().empty());

@@ -4,6 +4,7 @@
 
 #include "core/Options.h"
 #include "platform/audio/Audio.h"
+#include "platform/system/DataDir.h"
 
 const std::array<std::string, 17> BGM::MUSIC_LIST{MENU,    FOREST,   SEA, DESERT, SNOW,   SWAMP,  VOLCANO, FACTORY, DARKNESS,
                                                   SKY,     SPACE,    BOSS_1, BOSS_2, BOSS_4, BOSS_3, BOSS_5,  BOSS_6};
@@ -48,7 +49,7 @@ const bool tracksHandedOver = [] {
         {BGM::BOSS_6, {50, M::Minor, 176, I::Saw, I::Square, I::Organ, 3, true, 1.15, 179}},
     };
     for (const Row& r : rows) pf::MusicChannel::setStyle(r.key, r.style);
-    pf::MusicChannel::setFolder(std::string(TORVASSE2_DATA_DIR) + "/music");
+    pf::MusicChannel::setFolder(pf::dataDir() + "/music");
     return true;
 }();
 } // namespace

@@ -32,6 +32,7 @@
 #include "platform/input/SystemPointer.h"
 #include "platform/scene/GpuScene.h"
 #include "platform/system/Clock.h"
+#include "platform/system/DataDir.h"
 #include "platform/tween/Juggler.h"
 #include "spawning/Formations.h"
 #include "text/Strings.h"
@@ -135,7 +136,7 @@ void Main::init() {
     Options::updateMoveSpeed();
     Options::updateControls();
     pf::Audio::open();
-    pf::SoundBank::create(std::string(TORVASSE2_DATA_DIR) + "/sounds");
+    pf::SoundBank::create(pf::dataDir() + "/sounds");
     auto bank = std::make_unique<pf::Sprite>();
     bank->setName("sounds");
     bank->setVisible(false);

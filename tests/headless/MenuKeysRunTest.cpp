@@ -3,92 +3,29 @@
 // select, whose last player's ready press must not also press the hub's button.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
-#include <unistd.h>
+#include "ScriptedRun.h"
 
-#include "menus/ScreenFixture.h"
-
-namespace fs = std::filesystem;
+using scriptedrun::Point;
+using scriptedrun::screensOf;
+using scriptedrun::Script;
 
 namespace {
 
-struct Point {
-    float x = 0, y = 0;
-};
-
-class Script {
-public:
-    void click(long frame, Point p) {
-        lines_ << frame << " pointer " << p.x << " " << p.y << " move\n"
-               << frame << " pointer " << p.x << " " << p.y << " down\n"
-               << frame + 1 << " pointer " << p.x << " " << p.y << " up\n";
-    }
-    // One press of a key or button: every action it is bound to goes down together.
-    void press(long frame, std::initializer_list<const char*> actions) {
-        for (const char* a : actions) lines_ << frame << " " << a << " down\n";
-        for (const char* a : actions) lines_ << frame + 1 << " " << a << " up\n";
-    }
-    std::string text() const { return lines_.str(); }
-
-private:
-    std::ostringstream lines_;
-};
-
 nlohmann::json run(const std::string& name, const Script& script, long frames) {
-    const fs::path base = fs::temp_directory_path() / ("torvasse2-keys-" + std::to_string(::getpid()) + "-" + name);
-    const fs::path input = base.string() + ".txt", report = base.string() + ".json";
-    std::ofstream(input) << script.text();
-    const std::string cmd = std::string(TORVASSE2_HEADLESS_BIN) + " --cheats invincibility --frames " +
-                            std::to_string(frames) + " --input " + input.string() + " --report " + report.string();
-    const int code = WEXITSTATUS(std::system(cmd.c_str()));
-    nlohmann::json r = {{"exit", code}};
-    if (code == 0) {
-        std::ifstream in(report);
-        r = nlohmann::json::parse(in);
-    }
-    fs::remove(input);
-    fs::remove(report);
-    return r;
+    return scriptedrun::run("keys-" + name, script, frames, "--cheats invincibility");
 }
 
-std::vector<int> screensOf(const nlohmann::json& r) { return r["screens"].get<std::vector<int>>(); }
-
-long shownAt(const nlohmann::json& r, int screen) {
-    const auto& screens = r["screens"];
-    for (std::size_t i = 0; i < screens.size(); ++i)
-        if (screens[i] == screen) return r["screenFrames"][i].get<long>();
-    return -1;
-}
-
-class MenuKeysRun : public ScreenFixture {
+class MenuKeysRun : public scriptedrun::LayoutFixture {
 protected:
     void SetUp() override {
-        ScreenFixture::SetUp();
+        LayoutFixture::SetUp();
         // The first frame on which the title takes a click, as a run with no input shows it.
         const auto idle = run("idle", Script{}, 400);
         ASSERT_FALSE(idle.contains("exit")) << idle;
-        title = shownAt(idle, BaseMenu::TITLE) + 1;
+        title = scriptedrun::firstShown(idle, BaseMenu::TITLE) + 1;
         ASSERT_GT(title, 0) << idle["screens"];
     }
-    Point at(void (MainMenu::*layout)(pf::Clip&), const std::string& name) {
-        pf::Clip scratch;
-        (menu->*layout)(scratch);
-        return centre(scratch, name);
-    }
     long title = 0;
-
-private:
-    Point centre(pf::Clip& clip, const std::string& name) {
-        pf::DisplayObject* e = clip.element(name);
-        EXPECT_NE(e, nullptr) << name;
-        if (!e) return {};
-        const pf::Rect b = e->getBounds(&clip);
-        return {menu->x() + b.x + b.width / 2, b.y + b.height / 2};
-    }
 };
 
 } // namespace
@@ -105,7 +42,7 @@ TEST_F(MenuKeysRun, PlayClickedAtOnceThenALevelAndItsPauseWithKeysAlone) {
     ASSERT_FALSE(r.contains("exit")) << r;
     EXPECT_EQ(screensOf(r), (std::vector<int>{M::SPLASH, M::TITLE, M::HUB, M::GAMEPLAY, M::DIALOGUE, M::GAMEPLAY,
                                               M::PAUSE, M::COUNTDOWN, M::GAMEPLAY}));
-    EXPECT_EQ(shownAt(r, M::HUB), title);
+    EXPECT_EQ(scriptedrun::firstShown(r, M::HUB), title);
     EXPECT_EQ(r["world"], 1);
     EXPECT_EQ(r["screen"], M::GAMEPLAY);
 }

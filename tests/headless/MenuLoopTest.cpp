@@ -14,81 +14,24 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <unistd.h>
 
+#include "ScriptedRun.h"
 #include "menus/GameplayScreen.h"
-#include "GateScript.h"
-#include "menus/ScreenFixture.h"
 #include "text/Dialogue.h"
 
-namespace fs = std::filesystem;
+using scriptedrun::lastShown;
+using scriptedrun::Point;
+using scriptedrun::screensOf;
+using scriptedrun::Script;
 
 namespace {
 
-struct Point {
-    float x = 0, y = 0;
-};
-
-// The script so far, as the runner reads it. Through the start-up gate (`--launcher --gate`) the gate's
-// lines come first, and the loop's frames count from the launcher's start, which they press.
-class Script {
-public:
-    explicit Script(bool gate = false) : offset_(gate ? gatescript::DONE : 0) {
-        if (gate) lines_ << gatescript::lines();
-    }
-    void click(long frame, Point p) {
-        frame += offset_;
-        lines_ << frame << " pointer " << p.x << " " << p.y << " move\n"
-               << frame << " pointer " << p.x << " " << p.y << " down\n"
-               << frame + 1 << " pointer " << p.x << " " << p.y << " up\n";
-    }
-    void press(long frame, const std::string& action) {
-        frame += offset_;
-        lines_ << frame << " " << action << " down\n" << frame + 1 << " " << action << " up\n";
-    }
-    std::string text() const { return lines_.str(); }
-    long offset() const { return offset_; }
-
-private:
-    long offset_;
-    std::ostringstream lines_;
-};
-
-// The runner with the script; the report (its frames counted as the loop's), or {"exit": code} when it failed.
+// The runner on the loop's script, on the given stage.
 nlohmann::json runLoop(const std::string& name, const Script& script, long frames, const std::string& stage) {
-    const fs::path base = fs::temp_directory_path() / ("torvasse2-loop-" + std::to_string(::getpid()) + "-" + name);
-    const fs::path input = base.string() + ".txt", report = base.string() + ".json";
-    std::ofstream(input) << script.text();
-    const std::string cmd = std::string(TORVASSE2_HEADLESS_BIN) + " --stage " + stage +
-                            (script.offset() ? " --launcher --gate" : "") + " --cheats invincibility --frames " +
-                            std::to_string(frames + script.offset()) + " --input " +
-                            input.string() + " --report " + report.string();
-    const int code = WEXITSTATUS(std::system(cmd.c_str()));
-    nlohmann::json r = {{"exit", code}};
-    if (code == 0) {
-        std::ifstream in(report);
-        r = nlohmann::json::parse(in);
-        for (auto& f : r["screenFrames"]) f = f.get<long>() - script.offset();
-    }
-    fs::remove(input);
-    fs::remove(report);
-    return r;
+    return scriptedrun::run("loop-" + name, script, frames, "--stage " + stage + " --cheats invincibility");
 }
 
-// The frame on which the last showing of `screen` began.
-long lastShown(const nlohmann::json& r, int screen) {
-    const auto& screens = r["screens"];
-    for (std::size_t i = screens.size(); i-- > 0;)
-        if (screens[i] == screen) return r["screenFrames"][i].get<long>();
-    return -1;
-}
-
-std::vector<int> screensOf(const nlohmann::json& r) { return r["screens"].get<std::vector<int>>(); }
 std::vector<std::string> captionsOf(const nlohmann::json& r) { return r["captions"].get<std::vector<std::string>>(); }
 
 } // namespace
@@ -100,17 +43,11 @@ struct LoopCase {
     bool gate;
 };
 
-class MenuLoop : public ScreenFixture, public testing::WithParamInterface<LoopCase> {
+class MenuLoop : public scriptedrun::LayoutFixture, public testing::WithParamInterface<LoopCase> {
 protected:
     int stageWidth() const override { return GetParam().widescreen ? 1080 : 800; }
     std::string stageName() const { return GetParam().widescreen ? "1080x600" : "800x600"; }
 
-    // The centre, in stage coordinates, of an element of a screen's layout.
-    Point at(void (MainMenu::*layout)(pf::Clip&), const std::string& name) {
-        pf::Clip scratch;
-        (menu->*layout)(scratch);
-        return centre(scratch, name);
-    }
     // The centre of an element of a screen the menu shows (screens whose layout is not a member).
     Point on(int screen, const std::string& name) {
         go(screen);
@@ -126,14 +63,6 @@ protected:
         return {};
     }
 
-private:
-    Point centre(pf::Clip& clip, const std::string& name) {
-        pf::DisplayObject* e = clip.element(name);
-        EXPECT_NE(e, nullptr) << name;
-        if (!e) return {};
-        const pf::Rect b = e->getBounds(&clip);
-        return {menu->x() + b.x + b.width / 2, b.y + b.height / 2};
-    }
 };
 
 TEST_P(MenuLoop, FromStartUpThroughALevelToTheHubAndPlayAgain) {

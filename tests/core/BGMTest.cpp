@@ -3,6 +3,7 @@
 #include "core/BGM.h"
 #include "core/Options.h"
 #include "platform/audio/Audio.h"
+#include "platform/system/DataDir.h"
 
 namespace {
 
@@ -145,3 +146,9 @@ TEST_F(BGMTest, JukeboxOrder) {
 }
 
 } // namespace
+
+// The music folder is handed over while the program's objects are still being made: it must still be
+// there once they all are, or dropped-in tracks are never found.
+TEST(BGMFolder, TheDataFoldersMusicIsWhereDroppedInTracksAreLookedFor) {
+    EXPECT_EQ(pf::MusicChannel::folder(), pf::dataDir() + "/music");
+}

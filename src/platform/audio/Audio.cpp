@@ -58,7 +58,6 @@ std::map<std::string, std::vector<int16_t>> renderedForTests;
 std::map<std::string, std::future<std::vector<int16_t>>> preparing; // tracks rendering beside the game
 int mixRate = 44100; // of the device, set as it opens
 MusicPtr fileMusic; // a track from a file, streamed
-std::string musicFolder;
 std::string currentTrack;
 int trackStarts = 0;
 double musicVolume = 1;
@@ -73,6 +72,12 @@ std::string& silentKey() {
     static std::string key;
     return key;
 }
+// Set from other files' start-up code, which may run before this file's objects are made.
+std::string& musicFolder() {
+    static std::string folder;
+    return folder;
+}
+
 std::map<std::string, MusicSynth::Style>& trackStyles() {
     static std::map<std::string, MusicSynth::Style> styles;
     return styles;
@@ -352,7 +357,8 @@ void MusicChannel::setTracks(std::vector<std::string> keys, std::string silent) 
 
 void MusicChannel::setStyle(const std::string& key, const MusicSynth::Style& style) { trackStyles()[key] = style; }
 
-void MusicChannel::setFolder(std::string folder) { musicFolder = std::move(folder); }
+void MusicChannel::setFolder(std::string folder) { musicFolder() = std::move(folder); }
+const std::string& MusicChannel::folder() { return musicFolder(); }
 
 bool MusicChannel::hasTrack(const std::string& key) {
     const auto& keys = trackKeys();
@@ -366,7 +372,7 @@ bool MusicChannel::start(const std::string& key, int loops) {
     ++trackStarts;
     if (!deviceOpen) return true; // nothing to hear: nothing made
     // A file dropped into the music folder streams in place of the placeholder.
-    if (auto path = fileFor(musicFolder, key)) {
+    if (auto path = fileFor(musicFolder(), key)) {
         fileMusic.reset(Mix_LoadMUS(path->c_str()));
         if (fileMusic) {
             Mix_VolumeMusic(static_cast<int>(std::lround(musicVolume * MIX_MAX_VOLUME / MixLimiter::HEADROOM)));
@@ -403,7 +409,7 @@ bool MusicChannel::start(const std::string& key, int loops) {
 }
 
 void MusicChannel::prepare(const std::string& key) {
-    if (!deviceOpen || !hasTrack(key) || tracks.count(key) || preparing.count(key) || fileFor(musicFolder, key)) return;
+    if (!deviceOpen || !hasTrack(key) || tracks.count(key) || preparing.count(key) || fileFor(musicFolder(), key)) return;
     if (preparing.size() >= KEPT_TRACKS) return; // asked for many in turn (a jukebox): the rest render on start
     // Rendering reads only the styles, which are set before any track plays.
     preparing[key] = std::async(std::launch::async, [key] { return toDevice(synthesiseTrack(key)); });

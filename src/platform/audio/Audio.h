@@ -77,6 +77,7 @@ public:
     static void setStyle(const std::string& key, const MusicSynth::Style& style);
     // KEY.ogg or KEY.wav in this folder plays in place of the placeholder.
     static void setFolder(std::string folder);
+    static const std::string& folder();
     // Whether `key` is one of them.
     static bool hasTrack(const std::string& key);
     // Stops what plays and starts the track from the beginning, repeated loops more times. False for an

@@ -146,11 +146,15 @@ TEST_F(BossVorgathTest, ThePlainTentacleOfAWaveTakesItsSlotAndNeverFires) {
     Formations::setManual(300, 200);
     auto* t = Foe::spawn<BossVorgathTentacle>(SpawnParams{});
     ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->countedInLevel);
+    pf::WeakRef<Foe> tentacle = t; // it may leave the field meanwhile
     forget();
     for (int k = 0; k < 200; ++k)
         frame();
     EXPECT_TRUE(made.empty());
-    EXPECT_FALSE(t->countedInLevel);
+    if (tentacle) {
+        EXPECT_FALSE(tentacle->countedInLevel);
+    }
 }
 
 TEST_F(BossVorgathTest, EachPatternsHitPointsAndWaveClockFollowFromItsTimeAndOffset) {

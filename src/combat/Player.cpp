@@ -688,25 +688,16 @@ void Player::afterDeath() {
             halo->setPosition(0, -40);
         }
     }
+    if (Game::playersAlive > 0) return;
+    Dialogue::bombflag += Game::bombs;
     Level* level = Level::instance;
-    // Players who fall together each end their fade here: the run ends with one banner, the first.
-    const bool ended = level && (level->lastText == "LevelComplete" || level->lastText == "LevelFailed");
-    if (Game::playersAlive <= 0 && !ended) {
-        Dialogue::bombflag += Game::bombs;
-        if (Game::isBonus) {
-            MainMenu::levelComplete = true;
-            if (level) {
-                level->createText("BonusFailed");
-                level->createText("LevelComplete");
-            }
-        } else if (Options::survivalMode) {
-            MainMenu::levelComplete = true;
-            if (level) level->createText("LevelComplete");
-        } else {
-            MainMenu::levelComplete = false;
-            if (level) level->createText("LevelFailed");
-        }
-    }
+    const bool complete = Game::isBonus || Options::survivalMode;
+    MainMenu::levelComplete = complete;
+    // Players who fall together each end their fade here: the ending already up is not shown again.
+    // A different one still is (the last player lost after "LevelComplete" fails the level).
+    if (!level || level->lastText == (complete ? "LevelComplete" : "LevelFailed")) return;
+    if (Game::isBonus) level->createText("BonusFailed");
+    level->createText(complete ? "LevelComplete" : "LevelFailed");
 }
 
 void Player::revive() {

@@ -335,6 +335,41 @@ TEST_F(PlayerLevel, PlayersWhoFallTogetherEndTheRunWithOneBanner) {
     Options::survivalMode = false;
 }
 
+// The last player lost after the level was already won: outside survival the run fails after all; where
+// it counts as complete anyway, the "LevelComplete" already up is not shown twice.
+TEST_F(PlayerLevel, TheLastPlayerLostAfterLevelCompleteEndsTheRunByTheDeathRule) {
+    struct Case {
+        const char* name;
+        bool survival;
+        std::vector<std::string> banners;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"a wave or boss level", false, {"LevelComplete", "LevelFailed"}, false},
+        {"survival", true, {"LevelComplete"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Options::survivalMode = c.survival;
+        TestLevel& l = start(2);
+        Game::bombs = 0;
+        Level::captionsShown.clear();
+        MainMenu::levelComplete = true;
+        l.createText("LevelComplete");
+        clearArmor();
+        for (int s = 0; s < 2; ++s) {
+            slot(s).HP = 1;
+            slot(s).hit();
+            frames(10);
+        }
+        frames(60);
+        EXPECT_EQ(Level::captionsShown, c.banners);
+        EXPECT_EQ(MainMenu::levelComplete, c.complete);
+        restart();
+    }
+    Options::survivalMode = false;
+}
+
 TEST_F(PlayerLevel, LastHeartInABonusWaveFailsTheBonusWithoutDying) {
     start(1);
     Game::isBonus = true;

@@ -280,11 +280,17 @@ void Main::nativeFrame() {
     if (renderer && renderer->isRunning()) renderer->advanceFrame();
     advanceMenuClock();
     // Before the menus read their input, so the press that closes a notice acts on nothing else.
-    if (noticePanel_) noticePanel_->update();
+    if (noticePanel_) noticePanel_->update(!levelRunning());
     if (startupStage_ >= 3) onFrame();
     // The launcher waits for its start button; once pressed it goes with the frame it was pressed in.
     retiredLauncher_.reset();
     Game::releaseRetiredLevel();
+}
+
+bool Main::levelRunning() {
+    if (!mainMenu) return false;
+    const int screen = mainMenu->currentFrame();
+    return screen == BaseMenu::GAMEPLAY || screen == BaseMenu::COUNTDOWN;
 }
 
 void Main::onFrame() {

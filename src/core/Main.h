@@ -94,6 +94,9 @@ public:
 
     // One native frame: the GPU scene's frame (while it runs), then onFrame.
     void nativeFrame();
+    // Whether the field is live beneath the menus (the gameplay screen or the countdown back into it):
+    // notices wait meanwhile, so no panel dims a level that plays on under it.
+    static bool levelRunning();
     // Where the start-up chain is: 0 launcher, 1 loading, 2 GPU scene made, 3 menus.
     int startupStage() const { return startupStage_; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "core/InputActions.h"
 #include "menus/MenuWidgets.h"
@@ -101,18 +102,20 @@ void NoticePanel::add(const std::string& english) {
     if (english.empty() || english == current_ || std::find(queue_.begin(), queue_.end(), english) != queue_.end())
         return;
     queue_.push_back(english);
-    if (current_.empty()) {
-        current_ = queue_.front();
-        queue_.pop_front();
-        showCurrent();
-    }
+    if (current_.empty() && !held_) close();
 }
 
-void NoticePanel::update() {
+void NoticePanel::update(bool mayShow) {
+    if (!mayShow && !current_.empty()) {
+        queue_.push_front(std::exchange(current_, {}));
+        setVisible(false);
+    }
+    held_ = !mayShow;
     // A press that was already down when the notice came up closes it only once pressed again.
     const bool wasShowing = showing();
     // The notices about the saved data; the others are the log's.
     for (std::string& text : pf::Notices::take(NoticeText::known)) add(text);
+    if (!held_ && current_.empty() && !queue_.empty()) close();
     if (!showing()) return;
     if (auto* p = parent()) p->setChildIndex(*this, p->numChildren() - 1);
     if (!wasShowing) {

@@ -29,8 +29,9 @@ public:
     // Queues a notice (in English, as the game writes it). One already shown or waiting is not queued again.
     void add(const std::string& english);
     // Once per frame: takes the notices posted since the last frame and lets keys and controllers close the
-    // one shown.
-    void update();
+    // one shown. While `mayShow` is false (a level runs beneath) they only wait, and one shown goes back to
+    // the head of the queue.
+    void update(bool mayShow = true);
     // Closes the notice shown; the next one waiting takes its place.
     void close();
     // Lays the panel out again for another stage size (the menus' stage once it exists).
@@ -47,6 +48,7 @@ private:
 
     std::string current_; // English; empty while nothing shows
     std::deque<std::string> queue_;
+    bool held_ = false;
     pf::Sprite* window_ = nullptr;
     pf::DisplayObject* mask_ = nullptr;
     pf::TextField* heading_ = nullptr;

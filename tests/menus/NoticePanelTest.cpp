@@ -199,7 +199,7 @@ protected:
     // As the native frame runs them: the notices first, then the menu's keys.
     void frame() {
         pf::Clip::tickAll();
-        notices->update();
+        notices->update(!Main::levelRunning());
         menu->handleInputs();
         Main::menuJuggler->advanceTime(1.0 / Options::frameRate);
     }
@@ -253,4 +253,39 @@ TEST_F(NoticesOverTheMenus, OneAtATimeEachOnceAndTheClosingPressActsOnNothingEls
     // With nothing shown the menu takes its keys again.
     tap("cancel");
     EXPECT_NE(menu->currentFrame(), BaseMenu::OPTIONS);
+}
+
+// A save refused during play (a medal, the full-screen switch) tells the player only once the field stops:
+// on the pause screen, the results or any other menu; over the gameplay screen or the countdown the notice
+// waits, and a notice still up when play resumes waits again.
+TEST_F(NoticesOverTheMenus, NoticesWaitWhileALevelRunsAndShowWhenItStops) {
+    for (int stopsOn : {BaseMenu::PAUSE, BaseMenu::END, BaseMenu::HUB}) {
+        SCOPED_TRACE(stopsOn);
+        menu->transitionTo(BaseMenu::GAMEPLAY);
+        frame();
+        pf::Notices::post(BUSY);
+        for (int screen : {BaseMenu::GAMEPLAY, BaseMenu::COUNTDOWN}) {
+            menu->transitionTo(screen);
+            for (int i = 0; i < 3; ++i) frame();
+            EXPECT_FALSE(NoticePanel::showing()) << "over screen " << screen;
+            EXPECT_FALSE(notices->visible());
+            EXPECT_EQ(notices->waiting(), 1u);
+        }
+        menu->transitionTo(stopsOn);
+        frame();
+        ASSERT_TRUE(NoticePanel::showing());
+        EXPECT_EQ(notices->current(), BUSY);
+        EXPECT_TRUE(notices->visible());
+        // Back to the field with the notice still up: it goes away and comes back at the next stop.
+        menu->transitionTo(BaseMenu::GAMEPLAY);
+        frame();
+        EXPECT_FALSE(notices->visible());
+        EXPECT_EQ(notices->waiting(), 1u);
+        menu->transitionTo(stopsOn);
+        frame();
+        ASSERT_TRUE(NoticePanel::showing());
+        tap("confirm");
+        EXPECT_FALSE(NoticePanel::showing());
+        EXPECT_EQ(notices->waiting(), 0u);
+    }
 }

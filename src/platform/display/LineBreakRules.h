@@ -1,7 +1,9 @@
 #pragma once
 // Where a line of text may not break: no line starts with closing punctuation or ends with opening
 // punctuation (Chinese "，" "！" "》", Latin "!" ")"), and a space before closing punctuation (French
-// "! ? : ; »", "10 %") or after opening punctuation ("«") holds its neighbours together.
+// "! ? : ; »", "10 %") or after opening punctuation ("«") holds its neighbours together. Besides spaces, a
+// line may break after a "/" (a long path) and beside a Chinese or Japanese character; a Latin word is
+// broken inside only when it alone is wider than the line.
 #include <cstddef>
 #include <vector>
 
@@ -18,6 +20,12 @@ public:
     // A break before `text[cut]` (a line running from `lineStart`) moved back until the rules hold;
     // stays at `cut` when no earlier place inside the line does.
     static size_t cutBefore(const std::vector<char32_t>& text, size_t lineStart, size_t cut);
+    // Characters written without spaces between words, so a line may break beside any of them.
+    static bool ideographic(char32_t c);
+    // The last place inside the line running from `lineStart` up to `text[end]` (the character that did not
+    // fit) where it may break other than at a space: after a "/" or beside an ideographic character, with
+    // the punctuation rules above. `lineStart` when there is none.
+    static size_t lastBreakInWords(const std::vector<char32_t>& text, size_t lineStart, size_t end);
 };
 
 } // namespace pf

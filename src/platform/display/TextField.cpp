@@ -171,11 +171,15 @@ bool TextField::layoutAt(BitmapFont& font, float size) const {
             if (!space) spaceBreak = 0;
         }
         if (wrap && !space && penX + adv > maxW && chars_.size() > lineStart) {
-            // Break after the last space, or right here when the line has none (a long word, Chinese),
-            // moved back so that no line starts with closing punctuation.
-            bool atSpace = breakAt > lineStart;
+            // Break at the last place the line allows: after a space, after a "/" of a path or beside a
+            // Chinese character, whichever comes last; inside a word only when the word alone fills the
+            // line, moved back so that no line starts with closing punctuation.
             cps.push_back(c);
-            size_t cut = atSpace ? breakAt : LineBreakRules::cutBefore(cps, lineStart, chars_.size());
+            const size_t inWords = LineBreakRules::lastBreakInWords(cps, lineStart, chars_.size());
+            bool atSpace = breakAt > lineStart && breakAt >= inWords;
+            size_t cut = atSpace                ? breakAt
+                         : inWords > lineStart ? inWords
+                                               : LineBreakRules::cutBefore(cps, lineStart, chars_.size());
             cps.pop_back();
             endLine(cut, atSpace ? breakPen : (cut < chars_.size() ? chars_[cut].pen : penX));
             float carry = cut < chars_.size() ? chars_[cut].pen : penX;

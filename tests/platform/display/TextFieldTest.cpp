@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/BitmapFont.h"
+#include "platform/display/LineBreakRules.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/render/Renderer.h"
@@ -228,6 +229,53 @@ TEST_F(TextFieldTest, LineBreaksKeepPunctuationWithItsWords) {
             }
         }
     }
+}
+
+// A line ends at a space, after a "/" or beside a Chinese character; inside a word only when that word
+// alone is wider than the line.
+TEST_F(TextFieldTest, LinesBreakBetweenWordsAndAfterPathSeparators) {
+    const std::u32string path = U"/home/player/.local/share/Torvasse2/Torvasse2/Torvasse2data.json";
+    auto mayBreak = [](char32_t before, char32_t after) {
+        return before == U' ' || after == U' ' || before == U'/' || LineBreakRules::ideographic(before) ||
+               LineBreakRules::ideographic(after);
+    };
+    const char* const texts[] = {
+        "The saved data in /home/player/.local/share/Torvasse2/Torvasse2/Torvasse2data.json could not be read; "
+        "it was kept as /home/player/.local/share/Torvasse2/Torvasse2/Torvasse2data.json.broken-20261228.",
+        "/home/player/.local/share/Torvasse2/Torvasse2/Torvasse2data.json 中的存档无法读取；它已另存为 "
+        "/home/player/.local/share/Torvasse2/Torvasse2/Torvasse2data.json.broken-20261228，游戏以默认设置开始。",
+        "Die gespeicherten Daten in /home/player/.local/share/Torvasse2/Torvasse2/Torvasse2data.json: sie "
+        "konnten nicht gelesen werden.",
+    };
+    for (const char* text : texts) {
+        for (float width = 120; width <= 600; width += 23) {
+            TextField f(width, 2000, text, BitmapFont::SystemFontName, 18);
+            const auto lines = f.lines();
+            for (size_t i = 0; i + 1 < lines.size(); ++i) {
+                const std::u32string& l = lines[i];
+                if (l.empty() || lines[i + 1].empty() || mayBreak(l.back(), lines[i + 1].front())) continue;
+                // Inside a word: only where the line holds nothing but that word.
+                bool wholeLineOneWord = true;
+                for (size_t k = 1; k < l.size(); ++k)
+                    if (mayBreak(l[k - 1], l[k])) wholeLineOneWord = false;
+                EXPECT_TRUE(wholeLineOneWord) << text << " width " << width << ": line " << i << " breaks inside a "
+                                              << "word though it had room to break before it";
+            }
+        }
+    }
+    // The last part of the path is wider than this line: only then does it break inside.
+    TextField narrow(60, 2000, "/a/Torvasse2data.json", BitmapFont::SystemFontName, 18);
+    const auto lines = narrow.lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], U"/a/");
+    EXPECT_EQ(lines[1].rfind(U"Torva", 0), 0u);
+    // A path too long for what is left of the line breaks after its last "/" that fits.
+    const std::string pathText = "/home/player/.local/share/Torvasse2/Torvasse2/Torvasse2data.json";
+    const float pathWidth = TextField(5000, 200, pathText, BitmapFont::SystemFontName, 18).textBounds().width;
+    TextField saved(pathWidth + 10, 200, "Saved as " + pathText, BitmapFont::SystemFontName, 18);
+    ASSERT_EQ(saved.lines().size(), 2u);
+    EXPECT_EQ(saved.lines()[0], U"Saved as " + path.substr(0, path.rfind(U'/') + 1));
+    EXPECT_EQ(saved.lines()[1], U"Torvasse2data.json");
 }
 
 // ---- formats, HTML, lines, input ----

@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-wqy-microhei
   libcairo2-dev libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libstb-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  zenity # the save and open dialogs of the export and import
 )
 
 missing=()

@@ -512,6 +512,8 @@ void SaveData::loadFromFile() {
         if (!choice.message.empty()) pf::Notices::post(choice.message);
         return;
     }
+    // Without a dialog the player did not pick the file: say which one is read.
+    if (!choice.message.empty()) pf::Notices::post(choice.message);
     auto text = pf::readWholeFile(*choice.path);
     if (!text) {
         pf::Notices::post("The file " + choice.path->string() + " could not be read.");

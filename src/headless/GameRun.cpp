@@ -40,6 +40,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/JsonText.h"
+#include "platform/storage/FileDialog.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/scene/GpuScene.h"
 #include "platform/system/Clock.h"
@@ -440,6 +441,9 @@ int runGame(const RunnerOptions& o, std::string& error, const RunHooks& hooks) {
     std::filesystem::path storeDir;
     if (!makeStoreDir(storeDir, error)) return 1;
     pf::LocalStore::setBaseDir(storeDir);
+    // An export or import goes there too, without a dialog: nobody is at the screen to answer one.
+    pf::FileDialog::setUseZenity(false);
+    pf::FileDialog::setDocumentsDir(storeDir);
 
     pf::Clock::useManual(0);
     pf::Random::seed(o.seed);

@@ -3,10 +3,12 @@
 #include <fstream>
 
 #include "TempDir.h"
+#include "menus/NoticePanel.h"
 #include "menus/ScreenFixture.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/storage/FileDialog.h"
 #include "platform/storage/Files.h"
+#include "platform/system/Notices.h"
 
 namespace {
 
@@ -186,4 +188,39 @@ TEST_F(TransferScreen, AReadCompletingAwayFromTransferChangesNothing) {
     SaveData::onFileLoaded();
     EXPECT_EQ(screen(), BaseMenu::LOAD);
     EXPECT_TRUE(SaveData::loadedFile);
+}
+
+// With no dialog to ask, the window says where the export went and where the import looks, in the chosen
+// language; a second export never replaces the first.
+TEST_F(TransferScreen, WithoutADialogTheWindowSaysWhereTheFileWentAndWhereItIsLookedFor) {
+    pf::Notices::reset();
+    NoticePanel panel(1080, 600);
+    Options::language = 4;
+    auto told = [&] {
+        panel.update();
+        std::vector<std::string> shown;
+        while (NoticePanel::showing()) {
+            shown.push_back(panel.text().text());
+            panel.close();
+        }
+        return shown;
+    };
+    const std::string folder = docs.path.string();
+    go(BaseMenu::TRANSFER);
+    press("b2");
+    EXPECT_EQ(told(), std::vector<std::string>{"Keine Datei zum Laden: Lege Torvasse2Data.meow in " + folder});
+    press("b1");
+    press("b1");
+    EXPECT_EQ(told(), (std::vector<std::string>{"Gespeichert als " + folder + "/Torvasse2Data.meow",
+                                                 "Gespeichert als " + folder + "/Torvasse2Data (2).meow"}));
+    press("b2");
+    EXPECT_EQ(told(), std::vector<std::string>{folder + "/Torvasse2Data.meow wird geladen"});
+    EXPECT_EQ(screen(), BaseMenu::LOAD);
+    // A folder that cannot take the file says so too.
+    go(BaseMenu::TRANSFER);
+    pf::FileDialog::setDocumentsDir(docs.path / "missing");
+    press("b1");
+    EXPECT_EQ(told(), std::vector<std::string>{"Der Spielstand konnte nicht nach " + folder +
+                                                "/missing/Torvasse2Data.meow geschrieben werden."});
+    EXPECT_TRUE(pf::Notices::pending().empty());
 }

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     pf::ControllerMap map;
     std::string error;
     if (!map.load(std::filesystem::path(argv[1]) / "controllers.json", error)) {
-        std::fprintf(stderr, "controllers.json: %s\n", error.c_str());
+        std::fprintf(stderr, "%s\n", error.c_str()); // it names the file
         return 1;
     }
     if (!map.find("", "Linux", "2.26.5", "Xbox Series X Controller")) {

@@ -18,7 +18,6 @@
 #include "platform/particles/ParticleConfig.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/GpuScene.h"
-#include "platform/system/DataDir.h"
 #include "platform/system/Random.h"
 #include "platform/tween/Juggler.h"
 
@@ -62,21 +61,17 @@ void Background::reset() {
 
 const pf::ParticleConfig& Background::PConfig() {
     static const pf::ParticleConfig config = [] {
-        try {
-            return pf::ParticleConfig::load(pf::dataDir() + "/particles/PConfig.pex");
-        } catch (const std::exception&) {
-            // A missing configuration is an asset fault: slow drifting dots rather than no background.
-            pf::ParticleConfig fallback;
-            fallback.speed = 30;
-            fallback.angle = 1.5708f;
-            fallback.angleVariance = 0.3f;
-            fallback.lifespan = 8;
-            fallback.sourceX = 400;
-            fallback.sourceVarianceX = 420;
-            fallback.sourceY = -20;
-            fallback.maxParticles = 40;
-            return fallback;
-        }
+        // Without a usable configuration: slow drifting dots rather than no background.
+        pf::ParticleConfig fallback;
+        fallback.speed = 30;
+        fallback.angle = 1.5708f;
+        fallback.angleVariance = 0.3f;
+        fallback.lifespan = 8;
+        fallback.sourceX = 400;
+        fallback.sourceVarianceX = 420;
+        fallback.sourceY = -20;
+        fallback.maxParticles = 40;
+        return Effects::readConfig("PConfig.pex", fallback);
     }();
     return config;
 }

@@ -1,5 +1,6 @@
 #include "core/Effects.h"
 
+#include <cstdio>
 #include <string>
 
 #include "combat/Player.h"
@@ -38,16 +39,18 @@ namespace {
 
 constexpr double PI = 3.14159265358979323846;
 
-pf::ParticleConfig loadConfig(const char* file) {
+} // namespace
+
+pf::ParticleConfig Effects::readConfig(const std::string& file, pf::ParticleConfig standIn) {
     try {
         return pf::ParticleConfig::load(pf::dataDir() + "/particles/" + file);
-    } catch (const std::exception&) {
-        // A missing configuration is an asset fault; bursts then use the plain defaults.
-        return pf::ParticleConfig{};
+    } catch (const std::exception& e) {
+        // An asset fault: the game goes on with the stand-in, and the maintainer learns which file and why.
+        std::fprintf(stderr, "torvasse2: a particle configuration cannot be used, a plain one stands in: %s\n",
+                     e.what());
+        return standIn;
     }
 }
-
-} // namespace
 
 void Effects::init() {
     initialised = true;
@@ -65,12 +68,12 @@ void Effects::init() {
 }
 
 const pf::ParticleConfig& Effects::fireConfig() {
-    static const pf::ParticleConfig config = loadConfig("FireConfig.pex");
+    static const pf::ParticleConfig config = readConfig("FireConfig.pex", {});
     return config;
 }
 
 const pf::ParticleConfig& Effects::chargeConfig() {
-    static const pf::ParticleConfig config = loadConfig("ChargeConfig.pex");
+    static const pf::ParticleConfig config = readConfig("ChargeConfig.pex", {});
     return config;
 }
 

@@ -4,6 +4,7 @@
 // advances, so they halt with the scene.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/armature/AnimationClock.h"
 
@@ -61,6 +62,9 @@ public:
                                               const EffectColor* color, double alpha, bool spin,
                                               const ParticleRecord& record);
 
+    // The configuration in the data folder's particles/, or standIn when it cannot be read (said on
+    // standard error, naming the file and why).
+    static pf::ParticleConfig readConfig(const std::string& file, pf::ParticleConfig standIn);
     // The embedded configurations of the entities' fire and charge systems.
     static const pf::ParticleConfig& fireConfig();
     static const pf::ParticleConfig& chargeConfig();

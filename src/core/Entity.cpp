@@ -47,6 +47,28 @@ pf::Callback removeWhenDone(pf::DisplayObject& object) {
     return [&object] { object.removeFromParent(true); };
 }
 
+// Where a floating text's box goes so that its lettering lies wholly on the field: moved, never shrunk,
+// and left where it was put when it fits (or draws nothing). A text wider than the field keeps its left
+// end on it.
+void keepOnField(const pf::TextField& field, double& left, double& top) {
+    const pf::Rect ink = field.textBounds();
+    if (ink.width <= 0 || ink.height <= 0) return;
+    auto fit = [](double& at, double inkAt, double inkSize, double fieldSize) {
+        if (at + inkAt + inkSize > fieldSize) at = fieldSize - inkAt - inkSize;
+        if (at + inkAt < 0) at = -inkAt;
+    };
+    fit(left, ink.x, ink.width, Level::width);
+    fit(top, ink.y, ink.height, Level::height);
+}
+
+// The top a floating text placed by keepOnField rises to: `rise` pixels up, but its lettering stops at the
+// field's top edge.
+double riseOnField(const pf::TextField& field, double top, double rise) {
+    const pf::Rect ink = field.textBounds();
+    if (ink.width <= 0 || ink.height <= 0) return top - rise;
+    return std::max(top - rise, double(-ink.y));
+}
+
 } // namespace
 
 Entity::Entity() = default;
@@ -431,12 +453,15 @@ void Entity::displayText(const std::string& text, std::string_view font, double 
     field->setAlpha(small ? 0.5f : 0.99f);
     const double w = field->width(), h = field->height();
     const double cx = X != 0 ? X : x();
+    double tx = cx - w / 2;
     double ty = Y != 0 ? Y - h / 2 : y() - h / 2 + (small ? -30 : 30);
-    field->setPosition(float(cx - w / 2), float(ty));
+    keepOnField(*field, tx, ty);
+    field->setPosition(float(tx), float(ty));
+    const double endY = riseOnField(*field, ty, 80);
     pf::TextField& shown = level->scoreLayerRed->addChild(std::move(field));
     Game::gameJuggler->tween(shown, 2)
         .to("alpha", 0)
-        .to("y", float(ty - 80))
+        .to("y", float(endY))
         .onComplete(removeWhenDone(shown));
 }
 
@@ -465,10 +490,12 @@ void Entity::displayScore(int s, const std::string& st, int p, double size) {
         fx += 15;
         fy += 10;
     }
+    keepOnField(*field, fx, fy);
     field->setPosition(float(fx), float(fy));
+    const double endY = riseOnField(*field, fy, 40);
     pf::TextField& shown = layer->addChild(std::move(field));
     Game::gameJuggler->tween(shown, size / 16)
         .to("alpha", 0)
-        .to("y", float(fy - 40))
+        .to("y", float(endY))
         .onComplete(removeWhenDone(shown));
 }

@@ -454,7 +454,14 @@ void SaveData::saveData(bool toFile, bool toCloud) {
 void SaveData::loadData() {
     if (levelProgress.size() != static_cast<size_t>(numberOfLevels)) init();
     auto& store = pf::LocalStore::get(STORE_NAME);
-    if (!store.data().contains("cheats")) return; // first start: defaults stay
+    if (!store.data().contains("cheats")) {
+        // First start: defaults stay. A file that holds values all the same (an older or hand-edited one) is
+        // copied aside before the first save writes over it.
+        if (!store.data().empty())
+            store.keepAside("holds no \"cheats\" entry, so the game starts as on a first start and does not use "
+                            "its values");
+        return;
+    }
     Refusals refusals;
     refusals.fieldByField = true;
     if (auto snap = readTree(store.data(), refusals)) apply(*snap);

@@ -133,6 +133,18 @@ const Row REASONS[] = {
      "der Spielstand ist kein Objekt", "la sauvegarde n'est pas un objet"},
 };
 
+// Why a store file that the game reads as a first start was kept aside.
+const Row FIRST_START_REASONS[] = {
+    {"没有“cheats”项，因此游戏按首次启动开始，不使用其中的值",
+     "holds no \"cheats\" entry, so the game starts as on a first start and does not use its values",
+     "no tienen ninguna entrada \"cheats\", así que el juego empieza como la primera vez y no usa sus valores",
+     "não têm nenhuma entrada \"cheats\", então o jogo começa como na primeira vez e não usa os seus valores",
+     "sie enthalten keinen Eintrag \"cheats\", daher startet das Spiel wie beim ersten Mal und verwendet ihre "
+     "Werte nicht",
+     "elles ne contiennent aucune entrée « cheats », le jeu démarre donc comme au premier lancement et n'utilise "
+     "pas leurs valeurs"},
+};
+
 // A text with every {w} replaced by a reason, whose placeholders move to {5} and {6} to stay apart.
 std::string fill(const std::string& text, const std::string& reason) {
     std::string moved = reason;
@@ -185,6 +197,8 @@ const std::vector<Pattern>& patterns() {
                 continue;
             }
             for (const Row& reason : REASONS) out.push_back(compile(fill(english, reason[1]), text, &reason));
+            for (const Row& reason : FIRST_START_REASONS)
+                out.push_back(compile(fill(english, reason[1]), text, &reason));
         }
         return out;
     }();

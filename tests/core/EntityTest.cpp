@@ -9,6 +9,7 @@
 #include "core/Entity.h"
 #include "core/EntityFixture.h"
 #include "platform/armature/Armature.h"
+#include "platform/display/BitmapFont.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/particles/ParticleSystem.h"
@@ -378,6 +379,71 @@ TEST_F(EntityEffects, FloatingTextSitsBelowOrAboveByItsSize) {
         EXPECT_EQ(text->y(), c.ey) << c.size;
         EXPECT_NEAR(text->alpha(), c.alpha, 1e-6);
     }
+}
+
+// A text at a player or foe near an edge is moved, at its size, until its lettering lies wholly on the
+// field; along an axis where it fits it stays where it was put. Its rise stops at the top edge.
+TEST_F(EntityEffects, FloatingTextsAreMovedWhollyOntoTheField) {
+    std::string error;
+    ASSERT_TRUE(pf::BitmapFont::registerGameFonts(&error)) << error;
+    enum Fit { Stays, AtStart, AtEnd }; // along an axis: where it was put, at the field's left/top, right/bottom
+    struct Case {
+        const char* name;
+        bool score; // displayScore's "x2" rather than displayText's caption
+        double size, px, py;
+        Fit x, y;
+    } const cases[] = {
+        {"fits", false, 22, 400, 300, Stays, Stays},
+        {"right edge", false, 22, 790, 300, AtEnd, Stays},
+        {"left edge", false, 22, 5, 300, AtStart, Stays},
+        {"bottom edge", false, 22, 400, 590, Stays, AtEnd},
+        {"top edge, above the player", false, 18, 400, 5, Stays, AtStart},
+        {"score in the top right corner", true, 20, 805, -5, AtEnd, AtStart},
+        {"score at the left edge", true, 20, -30, 300, AtStart, Stays},
+        {"score at the bottom", true, 20, 400, 605, Stays, AtEnd},
+        {"score that fits", true, 20, 400, 300, Stays, Stays},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        level->scoreLayer->removeChildren();
+        level->scoreLayerRed->removeChildren();
+        TestFoe& t = make<TestFoe>(c.px, c.py);
+        if (c.score)
+            t.displayScore(0, "x2");
+        else
+            t.displayText("BOMB CHANCE!", "Score", c.size);
+        pf::Sprite* layer = c.score ? level->scoreLayer : level->scoreLayerRed;
+        ASSERT_EQ(layer->numChildren(), 1);
+        auto* text = dynamic_cast<pf::TextField*>(layer->getChildAt(0));
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->effectiveFontSize(), c.score ? 20 : c.size);
+        const pf::Rect ink = text->textBounds();
+        ASSERT_GT(ink.width, 0);
+        // Where it was put before any move (see the two tests above).
+        const float putX = c.score ? float(c.px - 40 + 15) : float(c.px - 125);
+        const float putY = c.score ? float(c.py - 15 + 10) : float(c.py - 20 + (c.size <= 18 ? -30 : 30));
+        auto expectAxis = [](Fit fit, float at, float put, float inkAt, float inkSize, float fieldSize) {
+            switch (fit) {
+            case Stays: EXPECT_EQ(at, put); break;
+            case AtStart: EXPECT_FLOAT_EQ(at + inkAt, 0); break;
+            case AtEnd: EXPECT_FLOAT_EQ(at + inkAt + inkSize, fieldSize); break;
+            }
+        };
+        expectAxis(c.x, text->x(), putX, ink.x, ink.width, float(Level::width));
+        expectAxis(c.y, text->y(), putY, ink.y, ink.height, float(Level::height));
+
+        // Rising as it fades, it stays on the field too.
+        const float startY = text->y();
+        Game::gameJuggler->advanceTime(c.score ? 20.0 / 16 - 0.01 : 1.99);
+        EXPECT_GE(text->y() + ink.y, 0);
+        if (c.y == AtStart) {
+            EXPECT_EQ(text->y(), startY);
+        } else if (c.y == Stays) {
+            EXPECT_LT(text->y(), startY - (c.score ? 39 : 79)); // the whole rise
+        }
+        Game::gameJuggler->advanceTime(1);
+    }
+    pf::BitmapFont::reset();
 }
 
 // ---- teardown ----

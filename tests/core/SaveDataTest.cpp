@@ -9,6 +9,7 @@
 #include "TempDir.h"
 #include "core/Options.h"
 #include "core/SaveData.h"
+#include "menus/NoticeText.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/storage/FileDialog.h"
 #include "platform/storage/Files.h"
@@ -136,6 +137,55 @@ TEST_F(SaveDataTest, FirstStartKeepsEveryDefault) {
     EXPECT_FALSE(Unlockables::PLAYERS[1].unlocked);
     EXPECT_EQ(SaveData::getLevelData(1, 1).rankNormal, LevelData::NO_RANK);
     EXPECT_TRUE(pf::Notices::pending().empty());
+}
+
+// A file with values but no "cheats" entry (an older or hand-edited one) is still a first start, but before the
+// first save writes over it, it is kept aside once with the notice every set-aside file gets.
+TEST_F(SaveDataTest, AFileReadAsAFirstStartIsKeptAsideBeforeTheFirstSave) {
+    const std::string text = R"({"money": 5000, "language": 3, "level0": {"complete": true}})";
+    std::filesystem::create_directories(storeFilePath().parent_path());
+    ASSERT_TRUE(pf::writeFileAtomically(storeFilePath(), text));
+
+    SaveData::loadData();
+    EXPECT_EQ(SaveData::money, 0);
+    EXPECT_EQ(Options::language, 0);
+    auto aside = keptAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(pf::readWholeFile(aside[0]), text);
+    ASSERT_EQ(pf::Notices::pending().size(), 1u);
+    const std::string notice = pf::Notices::pending()[0];
+    EXPECT_NE(notice.find(storeFilePath().string()), std::string::npos) << notice;
+    EXPECT_NE(notice.find(aside[0].string()), std::string::npos) << notice;
+    EXPECT_TRUE(NoticeText::known(notice)) << notice;
+    for (int column : {0, 2, 3, 4, 5}) EXPECT_NE(NoticeText::in(notice, column), notice) << column;
+
+    SaveData::saveData();
+    SaveData::saveData();
+    EXPECT_TRUE(storeFile().contains("cheats"));
+    EXPECT_EQ(pf::readWholeFile(aside[0]), text);
+    EXPECT_EQ(pf::Notices::pending().size(), 1u);
+
+    restart();
+    SaveData::loadData();
+    SaveData::saveData();
+    EXPECT_TRUE(pf::Notices::pending().empty());
+    EXPECT_EQ(keptAside().size(), 1u);
+}
+
+// Nothing to lose: a fresh start without a file, or a file without values, keeps no copy and tells nothing.
+TEST_F(SaveDataTest, AFirstStartWithNothingStoredKeepsNoCopy) {
+    for (const char* text : {static_cast<const char*>(nullptr), "{}"}) {
+        SCOPED_TRACE(text ? text : "(no file)");
+        std::filesystem::remove_all(dir.path / "store");
+        std::filesystem::create_directories(dir.path / "store");
+        if (text) ASSERT_TRUE(pf::writeFileAtomically(storeFilePath(), text));
+        restart();
+        SaveData::loadData();
+        SaveData::saveData();
+        EXPECT_TRUE(pf::Notices::pending().empty());
+        EXPECT_TRUE(keptAside().empty());
+        EXPECT_TRUE(storeFile().contains("cheats"));
+    }
 }
 
 TEST_F(SaveDataTest, EveryKeySurvivesARestartZerosAndFalsesIncluded) {

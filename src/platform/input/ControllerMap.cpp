@@ -81,8 +81,13 @@ bool ControllerMap::matches(const std::string& pattern, const std::string& text)
 
 bool ControllerMap::parse(const std::string& text, std::string& error) {
     platforms_.clear();
-    json root = JsonText::read(text).value_or(json::value_t::discarded);
-    if (root.is_discarded() || !root.is_object() || !root.contains("platforms") || !root["platforms"].is_array()) {
+    std::string why;
+    json root = JsonText::read(text, &why).value_or(json::value_t::discarded);
+    if (root.is_discarded()) {
+        error = "not valid JSON (" + why + ")";
+        return false;
+    }
+    if (!root.is_object() || !root.contains("platforms") || !root["platforms"].is_array()) {
         error = "the mapping table needs an object with a \"platforms\" list";
         return false;
     }
@@ -140,10 +145,12 @@ bool ControllerMap::parse(const std::string& text, std::string& error) {
 bool ControllerMap::load(const std::filesystem::path& file, std::string& error) {
     auto text = readWholeFile(file, 1u << 20);
     if (!text) {
-        error = "cannot read " + file.string();
+        error = file.string() + ": cannot be read";
         return false;
     }
-    return parse(*text, error);
+    if (parse(*text, error)) return true;
+    error = file.string() + ": " + error;
+    return false;
 }
 
 const ControllerMapping* ControllerMap::find(const std::string& manufacturer, const std::string& os,

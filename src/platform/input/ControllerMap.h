@@ -29,6 +29,7 @@ class ControllerMap {
 public:
     // Parses the JSON text; on failure error says what is wrong and the map stays empty.
     bool parse(const std::string& text, std::string& error);
+    // The same for a file; the error starts with the file's path.
     bool load(const std::filesystem::path& file, std::string& error);
 
     // The mapping for a device, or null when no entry knows it.

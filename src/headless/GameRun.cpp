@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <stdlib.h>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -32,6 +33,7 @@
 #include "mobile/VerifyPanels.h"
 #include "mobile/VerifyQimbo.h"
 #include "mobile/VerifyTool.h"
+#include "headless/NumberText.h"
 #include "headless/Screenshot.h"
 #include "headless/ScriptedInput.h"
 #include "platform/display/Stage.h"
@@ -199,49 +201,53 @@ nlohmann::json report(long frames, const std::vector<long>& screenFrames) {
 
 namespace {
 
-enum class LineKind { Other, Pointer, Malformed };
+// A script's frame: a whole number >= 0 written in digits.
+bool readFrame(const std::string& word, int& frame) {
+    long long n = 0;
+    if (!NumberText::whole(word, 0, std::numeric_limits<int>::max(), n)) return false;
+    frame = int(n);
+    return true;
+}
 
-// A pointer or touch line into `e`; Other when the line is of another kind, Malformed (with `error`) when
-// it is one but does not read.
-LineKind parsePointerLine(const std::string& line, int number, InputEvent& e, std::string& error) {
-    std::istringstream words(line);
-    std::string device;
-    if (!(words >> e.frame >> device) || (device != "pointer" && device != "touch")) return LineKind::Other;
-    const bool touch = device == "touch";
-    e.action = device;
+// The rest of a pointer or touch line (after its frame and device) into `e`; false, with what is wrong
+// beyond the line's form in `why` when there is more to say, when it does not read.
+bool parsePointerLine(std::istringstream& words, bool touch, InputEvent& e, std::string& why) {
+    e.action = touch ? "touch" : "pointer";
     e.device = touch ? InputEvent::Device::Touch : InputEvent::Device::Pointer;
-    std::string x, y, phase, extra;
-    bool ok = e.frame >= 0;
-    if (touch) ok = ok && (words >> e.touchId) && e.touchId >= 0;
-    ok = ok && (words >> x >> y >> phase) && !(words >> extra);
-    auto number_ = [](const std::string& s, float& out) {
-        try {
-            std::size_t used = 0;
-            const double v = std::stod(s, &used);
-            // The point travels as a float: a double beyond its range would arrive as infinity.
-            if (used != s.size() || !std::isfinite(float(v))) return false;
-            out = float(v);
-            return true;
-        } catch (...) {
+    std::string id, x, y, phase, extra;
+    if (touch) {
+        long long n = 0;
+        if (!(words >> id)) return false;
+        if (!NumberText::whole(id, 0, std::numeric_limits<int>::max(), n)) {
+            why = "ID is a whole number >= 0";
             return false;
         }
+        e.touchId = int(n);
+    }
+    if (!(words >> x >> y >> phase) || (words >> extra)) return false;
+    auto coordinate = [](const std::string& s, float& out) {
+        double v = 0;
+        // The point travels as a float: a double beyond its range would arrive as infinity.
+        if (!NumberText::decimal(s, v) || !std::isfinite(float(v))) return false;
+        out = float(v);
+        return true;
     };
-    ok = ok && number_(x, e.x) && number_(y, e.y);
+    if (!coordinate(x, e.x) || !coordinate(y, e.y)) {
+        why = "X and Y are decimal numbers within a float's range";
+        return false;
+    }
     const char* down = touch ? "begin" : "down";
     const char* up = touch ? "end" : "up";
-    if (ok && phase == down)
+    if (phase == down)
         e.phase = InputEvent::Phase::Down;
-    else if (ok && phase == "move")
+    else if (phase == "move")
         e.phase = InputEvent::Phase::Move;
-    else if (ok && phase == up)
+    else if (phase == up)
         e.phase = InputEvent::Phase::Up;
     else
-        ok = false;
+        return false;
     e.down = e.phase != InputEvent::Phase::Up;
-    if (ok) return LineKind::Pointer;
-    error = "input line " + std::to_string(number) + " is not " +
-            (touch ? "\"FRAME touch ID X Y begin/move/end\"" : "\"FRAME pointer X Y down/move/up\"") + ": " + line;
-    return LineKind::Malformed;
+    return true;
 }
 
 // A pointer or touch line's point goes in as the window would report it: the pointer in window pixels, a
@@ -278,24 +284,35 @@ bool parseInputScript(const std::string& text, std::vector<InputEvent>& out, std
         ++number;
         const auto first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') continue;
-        InputEvent p;
-        const LineKind kind = parsePointerLine(line, number, p, error);
-        if (kind == LineKind::Malformed) return false;
-        if (kind == LineKind::Pointer) {
-            p.line = number;
-            out.push_back(std::move(p));
-            continue;
-        }
+        const std::string at = "input line " + std::to_string(number);
         std::istringstream words(line);
+        std::string frame, action, state, extra;
         InputEvent e;
-        std::string state, extra;
-        if (!(words >> e.frame >> e.action >> state) || (words >> extra) || e.frame < 0 ||
-            (state != "down" && state != "up")) {
-            error = "input line " + std::to_string(number) + " is not \"FRAME ACTION down/up\": " + line;
+        words >> frame;
+        if (!readFrame(frame, e.frame)) {
+            error = at + ": FRAME is a whole number >= 0 in digits, not \"" + frame + "\": " + line;
             return false;
         }
-        e.down = state == "down";
         e.line = number;
+        words >> action;
+        if (action == "pointer" || action == "touch") {
+            const bool touch = action == "touch";
+            std::string why;
+            if (!parsePointerLine(words, touch, e, why)) {
+                error = at + " is not " +
+                        (touch ? "\"FRAME touch ID X Y begin/move/end\"" : "\"FRAME pointer X Y down/move/up\"") +
+                        (why.empty() ? "" : " (" + why + ")") + ": " + line;
+                return false;
+            }
+            out.push_back(std::move(e));
+            continue;
+        }
+        if (action.empty() || !(words >> state) || (words >> extra) || (state != "down" && state != "up")) {
+            error = at + " is not \"FRAME ACTION down/up\": " + line;
+            return false;
+        }
+        e.action = action;
+        e.down = state == "down";
         out.push_back(std::move(e));
     }
     std::stable_sort(out.begin(), out.end(), [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });

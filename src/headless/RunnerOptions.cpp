@@ -1,34 +1,17 @@
 #include "headless/RunnerOptions.h"
 
-#include <charconv>
 #include <cctype>
-#include <cmath>
 #include <filesystem>
 #include <set>
 #include <sstream>
 
+#include "headless/NumberText.h"
+
 namespace headless {
 namespace {
 
-bool parseInt(const std::string& s, long long lo, long long hi, long long& out) {
-    long long v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || v < lo || v > hi) return false;
-    out = v;
-    return true;
-}
-
-bool parseDouble(const std::string& s, double& out) {
-    try {
-        size_t used = 0;
-        double v = std::stod(s, &used);
-        if (used != s.size() || !std::isfinite(v)) return false;
-        out = v;
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
+using NumberText::decimal;
+using NumberText::whole;
 
 std::vector<std::string> splitList(const std::string& s) {
     std::vector<std::string> parts;
@@ -78,13 +61,15 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
         if (a == "--wave" || a == "--difficulty" || a == "--players" || a == "--characters" || a == "--dialogue")
             needWorld.push_back(a);
         if (a == "--frames") {
-            if (!value(v) || !parseInt(v, 0, 100'000'000, n)) return fail("--frames needs a whole number >= 0");
+            if (!value(v) || !whole(v, 0, 100'000'000, n))
+                return fail("--frames needs a whole number from 0 to 100000000 (10^8)");
             o.frames = static_cast<int>(n);
         } else if (a == "--dt") {
-            if (!value(v) || !parseDouble(v, o.dt) || o.dt <= 0 || o.dt > 1)
-                return fail("--dt needs a frame time in seconds, above 0 and at most 1");
+            if (!value(v) || !decimal(v, o.dt) || o.dt <= 0 || o.dt > 1)
+                return fail("--dt needs a decimal frame time in seconds, above 0 and at most 1");
         } else if (a == "--seed") {
-            if (!value(v) || !parseInt(v, 0, (1ll << 62), n)) return fail("--seed needs a whole number >= 0");
+            if (!value(v) || !whole(v, 0, 1ll << 62, n))
+                return fail("--seed needs a whole number from 0 to 4611686018427387904 (2^62)");
             o.seed = static_cast<unsigned long long>(n);
         } else if (a == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
@@ -92,21 +77,21 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
         } else if (a == "--atlas-sheet") {
             if (!value(o.atlasSheetDir) || o.atlasSheetDir.empty()) return fail("--atlas-sheet needs a folder");
         } else if (a == "--world") {
-            if (!value(v) || !parseInt(v, 1, 10, n)) return fail("--world needs a world from 1 to 10");
+            if (!value(v) || !whole(v, 1, 10, n)) return fail("--world needs a world from 1 to 10");
             o.world = static_cast<int>(n);
         } else if (a == "--slot") {
-            if (!value(v) || !parseInt(v, 1, 7, n)) return fail("--slot needs a level slot from 1 to 7");
+            if (!value(v) || !whole(v, 1, 7, n)) return fail("--slot needs a level slot from 1 to 7");
             o.slot = static_cast<int>(n);
         } else if (a == "--wave") {
             // Ten waves and three bonus waves: a level never asks for a later one.
-            if (!value(v) || !parseInt(v, 1, 13, n)) return fail("--wave needs a wave number from 1 to 13");
+            if (!value(v) || !whole(v, 1, 13, n)) return fail("--wave needs a wave number from 1 to 13");
             o.wave = static_cast<int>(n);
         } else if (a == "--difficulty") {
             if (!value(v) || (v != "Normal" && v != "Hard" && v != "Heavenly"))
                 return fail("--difficulty needs Normal, Hard or Heavenly");
             o.difficulty = v;
         } else if (a == "--players") {
-            if (!value(v) || !parseInt(v, 1, 4, n)) return fail("--players needs a number from 1 to 4");
+            if (!value(v) || !whole(v, 1, 4, n)) return fail("--players needs a number from 1 to 4");
             o.players = static_cast<int>(n);
         } else if (a == "--characters") {
             if (!value(v) || splitList(v).empty()) return fail("--characters needs a comma-separated list");
@@ -121,6 +106,9 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& args) {
         } else if (a == "--cheats") {
             if (!value(v)) return fail("--cheats needs a comma-separated list");
             o.cheats = splitList(v);
+            std::set<std::string> named;
+            for (const std::string& cheat : o.cheats)
+                if (!named.insert(cheat).second) return fail("--cheats names \"" + cheat + "\" twice");
         } else if (a == "--stage") {
             if (!value(v) || (v != "1080x600" && v != "800x600"))
                 return fail("--stage needs 1080x600 (widescreen) or 800x600");

@@ -19,10 +19,13 @@ namespace {
 
 using json = nlohmann::json;
 
-// Whether a reply's text is a JSON object at all, without building it (the handler parses it again).
+// Whether a reply's text is a JSON object the handler can read: the same reader, so what it would refuse
+// (nesting too deep, a number out of range) is refused here too.
 bool readsAsObject(const std::string& data) {
     const auto first = data.find_first_not_of(" \t\r\n");
-    return first != std::string::npos && data[first] == '{' && json::accept(data);
+    if (first == std::string::npos || data[first] != '{') return false;
+    const auto reply = pf::JsonText::read(data);
+    return reply && reply->is_object();
 }
 
 // Last reports at quitting that have not finished yet.
@@ -102,6 +105,7 @@ std::string VerifyQimboAntiaddiction::requestUrl(bool first) {
 void VerifyQimboAntiaddiction::send(bool first) {
     const std::string url = requestUrl(first);
     const int serial = ++serial_;
+    awaitedSerial_ = serial;
     std::weak_ptr<bool> alive = alive_;
     panels_.HttpRequestWithUrl(
         url,
@@ -118,6 +122,13 @@ void VerifyQimboAntiaddiction::firstHeart() {
     panels_.setProcessText(VerifyQimbo::maskTip);
     send(true);
     startTimer([this] { onRequestTimerEnd(true); });
+}
+
+void VerifyQimboAntiaddiction::onHeartTick() {
+    // The request still within its time goes on: sending anew would cut it off and restart that time, so
+    // with an interval shorter than it a silent host would never be reported.
+    if (awaitedSerial_ == serial_) return;
+    heartTimerRequest();
 }
 
 void VerifyQimboAntiaddiction::heartTimerRequest() {
@@ -140,6 +151,7 @@ void VerifyQimboAntiaddiction::retryHeart() {
 
 void VerifyQimboAntiaddiction::onComplete(int serial, bool first, const std::string& data) {
     if (serial != serial_) return;
+    awaitedSerial_ = 0;
     // Until a timer runs, nothing would ask again after a reply that is no answer of the service (a
     // portal's page, a redirect, garbage, nothing): it counts as the failed transfer it stands for.
     if (!heartTimerRunning() && !isEndTiming && !readsAsObject(data)) {
@@ -153,6 +165,7 @@ void VerifyQimboAntiaddiction::onComplete(int serial, bool first, const std::str
 
 void VerifyQimboAntiaddiction::onIoError(int serial, bool first) {
     if (serial != serial_) return;
+    awaitedSerial_ = 0;
     stopTimer();
     if (++heartErrorCount >= MAX_IO_ERRORS) {
         heartErrorCount = 0;
@@ -170,7 +183,11 @@ void VerifyQimboAntiaddiction::onIoError(int serial, bool first) {
     }
 }
 
-void VerifyQimboAntiaddiction::onRequestTimerEnd(bool first) { weakNetwork(first ? Retry::First : Retry::Heart); }
+void VerifyQimboAntiaddiction::onRequestTimerEnd(bool first) {
+    // Given up: the window opens, and the next tick asks again.
+    awaitedSerial_ = 0;
+    weakNetwork(first ? Retry::First : Retry::Heart);
+}
 
 void VerifyQimboAntiaddiction::lastHeartRequest() {
     if (is_adult == 1) return;
@@ -278,7 +295,7 @@ void VerifyQimboAntiaddiction::startHeartTimer(bool windowOpened) {
     const double period = double(heartResult->interval) * 1000.0;
     if (!heartTimer_) {
         heartTimer_ = std::make_unique<pf::Timer>(period, 0);
-        heartTimer_->onTick = [this] { heartTimerRequest(); };
+        heartTimer_->onTick = [this] { onHeartTick(); };
     } else {
         heartTimer_->reset();
         heartTimer_->setDelay(period);

@@ -1,10 +1,11 @@
 #pragma once
 // The minors' play-time heartbeat with the platform's play-time service. After the login it sends a first
-// request for the user, then one every interval the server chooses, reporting how long the game has been
-// played; the reply's code decides what happens: nothing, notices (windows and bubbles), a countdown to
-// the end of the allowed play time, a stop, or a refusal with the server's message. Window buttons quit
-// the game or hand the user over to the platform app's real-name activity; quitting through the hub
-// sends one last report for users the server has not marked as adults.
+// request for the user, then one every interval the server chooses (a tick skips while the last request
+// still has its time), reporting how long the game has been played; the reply's code decides what
+// happens: nothing, notices (windows and bubbles), a countdown to the end of the allowed play time, a
+// stop, or a refusal with the server's message. Window buttons quit the game or hand the user over to the
+// platform app's real-name activity; quitting through the hub sends one last report for users the server
+// has not marked as adults.
 //
 // Everything runs on the game's thread: replies, the three timers and button presses come one at a time.
 #include <functional>
@@ -83,6 +84,7 @@ private:
 
     void stopAntiAddiction(bool keepNotices = false);
     void firstHeart();
+    void onHeartTick();
     void heartTimerRequest();
     void retryHeart();
     void lastHeartRequest();
@@ -115,6 +117,8 @@ private:
     std::unique_ptr<pf::Timer> countTimer_, heartTimer_, gameTimer_;
     // Numbers the first and periodic requests; only the reply to the latest one sent is handled.
     int serial_ = 0;
+    // The request whose reply is awaited within the request time (0: none); a tick leaves it be.
+    int awaitedSerial_ = 0;
     // Whether the reply being handled showed a bubble.
     bool bubbleShown_ = false;
     std::optional<VerifyQimboHeartResult> countdownResult_;

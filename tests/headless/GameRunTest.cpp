@@ -70,6 +70,10 @@ TEST(GameRun, BadInputScriptsAndUnknownNamesExitWithTwo) {
     EXPECT_EQ(run("--frames 2 --input /nonexistent/file 2>/dev/null"), 2);
     EXPECT_EQ(run("--world 1 --slot 1 --characters nobody 2>/dev/null"), 2);
     EXPECT_EQ(run("--world 1 --slot 1 --cheats flyingPigs 2>/dev/null"), 2);
+    EXPECT_EQ(run("--frames 2 --dt 0x1p-4 2>/dev/null"), 2);
+    EXPECT_EQ(run("--frames 2 --cheats invincibility,invincibility 2>/dev/null"), 2);
+    std::ofstream(input) << "+5 pause down\n";
+    EXPECT_EQ(run("--frames 2 --input " + input.string() + " 2>/dev/null"), 2);
     fs::remove(input);
 }
 
@@ -81,7 +85,8 @@ TEST(InputScript, LinesAreFrameActionAndState) {
     EXPECT_EQ(events[0].frame, 5); // sorted by frame
     EXPECT_EQ(events[1].action, "fire");
     EXPECT_FALSE(events[2].down);
-    for (const char* bad : {"x fire down", "3 fire", "3 fire down now", "-1 fire down"}) {
+    for (const char* bad : {"x fire down", "3 fire", "3 fire down now", "-1 fire down", "+5 fire down",
+                            "0x5 fire down", "99999999999 fire down"}) {
         std::vector<headless::InputEvent> none;
         EXPECT_FALSE(headless::parseInputScript(bad, none, error)) << bad;
         EXPECT_NE(error.find("input line 1"), std::string::npos);

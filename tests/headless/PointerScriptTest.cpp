@@ -95,11 +95,13 @@ TEST(PointerScript, ScriptPointsAreStagePointsNotMenuPoints) {
 TEST(PointerScript, LinesReadAsPointerAndTouchEventsAndMalformedOnesNameTheirLine) {
     std::vector<headless::InputEvent> events;
     std::string error;
-    ASSERT_TRUE(headless::parseInputScript("5 pointer 10.5 20 down\n3 touch 7 1 2 move\n4 confirm up\n", events, error))
+    ASSERT_TRUE(headless::parseInputScript("5 pointer 10.5 20 down\n3 touch 7 -1.5 2e1 move\n4 confirm up\n", events, error))
         << error;
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].device, headless::InputEvent::Device::Touch); // sorted by frame
     EXPECT_EQ(events[0].touchId, 7);
+    EXPECT_FLOAT_EQ(events[0].x, -1.5f);
+    EXPECT_FLOAT_EQ(events[0].y, 20.0f);
     EXPECT_EQ(events[0].phase, headless::InputEvent::Phase::Move);
     EXPECT_EQ(events[1].device, headless::InputEvent::Device::Action);
     EXPECT_EQ(events[2].device, headless::InputEvent::Device::Pointer);
@@ -109,11 +111,28 @@ TEST(PointerScript, LinesReadAsPointerAndTouchEventsAndMalformedOnesNameTheirLin
                             "5 pointer 10 20 down now", "5 touch 10 20 begin", "5 touch -1 10 20 begin",
                             "5 touch 1 10 20 down", "5 touch 1 10 nan begin", "-5 pointer 1 2 up",
                             // beyond a float's range: they would arrive as infinity
-                            "5 pointer 1e300 20 down", "5 touch 1 10 -1e39 move"}) {
+                            "5 pointer 1e300 20 down", "5 touch 1 10 -1e39 move",
+                            // read by other rules than the rest of the script: hexadecimal, a plus sign
+                            "5 pointer 0x10 20 down", "5 touch 1 10 0x1p4 move", "5 pointer 10 +20 move",
+                            "+5 pointer 1 2 down", "0x5 pointer 1 2 down", "5 touch +1 10 20 begin",
+                            "5pointer 1 2 down"}) {
         std::vector<headless::InputEvent> none;
         error.clear();
         EXPECT_FALSE(headless::parseInputScript("# first\n1 confirm down\n" + std::string(bad) + "\n", none, error)) << bad;
         EXPECT_NE(error.find("input line 3"), std::string::npos) << error;
+    }
+    const struct {
+        const char* line;
+        const char* says;
+    } told[] = {
+        {"+5 pointer 1 2 down", ": FRAME is a whole number >= 0 in digits, not \"+5\": +5 pointer 1 2 down"},
+        {"5 pointer 0x10 20 down", "(X and Y are decimal numbers within a float's range): 5 pointer 0x10 20 down"},
+        {"5 touch +1 10 20 begin", "(ID is a whole number >= 0): 5 touch +1 10 20 begin"},
+    };
+    for (const auto& c : told) {
+        std::vector<headless::InputEvent> none;
+        EXPECT_FALSE(headless::parseInputScript(c.line, none, error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
 }
 

@@ -69,7 +69,8 @@ TEST(RunnerOptions, TheGateRunsOnlyWhenAsked) {
     EXPECT_TRUE(r.options->gate);
 }
 
-// What the runner would otherwise drop or let overwrite without a word.
+// What the runner would otherwise drop, misread or let overwrite without a word; a number out of range is
+// told its limits.
 TEST(RunnerOptions, RefusesWhatItWouldSilentlyDropOrOverwrite) {
     const struct {
         std::vector<std::string> args;
@@ -86,6 +87,15 @@ TEST(RunnerOptions, RefusesWhatItWouldSilentlyDropOrOverwrite) {
         {{"--report", "out.png", "--screenshot", "out.png"}, "--report and --screenshot name the same file"},
         {{"--report", "shots/../out.png", "--screenshot", "./out.png"},
          "--report and --screenshot name the same file"},
+        {{"--seed", "4611686018427387905"}, "--seed needs a whole number from 0 to 4611686018427387904 (2^62)"},
+        {{"--seed", "0x10"}, "--seed needs a whole number from 0 to 4611686018427387904 (2^62)"},
+        {{"--frames", "100000001"}, "--frames needs a whole number from 0 to 100000000 (10^8)"},
+        {{"--frames", "+5"}, "--frames needs a whole number from 0 to 100000000 (10^8)"},
+        {{"--dt", "0x1p-4"}, "--dt needs a decimal frame time in seconds, above 0 and at most 1"},
+        {{"--dt", "0x.1"}, "--dt needs a decimal frame time in seconds, above 0 and at most 1"},
+        {{"--dt", " 0.5"}, "--dt needs a decimal frame time in seconds, above 0 and at most 1"},
+        {{"--dt", "inf"}, "--dt needs a decimal frame time in seconds, above 0 and at most 1"},
+        {{"--cheats", "invincibility,allBonus,invincibility"}, "--cheats names \"invincibility\" twice"},
     };
     for (const auto& c : cases) {
         const auto r = parseRunnerOptions(c.args);
@@ -97,6 +107,9 @@ TEST(RunnerOptions, RefusesWhatItWouldSilentlyDropOrOverwrite) {
              std::vector<std::string>{"--world", "1", "--slot", "1", "--players", "2", "--characters", "brodin"},
              std::vector<std::string>{"--world", "1", "--slot", "1", "--players", "4", "--characters", "a,b,c,d"},
              std::vector<std::string>{"--report", "out.json", "--screenshot", "out.png"},
+             std::vector<std::string>{"--seed", "4611686018427387904", "--frames", "100000000"},
+             std::vector<std::string>{"--dt", "625e-4"},
+             std::vector<std::string>{"--cheats", "invincibility,allBonus"},
          }) {
         const auto r = parseRunnerOptions(args);
         EXPECT_TRUE(r.options) << r.error;

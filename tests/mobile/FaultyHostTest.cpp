@@ -11,6 +11,7 @@
 #include "core/SettingsFile.h"
 #include "mobile/VerifyQimboAntiaddiction.h"
 #include "mobile/VerifyQimboUserInfo.h"
+#include "platform/storage/JsonText.h"
 #include "support/FaultServer.h"
 
 namespace {
@@ -54,6 +55,12 @@ protected:
 };
 
 const std::string RETRY = VerifyQimbo::tipWindowTitle + ": " + VerifyQimbo::NetErrorTip + " [重试]";
+
+// A sound first reply of the heartbeat whose arrays and objects nest `depth` levels.
+std::string nestedHeartReply(int depth) {
+    return R"({"code":200,"message":"","result":{"interval":60,"token":"t","idcard_status":0},"pad":)" +
+           std::string(std::size_t(depth - 1), '[') + std::string(std::size_t(depth - 1), ']') + "}";
+}
 
 TEST_F(FaultyHost, TheNetworkCheckGivesUpAtFiveSecondsOrOnTheFirstReport) {
     start(2000);
@@ -117,15 +124,23 @@ TEST_F(FaultyHost, TheVersionCheckOpensItsRetryWindowAndItsRequestEnds) {
 
 // Before its first usable reply the heartbeat has no timer that would ask again, so whatever is no
 // answer of the service counts as a failed transfer: four retries at once, then the network-error window.
+// A reply nested deeper than the JSON reader takes is one of them.
 TEST_F(FaultyHost, TheHeartbeatsFirstRequestRetriesFourTimesThenOpensTheNetworkErrorWindow) {
     start(300);
     auto user = std::make_shared<VerifyQimboUserInfo>();
     user->user_info_sdk_id = "minor1";
     VerifyQimboAntiaddiction& heartbeat = gate().antiAddiction();
-    for (const Mode mode : {Mode::Silence, Mode::Stall, Mode::Garbage, Mode::NotHttp, Mode::Html, Mode::Empty,
-                            Mode::Redirect, Mode::Reset}) {
-        SCOPED_TRACE(FaultServer::name(mode));
-        host.setMode(mode);
+    const struct {
+        Mode mode;
+        std::string body;
+    } cases[] = {
+        {Mode::Silence, ""}, {Mode::Stall, ""},    {Mode::Garbage, ""},  {Mode::NotHttp, ""},
+        {Mode::Html, ""},    {Mode::Empty, ""},    {Mode::Redirect, ""}, {Mode::Reset, ""},
+        {Mode::Json, nestedHeartReply(pf::JsonText::maxDepth + 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(FaultServer::name(c.mode));
+        host.setMode(c.mode, c.body);
         const std::size_t before = host.requests();
         heartbeat.startAntiAddiction(user);
         ASSERT_TRUE(waitFor([&] { return windowShows() && !panels().hasRequest(); })) << host.requests() - before;
@@ -140,8 +155,9 @@ TEST_F(FaultyHost, TheHeartbeatsFirstRequestRetriesFourTimesThenOpensTheNetworkE
     }
     EXPECT_EQ(host.mostOpen(), 1u);
 
-    // The window's retry sends the first request again, and a usable reply starts the timer.
-    host.setMode(Mode::Json, R"({"code":200,"message":"","result":{"interval":60,"token":"t","idcard_status":0}})");
+    // The window's retry sends the first request again, and a usable reply starts the timer, one as deep
+    // as the reader takes too.
+    host.setMode(Mode::Json, nestedHeartReply(pf::JsonText::maxDepth));
     const std::size_t before = host.requests();
     press(VerifyQimbo::retryButtonText);
     ASSERT_TRUE(waitFor([&] { return heartbeat.heartTimerRunning(); }));

@@ -317,6 +317,48 @@ TEST_F(HeartbeatTest, AStallOpensTheWeakNetworkWindowAndALaterReplyClosesIt) {
     EXPECT_TRUE(heartbeat->heartTimerRunning());
 }
 
+// A tick leaves the request in flight be: cutting it off and sending anew would restart its 5 s each time,
+// so with an interval under 5 s a silent host was never reported.
+TEST_F(HeartbeatTest, ASilentHostOpensTheWindowFiveSecondsAfterTheRequestWhateverTheInterval) {
+    for (const int interval : {1, 2, 4, 10}) {
+        SCOPED_TRACE(interval);
+        server().clearFault();
+        start(heart(200, running(interval)));
+        ASSERT_EQ(panel(), VerifyPanels::Lable_blank_panel);
+        server().setFault(Fault::Stall);
+        const std::size_t before = requests().size();
+        advance(interval * 1000.0);
+        ASSERT_TRUE(pollUntil([&] { return requests().size() == before + 1; }));
+        advance(4900);
+        EXPECT_EQ(panel(), VerifyPanels::Lable_blank_panel);
+        advance(100);
+        EXPECT_EQ(panel(), VerifyPanels::Lable_window_panel);
+        EXPECT_EQ(windowText(), VerifyQimbo::NetErrorTip);
+        EXPECT_EQ(requests().size(), before + 1);
+    }
+}
+
+// A slow reply within its time is handled as any other, however many ticks came meanwhile.
+TEST_F(HeartbeatTest, ASlowReplyOutlastsTheTicksThatComeWhileItIsOnItsWay) {
+    start(heart(200, running(1, "first")));
+    server().setFault(Fault::Delay);
+    queue(heart(200, running(1, "slow")));
+    advance(1000);
+    ASSERT_TRUE(pollUntil([&] { return requests().size() == 2; }));
+    advance(3900);
+    EXPECT_TRUE(panels->hasRequest());
+    server().clearFault();
+    server().release();
+    settle();
+    EXPECT_EQ(heartbeat->token, "slow");
+    EXPECT_EQ(panel(), VerifyPanels::Lable_blank_panel);
+    // The next tick comes a whole interval after the reply.
+    advance(900);
+    EXPECT_EQ(requests().size(), 2u);
+    run(100);
+    EXPECT_EQ(requests().size(), 3u);
+}
+
 TEST_F(HeartbeatTest, AReplyThatIsNotJsonIsIgnored) {
     start(heart(200, running(60, "kept")));
     for (const std::string body : {"<html>oops</html>", "[1, 2]", ""}) {

@@ -178,7 +178,9 @@ TEST_F(SaveDataTest, AFirstStartWithNothingStoredKeepsNoCopy) {
         SCOPED_TRACE(text ? text : "(no file)");
         std::filesystem::remove_all(dir.path / "store");
         std::filesystem::create_directories(dir.path / "store");
-        if (text) ASSERT_TRUE(pf::writeFileAtomically(storeFilePath(), text));
+        if (text) {
+            ASSERT_TRUE(pf::writeFileAtomically(storeFilePath(), text));
+        }
         restart();
         SaveData::loadData();
         SaveData::saveData();

@@ -34,6 +34,7 @@
 #include "mobile/VerifyTool.h"
 #include "headless/Screenshot.h"
 #include "headless/ScriptedInput.h"
+#include "platform/audio/Audio.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/input/Input.h"
@@ -396,6 +397,8 @@ struct RunTeardown {
         Game::reset();
         main.reset();
         Main::reset();
+        // As the game quits: the music's composing worker ends before the mixer closes.
+        pf::Audio::close();
         VerifyTool::StartsGate = true;
         pf::Clock::reset();
         pf::LocalStore::closeAll();

@@ -53,6 +53,9 @@ std::bitset<SoundBank::LAST_ID + 1> playedThisFrame;
 int playCount = 0;
 double soundVolume = 1;
 
+// Asked for by several players at once, or every frame.
+constexpr int HEART_LOST = 8, COUNTING_TICK = 291;
+
 std::map<std::string, std::vector<int16_t>> renderedForTests;
 int mixRate = 44100; // of the device, set as it opens
 MusicPtr fileMusic; // a track from a file, streamed
@@ -461,18 +464,33 @@ bool SoundBank::has(int id) { return bankCreated && id >= FIRST_ID && id <= LAST
 
 bool SoundBank::play(int id) {
     if (!has(id) || playedThisFrame.test(static_cast<size_t>(id))) return false;
+    Sound& s = bankSound(id);
+    Mix_Chunk* chunk = s.chunk.get();
+    const bool stillSounds = chunk && s.channel >= 0 && Mix_Playing(s.channel) && Mix_GetChunk(s.channel) == chunk;
+    if (stillSounds && playsToItsEnd(id)) return false;
     playedThisFrame.set(static_cast<size_t>(id));
     ++playCount;
-    Sound& s = bankSound(id);
-    if (Mix_Chunk* chunk = s.chunk.get()) {
-        if (singleVoice(id) && s.channel >= 0 && Mix_Playing(s.channel) && Mix_GetChunk(s.channel) == chunk)
-            Mix_HaltChannel(s.channel);
+    if (chunk) {
+        if (stillSounds && singleVoice(id)) Mix_HaltChannel(s.channel);
         s.channel = Mix_PlayChannel(-1, chunk, 0);
     }
     return true;
 }
 
-bool SoundBank::singleVoice(int id) { return SoundSynth::kindOf(id) == SoundSynth::Kind::MenuCursor; }
+bool SoundBank::singleVoice(int id) {
+    return id == HEART_LOST || SoundSynth::kindOf(id) == SoundSynth::Kind::MenuCursor;
+}
+
+bool SoundBank::playsToItsEnd(int id) { return id == COUNTING_TICK; }
+
+int SoundBank::sounding(int id) {
+    if (!deviceOpen || !has(id)) return 0;
+    const Mix_Chunk* chunk = bank[static_cast<size_t>(id)].chunk.get();
+    int n = 0;
+    for (int c = 0; chunk && c < CHANNELS; ++c)
+        if (c != MUSIC_CHANNEL && Mix_Playing(c) && Mix_GetChunk(c) == chunk) ++n;
+    return n;
+}
 
 void SoundBank::beginFrame() {
     playedThisFrame.reset();

@@ -35,12 +35,17 @@ public:
     static bool has(int id);
     // Whether the id plays a file from the folder.
     static bool fromFile(int id);
-    // Sounds asked for again and again (a counting tick, a slider): a new start stops the one before,
-    // so they never pile up.
+    // Sounds asked for again and again (a counter, a slider) and the lost heart, which several players
+    // lose at once: one copy at a time, a new start stops the one before, so they never pile up.
     static bool singleVoice(int id);
-    // Plays a sound unless it already played in this native frame; true when it was started (or would
-    // have been, without a device).
+    // Among those, the results' counting tick (which the sliders share): asked for every frame, it is not
+    // started again while it still sounds, so it ticks instead of buzzing.
+    static bool playsToItsEnd(int id);
+    // Plays a sound unless it already played in this native frame (or plays to its end and still
+    // sounds); true when it was started (or would have been, without a device).
     static bool play(int id);
+    // Copies of the sound playing now (0 without a device).
+    static int sounding(int id);
     // A new native frame: every id may play once again.
     static void beginFrame();
     static void setVolume(double volume);

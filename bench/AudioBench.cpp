@@ -1,6 +1,7 @@
 // What the sound bank costs: making it ready at start-up, and rendering every sound of it (spread over
-// their first plays); and what the first play of a music track costs: the track is composed and rendered
-// then (not at start-up), and with a device turned into the mixer's format.
+// their first plays); and what music costs: composing a track, which runs beside the game when it first
+// plays (not at start-up), what a start costs the calling thread, and how long the first start stays
+// silent while its track is composed.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -36,20 +37,43 @@ static void MusicRender(benchmark::State& state) {
 }
 BENCHMARK(MusicRender)->Unit(benchmark::kMillisecond);
 
+// The calling thread's part of a start with nothing composed yet.
 static void MusicFirstStart(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     pf::Audio::open();
     for (auto _ : state) {
+        state.PauseTiming();
         pf::MusicChannel::reset();
+        state.ResumeTiming();
         pf::MusicChannel::start("ForestTheme", 999);
     }
     pf::MusicChannel::reset();
     pf::Audio::close();
 }
-BENCHMARK(MusicFirstStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(MusicFirstStart)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// From that start until the track sounds, with an update a millisecond as frames would make them: the
+// silence before a track nobody prepared.
+static void MusicFirstStartUntilHeard(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    pf::Audio::open();
+    for (auto _ : state) {
+        state.PauseTiming();
+        pf::MusicChannel::reset();
+        state.ResumeTiming();
+        pf::MusicChannel::start("ForestTheme", 999);
+        while (!pf::MusicChannel::playing()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            pf::MusicChannel::update();
+        }
+    }
+    pf::MusicChannel::reset();
+    pf::Audio::close();
+}
+BENCHMARK(MusicFirstStartUntilHeard)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 // The start that a cross-fade makes: the track was prepared when it was asked for, so the frame that
-// starts it only waits for what is left and hands it to the mixer.
+// starts it only hands it to the mixer.
 static void MusicStartAfterFade(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     pf::Audio::open();
@@ -65,3 +89,25 @@ static void MusicStartAfterFade(benchmark::State& state) {
     pf::Audio::close();
 }
 BENCHMARK(MusicStartAfterFade)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What a start costs the calling thread after stepping through the gallery's music: each track asked for
+// and replaced by the next before it began, then the last one started, straight away (0) or after the
+// fade-out (1).
+static void MusicStartAfterReplacedPreparations(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    pf::Audio::open();
+    const char* stepped[] = {"ForestTheme", "SeaTheme",     "DesertTheme",  "SnowTheme",
+                             "SwampTheme",  "VolcanoTheme", "FactoryTheme", "DarknessTheme"};
+    for (auto _ : state) {
+        state.PauseTiming();
+        pf::MusicChannel::reset();
+        for (const char* key : stepped) pf::MusicChannel::prepare(key);
+        pf::MusicChannel::prepare("SkyTheme");
+        if (state.range(0)) std::this_thread::sleep_for(std::chrono::milliseconds(830));
+        state.ResumeTiming();
+        pf::MusicChannel::start("SkyTheme", 999);
+    }
+    pf::MusicChannel::reset();
+    pf::Audio::close();
+}
+BENCHMARK(MusicStartAfterReplacedPreparations)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -10,6 +10,7 @@
 #include "core/Options.h"
 #include "mobile/VerifyQimboAntiaddiction.h"
 #include "mobile/VerifyTool.h"
+#include "platform/audio/Audio.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/input/Input.h"
@@ -153,6 +154,8 @@ int main(int, char**) {
         }
         Game::reset();
         Main::reset();
+        // The music's composing worker ends, then the mixer closes: both before SDL shuts down.
+        pf::Audio::close();
         if (sdl) SDL_DestroyRenderer(sdl);
         if (window) SDL_DestroyWindow(window);
     }

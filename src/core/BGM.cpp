@@ -60,6 +60,8 @@ void BGM::applyVolume() {
 }
 
 void BGM::loop() {
+    // A track whose composition was still running when it started begins now that it is done.
+    pf::MusicChannel::update();
     if (paus) {
         volume = 0;
     } else {

@@ -36,6 +36,7 @@
 #include "headless/NumberText.h"
 #include "headless/Screenshot.h"
 #include "headless/ScriptedInput.h"
+#include "platform/audio/Audio.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/input/Input.h"
@@ -414,6 +415,8 @@ struct RunTeardown {
         Game::reset();
         main.reset();
         Main::reset();
+        // As the game quits: the music's composing worker ends before the mixer closes.
+        pf::Audio::close();
         VerifyTool::StartsGate = true;
         pf::Clock::reset();
         pf::LocalStore::closeAll();

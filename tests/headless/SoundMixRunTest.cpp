@@ -86,6 +86,7 @@ soundmix::Mix mix(const PlayedLevel& level, double seconds, const std::vector<so
     s.musicVolume = level.musicVolume;
     s.limited = limited;
     s.singleVoice = pf::SoundBank::singleVoice;
+    s.playsToItsEnd = pf::SoundBank::playsToItsEnd;
     static const std::vector<int16_t> none;
     return soundmix::mixDown(
         heard, seconds, [](int id) -> const std::vector<int16_t>& { return pf::SoundBank::samples(id); },

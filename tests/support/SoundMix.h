@@ -92,6 +92,7 @@ struct MixSettings {
     double musicVolume = 1;
     bool limited = true;                   // headroom and the limiter (false: each sound at full level)
     std::function<bool(int)> singleVoice;  // ids that stop their last copy when they start again
+    std::function<bool(int)> playsToItsEnd; // of those, ids not started again while their copy sounds
     int channels = 31;                     // the sound channels beside the music's
 };
 
@@ -130,9 +131,14 @@ inline Mix mixDown(const std::vector<Heard>& heard, double seconds,
             const Heard& h = order[next++];
             const auto& pcm = samplesOf(h.id);
             if (pcm.empty()) continue;
-            if (s.singleVoice && s.singleVoice(h.id))
+            if (s.singleVoice && s.singleVoice(h.id)) {
+                const bool sounds = std::any_of(voices.begin(), voices.end(), [&](const Voice& v) {
+                    return v.pcm && v.id == h.id && i - v.start < v.pcm->size();
+                });
+                if (sounds && s.playsToItsEnd && s.playsToItsEnd(h.id)) continue;
                 for (Voice& v : voices)
                     if (v.pcm && v.id == h.id) v.pcm = nullptr;
+            }
             auto freeVoice = std::find_if(voices.begin(), voices.end(), [&](const Voice& v) {
                 return !v.pcm || i - v.start >= v.pcm->size();
             });

@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bitset>
-#include <future>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "platform/audio/MixLimiter.h"
 #include "platform/audio/MusicSynth.h"
@@ -36,7 +40,6 @@ bool deviceOpen = false;
 
 struct Sound {
     std::vector<int16_t> pcm;
-    std::vector<int16_t> deviceSamples; // a music track's samples in the device's format, under its chunk
     ChunkPtr chunk;
     bool chunkMade = false; // with the device open: from the file or the samples
     int channel = -1;       // where it last started
@@ -50,12 +53,10 @@ std::bitset<SoundBank::LAST_ID + 1> playedThisFrame;
 int playCount = 0;
 double soundVolume = 1;
 
-// Rendered tracks: a track is made when it first plays, and only the few heard last are kept.
-constexpr size_t KEPT_TRACKS = 3;
-std::map<std::string, Sound> tracks;
-std::vector<std::string> trackUse; // most recent last
+// Asked for by several players at once, or every frame.
+constexpr int HEART_LOST = 8, COUNTING_TICK = 291;
+
 std::map<std::string, std::vector<int16_t>> renderedForTests;
-std::map<std::string, std::future<std::vector<int16_t>>> preparing; // tracks rendering beside the game
 int mixRate = 44100; // of the device, set as it opens
 MusicPtr fileMusic; // a track from a file, streamed
 std::string currentTrack;
@@ -147,11 +148,11 @@ Sound& bankSound(int id) {
 
 // A track's samples as the device takes them (its rate and channels, with the headroom), made here
 // rather than by the mixer's converter: a track is long, and this runs beside the game.
-std::vector<int16_t> toDevice(const std::vector<int16_t>& pcm) {
+std::vector<int16_t> toDevice(const std::vector<int16_t>& pcm, int rate, int channels) {
     if (pcm.empty()) return {};
-    const double step = static_cast<double>(Audio::RATE) / mixRate;
+    const double step = static_cast<double>(Audio::RATE) / rate;
     const size_t frames = static_cast<size_t>(static_cast<double>(pcm.size()) / step);
-    std::vector<int16_t> out(frames * static_cast<size_t>(mixChannels));
+    std::vector<int16_t> out(frames * static_cast<size_t>(channels));
     for (size_t f = 0; f < frames; ++f) {
         const double at = static_cast<double>(f) * step;
         const size_t i = static_cast<size_t>(at);
@@ -159,15 +160,16 @@ std::vector<int16_t> toDevice(const std::vector<int16_t>& pcm) {
         const double next = pcm[(i + 1) % pcm.size()]; // the track loops: its end leads into its start
         const double v = (pcm[i] * (1 - t) + next * t) / MixLimiter::HEADROOM;
         const auto sample = static_cast<int16_t>(std::lround(v));
-        for (int c = 0; c < mixChannels; ++c) out[f * static_cast<size_t>(mixChannels) + static_cast<size_t>(c)] = sample;
+        for (int c = 0; c < channels; ++c) out[f * static_cast<size_t>(channels) + static_cast<size_t>(c)] = sample;
     }
     return out;
 }
 
-std::vector<int16_t> synthesiseTrack(const std::string& key) {
-    if (key == silentKey()) return std::vector<int16_t>(Audio::RATE / 2, 0);
+// How a key's placeholder sounds; none for the silent one.
+std::optional<MusicSynth::Style> styleOf(const std::string& key) {
+    if (key == silentKey()) return std::nullopt;
     const auto styled = trackStyles().find(key);
-    if (styled != trackStyles().end()) return MusicSynth::render(styled->second);
+    if (styled != trackStyles().end()) return styled->second;
     // A key without a style of its own gets one from its name.
     uint32_t h = 2166136261u;
     for (unsigned char c : key) h = (h ^ c) * 16777619u;
@@ -176,8 +178,114 @@ std::vector<int16_t> synthesiseTrack(const std::string& key) {
     style.mode = (h >> 4) & 1 ? MusicSynth::Mode::Minor : MusicSynth::Mode::Major;
     style.bpm = 90 + static_cast<double>((h >> 5) % 60);
     style.seed = h;
-    return MusicSynth::render(style);
+    return style;
 }
+
+std::vector<int16_t> compose(const std::optional<MusicSynth::Style>& style) {
+    return style ? MusicSynth::render(*style) : std::vector<int16_t>(Audio::RATE / 2, 0);
+}
+
+// A placeholder track being composed beside the game. It carries everything the worker reads, so the
+// worker touches nothing of the game's.
+struct Composition {
+    std::optional<MusicSynth::Style> style; // none: the silent track
+    int rate = 44100, channels = 2;         // the device's
+    std::atomic<bool> dropped{false};       // nobody waits for it: its result is thrown away
+    std::atomic<bool> done{false};
+    std::vector<int16_t> samples;           // the worker's until done, then the game's
+};
+
+// Composes placeholder tracks one at a time on a thread of its own, so the game's thread never does; one
+// at a time also bounds the memory (a dropped composition still running holds its samples until it ends,
+// and while it runs nothing else is composed).
+class Composer {
+public:
+    ~Composer() { stop(); }
+    // Queued last, or first when a start waits for it.
+    void add(const std::shared_ptr<Composition>& c, bool first) {
+        {
+            std::lock_guard lock(mutex_);
+            if (first)
+                queue_.push_front(c);
+            else
+                queue_.push_back(c);
+        }
+        if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+        wake_.notify_one();
+    }
+    void hurry(const std::shared_ptr<Composition>& c) {
+        std::lock_guard lock(mutex_);
+        const auto at = std::find(queue_.begin(), queue_.end(), c);
+        if (at == queue_.end()) return;
+        queue_.erase(at);
+        queue_.push_front(c);
+    }
+    // Taken from the queue, or, while it is composed, left to end and be thrown away: never waited for.
+    void drop(const std::shared_ptr<Composition>& c) {
+        c->dropped = true;
+        std::lock_guard lock(mutex_);
+        const auto at = std::find(queue_.begin(), queue_.end(), c);
+        if (at != queue_.end()) queue_.erase(at);
+    }
+    // Drops every queued composition and waits for the one running: nothing runs afterwards.
+    void stop() {
+        {
+            std::lock_guard lock(mutex_);
+            for (const auto& c : queue_) c->dropped = true;
+            queue_.clear();
+            quitting_ = true;
+        }
+        wake_.notify_all();
+        if (worker_.joinable()) worker_.join();
+        quitting_ = false;
+    }
+    bool busy() const { return busy_; }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return quitting_ || !queue_.empty(); });
+            if (quitting_) return;
+            const std::shared_ptr<Composition> c = std::move(queue_.front());
+            queue_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            if (!c->dropped) {
+                std::vector<int16_t> samples = toDevice(compose(c->style), c->rate, c->channels);
+                if (!c->dropped) c->samples = std::move(samples);
+            }
+            lock.lock();
+            // Not busy before done: a count of the tracks held may miss this one for a moment, never
+            // count it twice.
+            busy_ = false;
+            c->done = true;
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<Composition>> queue_;
+    bool quitting_ = false;
+    std::atomic<bool> busy_{false};
+    std::thread worker_;
+};
+
+Composer composer;
+
+// Music tracks by key: the current one and the one prepared to start next, and the ones heard last,
+// KEPT_TRACKS in all.
+struct Track {
+    std::shared_ptr<Composition> composing; // until its samples are taken in
+    bool started = false;                   // it was the current track once
+    std::vector<int16_t> deviceSamples;
+    ChunkPtr chunk; // plays the samples in place: made after them, freed before them
+};
+std::map<std::string, Track> tracks;
+std::vector<std::string> trackUse; // most recent last
+std::string upcoming;              // the track prepared to start next
+bool waiting = false;              // the current track begins once it is composed
+int waitingLoops = 0;
 
 // A mono 16-bit WAV around the samples, so SDL_mixer converts it to the device's format.
 ChunkPtr makeChunk(const std::vector<int16_t>& pcm) {
@@ -220,6 +328,79 @@ void applySoundVolume() {
         if (c != MUSIC_CHANNEL) Mix_Volume(c, v);
 }
 
+bool wanted(const std::string& key) { return key == currentTrack || key == upcoming; }
+
+// A composition that is done is taken in: the track is composed from then on.
+void takeIn(Track& t) {
+    if (!t.composing || !t.composing->done) return;
+    t.deviceSamples = std::move(t.composing->samples);
+    t.composing.reset();
+    if (!t.deviceSamples.empty())
+        t.chunk = ChunkPtr(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(t.deviceSamples.data()),
+                                             static_cast<Uint32>(t.deviceSamples.size() * 2)));
+}
+
+void forget(std::map<std::string, Track>::iterator at) {
+    trackUse.erase(std::remove(trackUse.begin(), trackUse.end(), at->first), trackUse.end());
+    tracks.erase(at);
+}
+
+// A track that is still composed, or was never started, is kept only while it is the current one or
+// the one prepared next (a preparation replaced is dropped, finished or not); of the others, those heard
+// longest ago go first once there are more than the kept number.
+void keepWithinBounds() {
+    for (auto at = tracks.begin(); at != tracks.end();) {
+        const auto next = std::next(at);
+        if ((at->second.composing || !at->second.started) && !wanted(at->first)) {
+            if (at->second.composing) composer.drop(at->second.composing);
+            forget(at);
+        }
+        at = next;
+    }
+    for (size_t i = 0; i < trackUse.size() && tracks.size() > static_cast<size_t>(MusicChannel::KEPT_TRACKS);) {
+        if (wanted(trackUse[i])) {
+            ++i;
+            continue;
+        }
+        forget(tracks.find(trackUse[i]));
+    }
+}
+
+// The track of a key, its composition queued if it is new (first: a start waits for it); now the most
+// recently used.
+Track& want(const std::string& key, bool first) {
+    trackUse.erase(std::remove(trackUse.begin(), trackUse.end(), key), trackUse.end());
+    trackUse.push_back(key);
+    auto [at, added] = tracks.try_emplace(key);
+    Track& t = at->second;
+    if (added) {
+        auto c = std::make_shared<Composition>();
+        c->style = styleOf(key);
+        c->rate = mixRate;
+        c->channels = mixChannels;
+        t.composing = c;
+        composer.add(c, first);
+    } else if (first && t.composing) {
+        composer.hurry(t.composing);
+    }
+    return t;
+}
+
+void playTrack(const Track& t, int loops) {
+    if (!t.chunk) return;
+    Mix_Volume(MUSIC_CHANNEL, static_cast<int>(std::lround(musicVolume * MIX_MAX_VOLUME)));
+    Mix_PlayChannel(MUSIC_CHANNEL, t.chunk.get(), std::max(0, loops));
+}
+
+// Every track dropped, the compositions ended: before the mixer closes, or when the channel starts over.
+void dropTracks() {
+    composer.stop();
+    tracks.clear();
+    trackUse.clear();
+    upcoming.clear();
+    waiting = false;
+}
+
 } // namespace
 
 bool Audio::open() {
@@ -256,9 +437,8 @@ void Audio::close() {
         s.chunkMade = false;
     }
     loadedFromFile.reset();
-    for (auto& [k, t] : tracks) t.chunk.reset();
+    dropTracks();
     fileMusic.reset();
-    preparing.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen = false;
@@ -284,18 +464,33 @@ bool SoundBank::has(int id) { return bankCreated && id >= FIRST_ID && id <= LAST
 
 bool SoundBank::play(int id) {
     if (!has(id) || playedThisFrame.test(static_cast<size_t>(id))) return false;
+    Sound& s = bankSound(id);
+    Mix_Chunk* chunk = s.chunk.get();
+    const bool stillSounds = chunk && s.channel >= 0 && Mix_Playing(s.channel) && Mix_GetChunk(s.channel) == chunk;
+    if (stillSounds && playsToItsEnd(id)) return false;
     playedThisFrame.set(static_cast<size_t>(id));
     ++playCount;
-    Sound& s = bankSound(id);
-    if (Mix_Chunk* chunk = s.chunk.get()) {
-        if (singleVoice(id) && s.channel >= 0 && Mix_Playing(s.channel) && Mix_GetChunk(s.channel) == chunk)
-            Mix_HaltChannel(s.channel);
+    if (chunk) {
+        if (stillSounds && singleVoice(id)) Mix_HaltChannel(s.channel);
         s.channel = Mix_PlayChannel(-1, chunk, 0);
     }
     return true;
 }
 
-bool SoundBank::singleVoice(int id) { return SoundSynth::kindOf(id) == SoundSynth::Kind::MenuCursor; }
+bool SoundBank::singleVoice(int id) {
+    return id == HEART_LOST || SoundSynth::kindOf(id) == SoundSynth::Kind::MenuCursor;
+}
+
+bool SoundBank::playsToItsEnd(int id) { return id == COUNTING_TICK; }
+
+int SoundBank::sounding(int id) {
+    if (!deviceOpen || !has(id)) return 0;
+    const Mix_Chunk* chunk = bank[static_cast<size_t>(id)].chunk.get();
+    int n = 0;
+    for (int c = 0; chunk && c < CHANNELS; ++c)
+        if (c != MUSIC_CHANNEL && Mix_Playing(c) && Mix_GetChunk(c) == chunk) ++n;
+    return n;
+}
 
 void SoundBank::beginFrame() {
     playedThisFrame.reset();
@@ -371,48 +566,50 @@ bool MusicChannel::start(const std::string& key, int loops) {
     currentTrack = key;
     ++trackStarts;
     if (!deviceOpen) return true; // nothing to hear: nothing made
+    upcoming.clear(); // started, or replaced by this track
     // A file dropped into the music folder streams in place of the placeholder.
     if (auto path = fileFor(musicFolder(), key)) {
         fileMusic.reset(Mix_LoadMUS(path->c_str()));
         if (fileMusic) {
+            keepWithinBounds();
             Mix_VolumeMusic(static_cast<int>(std::lround(musicVolume * MIX_MAX_VOLUME / MixLimiter::HEADROOM)));
             Mix_PlayMusic(fileMusic.get(), loops > 0 ? loops + 1 : 1);
             return true;
         }
     }
-    // Made on first play, so start-up renders no music; the last few heard stay ready.
-    trackUse.erase(std::remove(trackUse.begin(), trackUse.end(), key), trackUse.end());
-    trackUse.push_back(key);
-    while (trackUse.size() > KEPT_TRACKS) {
-        tracks.erase(trackUse.front());
-        trackUse.erase(trackUse.begin());
-    }
-    Sound& t = tracks[key];
-    if (!t.chunk) {
-        auto ready = preparing.find(key);
-        if (ready != preparing.end()) {
-            t.deviceSamples = ready->second.get();
-            preparing.erase(ready);
-        } else {
-            t.deviceSamples = toDevice(synthesiseTrack(key));
-        }
-        // The chunk plays the samples in place; they live beside it.
-        if (!t.deviceSamples.empty())
-            t.chunk = ChunkPtr(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(t.deviceSamples.data()),
-                                                 static_cast<Uint32>(t.deviceSamples.size() * 2)));
-    }
-    if (t.chunk) {
-        Mix_Volume(MUSIC_CHANNEL, static_cast<int>(std::lround(musicVolume * MIX_MAX_VOLUME)));
-        Mix_PlayChannel(MUSIC_CHANNEL, t.chunk.get(), std::max(0, loops));
+    // Composed on first play, so start-up composes no music; the last few heard stay ready.
+    Track& t = want(key, true);
+    t.started = true;
+    takeIn(t);
+    keepWithinBounds();
+    if (t.composing) {
+        waiting = true;
+        waitingLoops = loops;
+    } else {
+        playTrack(t, loops);
     }
     return true;
 }
 
 void MusicChannel::prepare(const std::string& key) {
-    if (!deviceOpen || !hasTrack(key) || tracks.count(key) || preparing.count(key) || fileFor(musicFolder(), key)) return;
-    if (preparing.size() >= KEPT_TRACKS) return; // asked for many in turn (a jukebox): the rest render on start
-    // Rendering reads only the styles, which are set before any track plays.
-    preparing[key] = std::async(std::launch::async, [key] { return toDevice(synthesiseTrack(key)); });
+    if (!deviceOpen || !hasTrack(key)) return;
+    upcoming = key; // the one prepared before is dropped unless it plays or is kept
+    if (!fileFor(musicFolder(), key)) takeIn(want(key, false));
+    keepWithinBounds();
+}
+
+void MusicChannel::update() {
+    if (!deviceOpen) return;
+    for (auto& [key, t] : tracks) takeIn(t);
+    keepWithinBounds();
+    if (!waiting) return;
+    const auto at = tracks.find(currentTrack);
+    if (at == tracks.end()) {
+        waiting = false;
+    } else if (!at->second.composing) {
+        waiting = false;
+        playTrack(at->second, waitingLoops);
+    }
 }
 
 void MusicChannel::stop() {
@@ -422,6 +619,7 @@ void MusicChannel::stop() {
     }
     fileMusic.reset();
     currentTrack.clear();
+    waiting = false;
 }
 
 void MusicChannel::setVolume(double v) {
@@ -439,18 +637,36 @@ int MusicChannel::starts() { return trackStarts; }
 
 bool MusicChannel::fromFile() { return fileMusic != nullptr; }
 
+bool MusicChannel::playing() {
+    if (!deviceOpen || currentTrack.empty()) return false;
+    return fileMusic ? Mix_PlayingMusic() != 0 : Mix_Playing(MUSIC_CHANNEL) != 0;
+}
+
+bool MusicChannel::ready(const std::string& key) {
+    const auto at = tracks.find(key);
+    if (at == tracks.end()) return false;
+    takeIn(at->second);
+    return !at->second.composing;
+}
+
+int MusicChannel::tracksHeld() {
+    // The composed ones first, then the worker: a composition that ends in between is missed, not
+    // counted twice.
+    int held = 0;
+    for (const auto& [key, t] : tracks) held += !t.composing || t.composing->done;
+    return held + (composer.busy() ? 1 : 0);
+}
+
 const std::vector<int16_t>& MusicChannel::samples(const std::string& key) {
     if (!hasTrack(key)) return none;
     auto& pcm = renderedForTests[key];
-    if (pcm.empty()) pcm = synthesiseTrack(key);
+    if (pcm.empty()) pcm = compose(styleOf(key));
     return pcm;
 }
 
 void MusicChannel::reset() {
     stop();
-    preparing.clear(); // waits for any render still running
-    tracks.clear();
-    trackUse.clear();
+    dropTracks();
     renderedForTests.clear();
     trackStarts = 0;
     musicVolume = 1;

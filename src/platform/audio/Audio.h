@@ -16,6 +16,7 @@ class Audio {
 public:
     // Opens the audio device; false (and silent from then on) when there is none.
     static bool open();
+    // Ends the music's compositions, then closes the mixer and the device: before SDL shuts down.
     static void close();
     static bool isOpen();
     // Sample rate of the synthesised sounds and music.
@@ -34,12 +35,17 @@ public:
     static bool has(int id);
     // Whether the id plays a file from the folder.
     static bool fromFile(int id);
-    // Sounds asked for again and again (a counting tick, a slider): a new start stops the one before,
-    // so they never pile up.
+    // Sounds asked for again and again (a counter, a slider) and the lost heart, which several players
+    // lose at once: one copy at a time, a new start stops the one before, so they never pile up.
     static bool singleVoice(int id);
-    // Plays a sound unless it already played in this native frame; true when it was started (or would
-    // have been, without a device).
+    // Among those, the results' counting tick (which the sliders share): asked for every frame, it is not
+    // started again while it still sounds, so it ticks instead of buzzing.
+    static bool playsToItsEnd(int id);
+    // Plays a sound unless it already played in this native frame (or plays to its end and still
+    // sounds); true when it was started (or would have been, without a device).
     static bool play(int id);
+    // Copies of the sound playing now (0 without a device).
+    static int sounding(int id);
     // A new native frame: every id may play once again.
     static void beginFrame();
     static void setVolume(double volume);
@@ -70,6 +76,9 @@ private:
 
 class MusicChannel {
 public:
+    // Composed tracks kept ready, together with those being composed.
+    static constexpr int KEPT_TRACKS = 3;
+
     // The keys the channel plays (the game's, handed over as the program starts, before any track plays;
     // reset keeps them), each a synthesised loop of its own, `silent` among them a silent one.
     static void setTracks(std::vector<std::string> keys, std::string silent);
@@ -81,19 +90,30 @@ public:
     // Whether `key` is one of them.
     static bool hasTrack(const std::string& key);
     // Stops what plays and starts the track from the beginning, repeated loops more times. False for an
-    // unknown key (nothing plays then).
+    // unknown key (nothing plays then). A placeholder not composed yet is composed beside the game and
+    // begins once it is done (see update): the call never waits for it.
     static bool start(const std::string& key, int loops);
-    // Starts rendering a placeholder track beside the game, so that its start (after a cross-fade, say)
-    // finds it ready instead of rendering it then.
+    // Starts composing a placeholder beside the game, so that its start (after a cross-fade, say) finds it
+    // ready. A preparation replaced by another one, or by the start of another track, before its own
+    // track starts is dropped.
     static void prepare(const std::string& key);
+    // Once a frame: a composition that is done is taken in, and the current track begins if it was
+    // waiting for it.
+    static void update();
     static void stop();
     static void setVolume(double volume);
     static double volume();
     static const std::string& current(); // empty when stopped
     static int starts();                 // tracks started so far (tests)
     static bool fromFile();              // the current track plays from a file
+    static bool playing();               // the current track sounds (not while it is still composed)
+    static bool ready(const std::string& key); // composed and kept: its start begins it at once
+    // Tracks composed and being composed (a dropped one until its composition ends): never more than
+    // KEPT_TRACKS.
+    static int tracksHeld();
     // The placeholder's samples (rendered for the asking; playing renders its own).
     static const std::vector<int16_t>& samples(const std::string& key);
+    // Drops every track; a composition still running is waited for.
     static void reset();
 };
 

@@ -12,21 +12,28 @@ namespace pf {
 
 namespace {
 
-// The ids by what the game plays them for. An id that two events share goes with the one heard more.
+// The ids by what the game plays them for. An id that two events share goes with the one heard more;
+// an id a foe's volley shares with its hits or deaths goes with those. Ids placed later stand at the end
+// of their list, so the others keep their voices.
 constexpr std::array PICK_UPS{2, 12, 14, 15, 34, 35, 37, 45};
 constexpr std::array PLAYER_HITS{8, 71, 318};
 constexpr std::array PLAYER_SHOTS{56, 57, 61, 62, 63, 64, 65, 66, 67, 68, 69, 145, 263, 264, 265, 266, 269, 270, 271, 272};
 constexpr std::array BOMBS{59, 98, 99, 102, 103, 105, 106, 107, 267, 268, 275, 276, 277, 278, 279, 280};
 constexpr std::array FOE_HITS{4,   6,   11,  19,  20,  22,  24,  25,  26,  52,  75,  80,  83,
                               89,  90,  94,  116, 129, 135, 148, 160, 162, 167, 168, 175, 176,
-                              177, 180, 182, 183, 185, 201, 237, 240, 304, 305, 309, 310, 312};
+                              177, 180, 182, 183, 185, 201, 237, 240, 304, 305, 309, 310, 312,
+                              87,  298};
 constexpr std::array FOE_DEATHS{5,   7,   10,  13,  16,  17,  18,  21,  23,  28,  29,  30,  31,  32,  40,  41,
                                 42,  49,  76,  77,  82,  88,  91,  92,  93,  95,  96,  97,  111, 112, 113, 114,
                                 117, 118, 128, 133, 139, 144, 147, 154, 156, 157, 159, 161, 170, 172, 173, 174,
                                 178, 181, 191, 192, 193, 194, 195, 196, 197, 198, 199, 200, 202, 203, 204, 205,
                                 206, 207, 208, 209, 210, 211, 213, 214, 215, 216, 217, 218, 219, 220, 221, 222,
-                                223, 224, 225, 226, 227, 228, 229, 230, 233, 234, 235, 236, 238, 239};
+                                223, 224, 225, 226, 227, 228, 229, 230, 233, 234, 235, 236, 238, 239,
+                                146, 143, 186, 187, 188, 189, 190, 231, 232, 299};
 constexpr std::array CHIMES{3, 109, 243, 294, 295, 296, 311, 315, 316, 321};
+// Ids an event took in after the volleys' voices were laid out: they keep their places in the volleys'
+// step, so every volley keeps its voice.
+constexpr std::array PLACED_LATER{87, 143, 146, 186, 187, 188, 189, 190, 231, 232, 298, 299};
 constexpr int GRAZE = 9, CONFIRM = 287, CANCEL = 293;
 constexpr std::array CURSORS{290, 291, 292};
 
@@ -197,7 +204,8 @@ Voice voiceOf(int id) {
             std::array<int, SoundBank::LAST_ID + 1> at{};
             int next = 0;
             for (int other = 0; other <= SoundBank::LAST_ID; ++other)
-                if (SoundSynth::kindOf(other) == SoundSynth::Kind::FoeAttack) at[static_cast<size_t>(other)] = next++;
+                if (SoundSynth::kindOf(other) == SoundSynth::Kind::FoeAttack || placeIn(PLACED_LATER, other) >= 0)
+                    at[static_cast<size_t>(other)] = next++;
             return at;
         }();
         const int k = places[static_cast<size_t>(std::clamp(id, 0, SoundBank::LAST_ID))];

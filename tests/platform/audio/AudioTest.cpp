@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <set>
+#include <thread>
 
 #include "platform/audio/Audio.h"
 
@@ -75,5 +77,49 @@ TEST_P(AudioTest, MusicChannelPlaysKnownKeysOnly) {
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutDevice, AudioTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Device" : "NoDevice"; });
+
+// How copies of one sound share the channels of a device.
+class SoundVoices : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pf::Audio::open());
+        pf::SoundBank::create();
+    }
+    void TearDown() override {
+        pf::SoundBank::reset();
+        pf::Audio::close();
+    }
+};
+
+// Four players losing a heart in four frames: one copy sounds, while a foe's deaths pile up as before.
+TEST_F(SoundVoices, TheLostHeartPlaysOneCopyAtATime) {
+    for (int frame = 0; frame < 4; ++frame) {
+        pf::SoundBank::beginFrame();
+        EXPECT_TRUE(pf::SoundBank::play(8));
+        EXPECT_TRUE(pf::SoundBank::play(5));
+    }
+    EXPECT_EQ(pf::SoundBank::sounding(8), 1);
+    EXPECT_EQ(pf::SoundBank::sounding(5), 4);
+}
+
+// Asked for on every frame of a count, the tick is left to its end before it starts again; the counter's
+// click still starts over at once.
+TEST_F(SoundVoices, TheCountingTickIsNotRestartedWhileItSounds) {
+    ASSERT_TRUE(pf::SoundBank::play(291));
+    pf::SoundBank::beginFrame();
+    EXPECT_FALSE(pf::SoundBank::play(291));
+    EXPECT_EQ(pf::SoundBank::sounding(291), 1);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (pf::SoundBank::sounding(291) > 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_EQ(pf::SoundBank::sounding(291), 0);
+    pf::SoundBank::beginFrame();
+    EXPECT_TRUE(pf::SoundBank::play(291));
+
+    EXPECT_TRUE(pf::SoundBank::play(290));
+    pf::SoundBank::beginFrame();
+    EXPECT_TRUE(pf::SoundBank::play(290));
+    EXPECT_EQ(pf::SoundBank::sounding(290), 1);
+}
 
 } // namespace

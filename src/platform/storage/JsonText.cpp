@@ -2,6 +2,13 @@
 
 #include <utility>
 
+// The builders below derive from the library's internal nlohmann::detail::json_sax_dom_parser, which has no
+// promise of staying the same between releases.
+static_assert(NLOHMANN_JSON_VERSION_MAJOR == 3 && NLOHMANN_JSON_VERSION_MINOR == 11,
+              "JsonText's builders were written against nlohmann_json 3.11: on another version, review "
+              "json_sax_dom_parser (its constructor, the event functions overridden here, that every refusal "
+              "but a false from them is thrown), run JsonTextTest, then update this check");
+
 namespace pf::JsonText {
 
 namespace {

@@ -98,7 +98,10 @@ protected:
     // The centre of an element of a screen's layout.
     Point at(void (MainMenu::*layout)(pf::Clip&), const std::string& name) {
         pf::Clip scratch;
-        (menu->*layout)(scratch);
+        // Through a reference, not `menu->*`: GCC 12 at -O0 with -fsanitize=vptr loads `menu` only on the
+        // branch for a virtual member, so the check and the call on the other branch read garbage.
+        MainMenu& m = *menu;
+        (m.*layout)(scratch);
         return centre(scratch, name);
     }
     Point centre(pf::Clip& clip, const std::string& name) {

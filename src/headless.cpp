@@ -8,8 +8,10 @@
 #include "headless/GameRun.h"
 #include "headless/RunnerOptions.h"
 #include "mobile/StandInHeartbeat.h"
+#include "platform/assets/LibraryCaches.h"
 
 int main(int argc, char** argv) {
+    const pf::LibraryCaches caches; // goes last
     // No screen, no sound card: SDL's dummy drivers whatever the environment says.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);

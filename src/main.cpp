@@ -10,6 +10,7 @@
 #include "core/Options.h"
 #include "mobile/VerifyQimboAntiaddiction.h"
 #include "mobile/VerifyTool.h"
+#include "platform/assets/LibraryCaches.h"
 #include "platform/audio/Audio.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -66,6 +67,7 @@ void applySystemPointer() {
 } // namespace
 
 int main(int, char**) {
+    const pf::LibraryCaches caches; // goes last
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "torvasse2: cannot start SDL: %s\n", SDL_GetError());
         return 1;

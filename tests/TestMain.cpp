@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "platform/assets/LibraryCaches.h"
 #include "support/FreshState.h"
 
 namespace {
@@ -13,6 +14,7 @@ class FreshStatePerTest : public ::testing::EmptyTestEventListener {
 } // namespace
 
 int main(int argc, char** argv) {
+    const pf::LibraryCaches caches; // goes last
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);

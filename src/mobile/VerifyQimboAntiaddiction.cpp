@@ -273,7 +273,9 @@ void VerifyQimboAntiaddiction::handleHeartResult(const std::string& data, bool f
             [[fallthrough]];
         default:
             stopHeartTimer();
-            networkError(message, VerifyQimbo::retryButtonText, first ? Retry::First : Retry::Heart);
+            // A refusal that says nothing still tells the player what happened, not an empty window.
+            networkError(message.empty() ? VerifyQimbo::NetErrorTip : message, VerifyQimbo::retryButtonText,
+                         first ? Retry::First : Retry::Heart);
             break;
         }
     } catch (const std::exception& e) {

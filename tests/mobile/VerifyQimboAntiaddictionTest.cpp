@@ -285,6 +285,32 @@ TEST_F(HeartbeatTest, RefusalsStopTheHeartbeatAndRetryTheRightRequest) {
     }
 }
 
+// A refusal without words (no usable code, no message) says what happened with the network-error tip.
+TEST_F(HeartbeatTest, ARefusalWithoutAMessageShowsTheNetworkErrorTip) {
+    const struct {
+        const char* reply;
+        bool onFirst;
+    } cases[] = {{R"({"x":1})", true},           {R"({"x":1})", false},
+                 {R"({"code":401})", true},      {R"({"code":7,"message":""})", false},
+                 {R"({"message":null})", false}, {R"({"code":"403","message":[]})", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.reply) + (c.onFirst ? " first" : " periodic"));
+        if (c.onFirst) {
+            queueText(c.reply);
+            heartbeat->startAntiAddiction(user);
+            settle();
+        } else {
+            start(heart(200, running()));
+            queueText(c.reply);
+            run(60000);
+        }
+        EXPECT_FALSE(heartbeat->heartTimerRunning());
+        EXPECT_EQ(panel(), VerifyPanels::Lable_window_panel);
+        EXPECT_EQ(windowTitle(), VerifyQimbo::tipWindowTitle);
+        EXPECT_EQ(windowText(), VerifyQimbo::NetErrorTip);
+    }
+}
+
 TEST_F(HeartbeatTest, FourTransportErrorsRetryAtOnceAndTheFifthOpensTheWindow) {
     server().setFault(Fault::ErrorCode, 500);
     heartbeat->startAntiAddiction(user);

@@ -202,7 +202,7 @@ nlohmann::json report(long frames, const std::vector<long>& screenFrames) {
 
 namespace {
 
-// A script's frame: a whole number >= 0 written in digits.
+// A script's frame: a whole number from 0 to 2147483647 written in digits.
 bool readFrame(const std::string& word, int& frame) {
     long long n = 0;
     if (!NumberText::whole(word, 0, std::numeric_limits<int>::max(), n)) return false;
@@ -220,7 +220,7 @@ bool parsePointerLine(std::istringstream& words, bool touch, InputEvent& e, std:
         long long n = 0;
         if (!(words >> id)) return false;
         if (!NumberText::whole(id, 0, std::numeric_limits<int>::max(), n)) {
-            why = "ID is a whole number >= 0";
+            why = "ID is a whole number from 0 to 2147483647 (2^31 - 1) in digits";
             return false;
         }
         e.touchId = int(n);
@@ -291,7 +291,8 @@ bool parseInputScript(const std::string& text, std::vector<InputEvent>& out, std
         InputEvent e;
         words >> frame;
         if (!readFrame(frame, e.frame)) {
-            error = at + ": FRAME is a whole number >= 0 in digits, not \"" + frame + "\": " + line;
+            error = at + ": FRAME is a whole number from 0 to 2147483647 (2^31 - 1) in digits, not \"" + frame +
+                    "\": " + line;
             return false;
         }
         e.line = number;

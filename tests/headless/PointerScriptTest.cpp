@@ -125,15 +125,28 @@ TEST(PointerScript, LinesReadAsPointerAndTouchEventsAndMalformedOnesNameTheirLin
         const char* line;
         const char* says;
     } told[] = {
-        {"+5 pointer 1 2 down", ": FRAME is a whole number >= 0 in digits, not \"+5\": +5 pointer 1 2 down"},
+        {"+5 pointer 1 2 down",
+         ": FRAME is a whole number from 0 to 2147483647 (2^31 - 1) in digits, not \"+5\": +5 pointer 1 2 down"},
         {"5 pointer 0x10 20 down", "(X and Y are decimal numbers within a float's range): 5 pointer 0x10 20 down"},
-        {"5 touch +1 10 20 begin", "(ID is a whole number >= 0): 5 touch +1 10 20 begin"},
+        {"5 touch +1 10 20 begin",
+         "(ID is a whole number from 0 to 2147483647 (2^31 - 1) in digits): 5 touch +1 10 20 begin"},
+        // One past the largest: the message names the limit it is past.
+        {"2147483648 pointer 1 2 down", ": FRAME is a whole number from 0 to 2147483647 (2^31 - 1) in digits, not "
+                                        "\"2147483648\": 2147483648 pointer 1 2 down"},
+        {"5 touch 2147483648 10 20 begin",
+         "(ID is a whole number from 0 to 2147483647 (2^31 - 1) in digits): 5 touch 2147483648 10 20 begin"},
     };
     for (const auto& c : told) {
         std::vector<headless::InputEvent> none;
         EXPECT_FALSE(headless::parseInputScript(c.line, none, error));
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
+    // The limit itself still reads.
+    std::vector<headless::InputEvent> largest;
+    ASSERT_TRUE(headless::parseInputScript("2147483647 touch 2147483647 1 2 begin\n", largest, error)) << error;
+    ASSERT_EQ(largest.size(), 1u);
+    EXPECT_EQ(largest[0].frame, 2147483647);
+    EXPECT_EQ(largest[0].touchId, 2147483647);
 }
 
 TEST(PointerScript, TheRunnerExitsWithTwoOnAMalformedLineAndSaysWhichLine) {

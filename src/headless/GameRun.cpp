@@ -530,6 +530,7 @@ int runGame(const RunnerOptions& o, std::string& error, const RunHooks& hooks) {
         // A run straight into a level skips the menus, dialogues included, unless asked to show them.
         if (straightIn && !o.dialogue && MainMenu::dialogueOn && Main::mainMenu) Main::mainMenu->endDialogue();
         noteScreens();
+        if (hooks.afterFrame) hooks.afterFrame(frame);
     }
 
     int code = 0;

@@ -33,6 +33,8 @@ bool parseInputScript(const std::string& text, std::vector<InputEvent>& out, std
 struct RunHooks {
     // Once, on the first frame the menus are up (before a straight-in run starts).
     std::function<void()> menusUp;
+    // After every frame, with the number of the run frame that has just run (as a script counts it).
+    std::function<void(long)> afterFrame;
 };
 
 // Runs the game as the options say. Returns the exit code; `error` says what went wrong.

@@ -19,6 +19,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/GpuScene.h"
+#include "platform/storage/FileDialog.h"
 #include "platform/system/StageRate.h"
 #include "platform/system/Timer.h"
 #include "platform/system/WindowFit.h"
@@ -94,11 +95,29 @@ int main(int, char**) {
             SDL_GetWindowSize(window, &Main::windowWidth, &Main::windowHeight);
             const Uint64 frequency = SDL_GetPerformanceFrequency();
             Uint64 next = SDL_GetPerformanceCounter();
+            // The document (launcher, minigame, platform panels) until the GPU scene exists.
+            auto present = [&] {
+                if (Main::renderer) {
+                    renderer.drawStage(Main::renderer->stage());
+                } else {
+                    renderer.drawStage(app.documentStage());
+                    Main::documentViewport = renderer.viewport();
+                }
+                SDL_RenderPresent(sdl);
+            };
             bool away = false;
+            bool quitWaits = false;
             while (!Main::quitRequested) {
                 SDL_Event e;
                 while (SDL_PollEvent(&e)) {
-                    if (e.type == SDL_QUIT) VerifyTool::quitApplication();
+                    // A close asked for while a file dialog is up waits for the dialog's answer.
+                    if (e.type == SDL_QUIT && !quitWaits) {
+                        quitWaits = true;
+                        pf::FileDialog::whenClosed([&quitWaits] {
+                            quitWaits = false;
+                            VerifyTool::quitApplication();
+                        });
+                    }
                     if (e.type == SDL_WINDOWEVENT) {
                         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                             app.onResize(e.window.data1, e.window.data2);
@@ -124,18 +143,17 @@ int main(int, char**) {
                     // No frames at a rate of 0, but timers and network replies go on.
                     pf::Timer::pollAll();
                     pf::net::HttpClient::pollShared();
+                    pf::FileDialog::poll();
+                }
+                if (!frames && pf::FileDialog::isOpen()) {
+                    // The dialog took the focus, so the game waits as in the background, but its window
+                    // stays drawn behind the dialog rather than left blank where the dialog moved off it.
+                    present();
                 }
                 if (frames) {
                     app.nativeFrame();
                     applySystemPointer();
-                    // The document (launcher, minigame, platform panels) until the GPU scene exists.
-                    if (Main::renderer) {
-                        renderer.drawStage(Main::renderer->stage());
-                    } else {
-                        renderer.drawStage(app.documentStage());
-                        Main::documentViewport = renderer.viewport();
-                    }
-                    SDL_RenderPresent(sdl);
+                    present();
                 }
                 const int rate = frames ? pf::StageRate::get() : 10;
                 next += frequency / Uint64(rate);
@@ -154,6 +172,8 @@ int main(int, char**) {
             Main::resizeWindow = nullptr;
             pf::TextField::openLink = nullptr;
         }
+        // A dialog still open goes with the window.
+        pf::FileDialog::closeAll();
         Game::reset();
         Main::reset();
         // The music's composing worker ends, then the mixer closes: both before SDL shuts down.

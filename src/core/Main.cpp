@@ -31,6 +31,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/SystemPointer.h"
 #include "platform/scene/GpuScene.h"
+#include "platform/storage/FileDialog.h"
 #include "platform/system/Clock.h"
 #include "platform/system/DataDir.h"
 #include "platform/tween/Juggler.h"
@@ -275,6 +276,8 @@ void Main::nativeFrame() {
     // The platform layer's timers and network replies, on this thread before the frame's own work.
     pf::Timer::pollAll();
     pf::net::HttpClient::pollShared();
+    // A file dialog that has closed hands over its file before the menus run.
+    pf::FileDialog::poll();
     // The editor clips' timelines and enter-frame handlers, whether or not the GPU scene runs.
     pf::Clip::tickAll();
     if (renderer && renderer->isRunning()) renderer->advanceFrame();
@@ -395,6 +398,7 @@ void Main::onResize(int width, int height) {
 }
 
 void Main::reset() {
+    pf::FileDialog::closeAll();
     if (instance) instance->errorBox_ = nullptr;
     menuJuggler.reset();
     renderer.reset();

@@ -490,8 +490,10 @@ void SaveData::encryptData(const std::string& text, bool toFile, bool toStore) {
     if (toStore && Options::brixelVersion) saveToBrixel(encryptedData);
 }
 
-void SaveData::saveToFile(const std::string& text) {
-    auto choice = pf::FileDialog::chooseSaveFile(DEFAULT_FILE_NAME, FILE_FILTER_NAME, FILE_FILTER_PATTERN);
+namespace {
+
+// The export written where the player (or, with no dialog, the documents folder) said.
+void writeExport(const std::string& text, pf::FileDialog::Result choice) {
     if (!choice.path) return; // cancelled
     std::filesystem::path path = *choice.path;
     bool written = false;
@@ -500,7 +502,7 @@ void SaveData::saveToFile(const std::string& text) {
     } else {
         // Nobody was asked: never replace a file, not even one that appeared since the name was chosen.
         for (int tries = 0; !written && tries < 100; ++tries) {
-            if (tries > 0) path = pf::FileDialog::freeName(path.parent_path() / DEFAULT_FILE_NAME);
+            if (tries > 0) path = pf::FileDialog::freeName(path.parent_path() / SaveData::DEFAULT_FILE_NAME);
             written = pf::writeNewFileAtomically(path, text);
             if (!written && errno != EEXIST) break;
         }
@@ -513,21 +515,30 @@ void SaveData::saveToFile(const std::string& text) {
     if (!choice.message.empty()) pf::Notices::post(choice.message);
 }
 
-void SaveData::loadFromFile() {
-    auto choice = pf::FileDialog::chooseOpenFile(DEFAULT_FILE_NAME, FILE_FILTER_NAME, FILE_FILTER_PATTERN);
-    if (!choice.path) {
-        if (!choice.message.empty()) pf::Notices::post(choice.message);
-        return;
-    }
-    // Without a dialog the player did not pick the file: say which one is read.
+void readImport(const pf::FileDialog::Result& choice) {
+    // Which file is read, or where to put one when there is none.
     if (!choice.message.empty()) pf::Notices::post(choice.message);
+    if (!choice.path) return;
     auto text = pf::readWholeFile(*choice.path);
     if (!text) {
         pf::Notices::post("The file " + choice.path->string() + " could not be read.");
         return;
     }
-    loadedFile = std::move(*text);
-    if (onFileLoaded) onFileLoaded();
+    SaveData::loadedFile = std::move(*text);
+    if (SaveData::onFileLoaded) SaveData::onFileLoaded();
+}
+
+} // namespace
+
+// The dialog answers on a later frame; the window goes on meanwhile.
+void SaveData::saveToFile(const std::string& text) {
+    pf::FileDialog::chooseSaveFile(DEFAULT_FILE_NAME, FILE_FILTER_NAME, FILE_FILTER_PATTERN,
+                                   [text](pf::FileDialog::Result choice) { writeExport(text, std::move(choice)); });
+}
+
+void SaveData::loadFromFile() {
+    pf::FileDialog::chooseOpenFile(DEFAULT_FILE_NAME, FILE_FILTER_NAME, FILE_FILTER_PATTERN,
+                                   [](pf::FileDialog::Result choice) { readImport(choice); });
 }
 
 void SaveData::loadDataFromClipboard() {

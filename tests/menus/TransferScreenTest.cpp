@@ -1,14 +1,18 @@
 // Progress moves out to a file and back; a file that is not a save is refused with a message and
 // changes nothing; a read that completes away from the transfer screen is dropped.
+#include <unistd.h>
+
 #include <fstream>
 
 #include "TempDir.h"
 #include "menus/NoticePanel.h"
 #include "menus/ScreenFixture.h"
 #include "platform/crypto/Crypto.h"
+#include "platform/input/Input.h"
 #include "platform/storage/FileDialog.h"
 #include "platform/storage/Files.h"
 #include "platform/system/Notices.h"
+#include "support/StandInDialog.h"
 
 namespace {
 
@@ -223,4 +227,69 @@ TEST_F(TransferScreen, WithoutADialogTheWindowSaysWhereTheFileWentAndWhereItIsLo
     EXPECT_EQ(told(), std::vector<std::string>{"Der Spielstand konnte nicht nach " + folder +
                                                 "/missing/Torvasse2Data.meow geschrieben werden."});
     EXPECT_TRUE(pf::Notices::pending().empty());
+}
+
+// Through the desktop's dialog the transfer screen waits while the player chooses: the frames go on, what
+// is pressed in the window meanwhile reaches nothing, and the file chosen is confirmed in the chosen language.
+TEST_F(TransferScreen, ThroughTheDialogTheScreenWaitsAndTheWindowConfirmsTheFile) {
+    StandInDialog dialog(docs.path / "dialog");
+    pf::Notices::reset();
+    NoticePanel panel(1080, 600);
+    Options::language = 4;
+    const auto chosen = docs.path / "mine.meow";
+    auto escape = [](bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = SDLK_ESCAPE;
+        pf::Input::handleEvent(e);
+    };
+    // As the game's frame runs them: the dialog's answer, the notices, then the screen's keys.
+    auto frame = [&] {
+        pf::FileDialog::poll();
+        panel.update();
+        menu->handleInputs();
+    };
+    auto untilClosed = [&] {
+        for (int i = 0; i < 2000 && pf::FileDialog::isOpen(); ++i) {
+            frame();
+            usleep(5000);
+        }
+        return !pf::FileDialog::isOpen();
+    };
+    go(BaseMenu::TRANSFER);
+    for (int i = 0; i < 30; ++i) frame();
+
+    for (bool exporting : {true, false}) {
+        SCOPED_TRACE(exporting ? "export" : "import");
+        dialog.answer(chosen.string(), 0, true);
+        press(exporting ? "b1" : "b2");
+        ASSERT_TRUE(pf::FileDialog::isOpen());
+        ASSERT_TRUE(dialog.started());
+        escape(true);
+        frame();
+        escape(false);
+        for (int i = 0; i < 10; ++i) frame();
+        EXPECT_EQ(screen(), BaseMenu::TRANSFER) << "Escape reached the screen beneath the dialog";
+        EXPECT_FALSE(NoticePanel::showing());
+        dialog.letAnswer();
+        ASSERT_TRUE(untilClosed());
+        ASSERT_TRUE(NoticePanel::showing());
+        if (exporting) {
+            EXPECT_EQ(panel.text().text(), "Gespeichert als " + chosen.string());
+            EXPECT_TRUE(std::filesystem::exists(chosen));
+            EXPECT_EQ(screen(), BaseMenu::TRANSFER);
+        } else {
+            EXPECT_EQ(panel.text().text(), chosen.string() + " wird geladen");
+            EXPECT_EQ(screen(), BaseMenu::LOAD);
+        }
+        panel.close();
+        EXPECT_EQ(pf::Notices::pending(), std::vector<std::string>{});
+    }
+    // With the dialog gone the same key reaches the screen again: the load screen steps back.
+    for (int i = 0; i < 30; ++i) frame();
+    escape(true);
+    frame();
+    escape(false);
+    frame();
+    EXPECT_EQ(screen(), BaseMenu::TRANSFER);
 }

@@ -1,13 +1,15 @@
 #include "platform/input/Input.h"
 
 #include "platform/input/ActionBinder.h"
+#include "platform/input/InputHold.h"
 #include "platform/input/KeyCodes.h"
 
 namespace pf {
 
 namespace {
 ActionBinder* currentBinder = nullptr;
-}
+InputHold hold;
+} // namespace
 
 Listeners<KeyEvent> Input::keyDown;
 Listeners<KeyEvent> Input::keyUp;
@@ -23,7 +25,13 @@ ActionBinder* Input::binder() { return currentBinder; }
 
 bool Input::initControllers() { return SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0; }
 
-void Input::handleEvent(const SDL_Event& e) {
+void Input::setHeld(bool held) { hold.setHeld(held); }
+
+bool Input::held() { return hold.held(); }
+
+void Input::handleEvent(const SDL_Event& event) {
+    SDL_Event e = event;
+    if (!hold.pass(e)) return;
     if (currentBinder) currentBinder->handleEvent(e);
     switch (e.type) {
     case SDL_KEYDOWN: keyDown.fire({keyCodeFromSdl(e.key.keysym.sym), e.key.repeat != 0}); break;
@@ -62,6 +70,7 @@ void Input::handleEvent(const SDL_Event& e) {
 
 void Input::reset() {
     currentBinder = nullptr;
+    hold.reset();
     keyDown.clear();
     keyUp.clear();
     pointerDown.clear();

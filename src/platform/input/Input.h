@@ -58,6 +58,10 @@ private:
 class Input {
 public:
     static void handleEvent(const SDL_Event& event);
+    // While held (a system dialog stands over the window), what is pressed in the window is dropped; the
+    // window's other events and the releases of earlier presses still come through.
+    static void setHeld(bool held);
+    static bool held();
 
     // The binder that follows the events (not owned); null for none.
     static void setBinder(ActionBinder* binder);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 
 #include "TempDir.h"
 #include "platform/storage/FileDialog.h"
@@ -195,17 +196,29 @@ TEST_F(LocalStoreTest, NamesThatCouldLeaveTheFolderStayInMemory) {
 TEST_F(LocalStoreTest, DialogsWithoutZenityUseTheDocumentsFolder) {
     pf::FileDialog::setUseZenity(false);
     pf::FileDialog::setDocumentsDir(dir.path);
-    auto save = pf::FileDialog::chooseSaveFile("Torvasse2Data.meow", "Torvasse 2 Files", "*.meow");
+    // With no dialog to wait for, the answer comes before the call returns.
+    auto ask = [](bool save) {
+        std::optional<pf::FileDialog::Result> answer;
+        auto done = [&answer](pf::FileDialog::Result r) { answer = std::move(r); };
+        if (save)
+            pf::FileDialog::chooseSaveFile("Torvasse2Data.meow", "Torvasse 2 Files", "*.meow", done);
+        else
+            pf::FileDialog::chooseOpenFile("Torvasse2Data.meow", "Torvasse 2 Files", "*.meow", done);
+        EXPECT_TRUE(answer) << "not answered at once";
+        EXPECT_FALSE(pf::FileDialog::isOpen());
+        return answer.value_or(pf::FileDialog::Result{});
+    };
+    auto save = ask(true);
     ASSERT_TRUE(save.path);
     EXPECT_EQ(*save.path, dir.path / "Torvasse2Data.meow");
     EXPECT_NE(save.message.find(dir.path.string()), std::string::npos);
 
-    auto missing = pf::FileDialog::chooseOpenFile("Torvasse2Data.meow", "Torvasse 2 Files", "*.meow");
+    auto missing = ask(false);
     EXPECT_FALSE(missing.path);
     EXPECT_NE(missing.message.find("Torvasse2Data.meow"), std::string::npos);
 
     ASSERT_TRUE(pf::writeFileAtomically(*save.path, "abc"));
-    auto open = pf::FileDialog::chooseOpenFile("Torvasse2Data.meow", "Torvasse 2 Files", "*.meow");
+    auto open = ask(false);
     ASSERT_TRUE(open.path);
     EXPECT_EQ(pf::readWholeFile(*open.path), "abc");
 }

@@ -144,11 +144,9 @@ int main(int, char**) {
                     pf::Timer::pollAll();
                     pf::net::HttpClient::pollShared();
                     pf::FileDialog::poll();
-                }
-                if (!frames && pf::FileDialog::isOpen()) {
-                    // The dialog took the focus, so the game waits as in the background, but its window
+                    // A file dialog took the focus, so the game waits as in the background, but its window
                     // stays drawn behind the dialog rather than left blank where the dialog moved off it.
-                    present();
+                    if (pf::FileDialog::isOpen()) present();
                 }
                 if (frames) {
                     app.nativeFrame();

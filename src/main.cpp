@@ -170,9 +170,8 @@ int main(int, char**) {
             Main::resizeWindow = nullptr;
             pf::TextField::openLink = nullptr;
         }
-        // A dialog still open goes with the window.
-        pf::FileDialog::closeAll();
         Game::reset();
+        // Also ends a file dialog still open.
         Main::reset();
         // The music's composing worker ends, then the mixer closes: both before SDL shuts down.
         pf::Audio::close();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -89,7 +90,7 @@ TEST(NoticesInARun, ANoticeThatComesDuringPlayWaitsForThePauseScreenOrTheResults
 
         ASSERT_TRUE(posted) << "the level never ran";
         long live = 0, overTheField = 0;
-        std::optional<long> shown, firstOverTheField;
+        std::optional<long> firstOverTheField;
         for (const Seen& s : seen) {
             if (s.levelRunning) {
                 ++live;
@@ -98,17 +99,16 @@ TEST(NoticesInARun, ANoticeThatComesDuringPlayWaitsForThePauseScreenOrTheResults
                     if (!firstOverTheField) firstOverTheField = s.frame;
                 }
             }
-            if (!shown && s.showing) shown = s.frame;
         }
         EXPECT_GE(live, stopAt - postAt - 1) << "the field was not live until the stop";
         EXPECT_EQ(overTheField, 0) << "up over the live field from frame " << firstOverTheField.value_or(-1);
-        ASSERT_TRUE(shown) << "the notice never showed";
         const auto first = std::find_if(seen.begin(), seen.end(), [](const Seen& s) { return s.showing; });
-        EXPECT_EQ(first->screen, c.shownOn) << "shown on frame " << *shown;
+        ASSERT_NE(first, seen.end()) << "the notice never showed";
+        EXPECT_EQ(first->screen, c.shownOn) << "shown on frame " << first->frame;
         EXPECT_TRUE(first->panelVisible);
         // It comes with that screen, not some time after it.
         const auto stopped = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return s.screen == c.shownOn; });
         ASSERT_NE(stopped, seen.end());
-        EXPECT_LE(*shown - stopped->frame, 1) << "the screen came on frame " << stopped->frame;
+        EXPECT_LE(first->frame - stopped->frame, 1) << "the screen came on frame " << stopped->frame;
     }
 }

@@ -1,7 +1,5 @@
 // Progress moves out to a file and back; a file that is not a save is refused with a message and
 // changes nothing; a read that completes away from the transfer screen is dropped.
-#include <unistd.h>
-
 #include <fstream>
 
 #include "TempDir.h"
@@ -249,13 +247,6 @@ TEST_F(TransferScreen, ThroughTheDialogTheScreenWaitsAndTheWindowConfirmsTheFile
         panel.update();
         menu->handleInputs();
     };
-    auto untilClosed = [&] {
-        for (int i = 0; i < 2000 && pf::FileDialog::isOpen(); ++i) {
-            frame();
-            usleep(5000);
-        }
-        return !pf::FileDialog::isOpen();
-    };
     go(BaseMenu::TRANSFER);
     for (int i = 0; i < 30; ++i) frame();
 
@@ -272,7 +263,7 @@ TEST_F(TransferScreen, ThroughTheDialogTheScreenWaitsAndTheWindowConfirmsTheFile
         EXPECT_EQ(screen(), BaseMenu::TRANSFER) << "Escape reached the screen beneath the dialog";
         EXPECT_FALSE(NoticePanel::showing());
         dialog.letAnswer();
-        ASSERT_TRUE(untilClosed());
+        ASSERT_TRUE(StandInDialog::awaitClose(frame));
         ASSERT_TRUE(NoticePanel::showing());
         if (exporting) {
             EXPECT_EQ(panel.text().text(), "Gespeichert als " + chosen.string());

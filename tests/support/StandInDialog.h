@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,10 +83,11 @@ public:
         return lines;
     }
 
-    // Polls as the game's frames do until the open dialog has closed, up to 10 s; false if it has not.
-    static bool awaitClose() {
+    // Runs `frame` (by default the dialog's poll, as the game's frame does) until the open dialog has
+    // closed, up to 10 s; false if it has not.
+    static bool awaitClose(const std::function<void()>& frame = [] { pf::FileDialog::poll(); }) {
         for (int i = 0; i < 2000 && pf::FileDialog::isOpen(); ++i) {
-            pf::FileDialog::poll();
+            frame();
             if (pf::FileDialog::isOpen()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return !pf::FileDialog::isOpen();

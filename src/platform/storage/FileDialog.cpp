@@ -204,6 +204,27 @@ std::vector<std::string> dialogArgs(bool save, const std::filesystem::path& sugg
     return args;
 }
 
+// Opens the dialog beside the game, or answers at once where none can be shown.
+void choose(bool save, const std::string& defaultName, const std::string& filterName, const std::string& pattern,
+            FileDialog::Done done) {
+    if (current) return; // the dialog that is up has the player's attention
+    OpenDialog dialog;
+    dialog.save = save;
+    dialog.suggested = FileDialog::documentsDir() / defaultName;
+    dialog.defaultName = defaultName;
+    dialog.done = std::move(done);
+    if (useZenity && desktopSession())
+        if (auto program = findProgram("zenity"))
+            dialog.process = DialogProcess::start(*program, dialogArgs(save, dialog.suggested, filterName, pattern));
+    if (!dialog.process) {
+        if (dialog.done) dialog.done(answerOf(dialog, Outcome::Unavailable, {}));
+        return;
+    }
+    current = std::move(dialog);
+    // The window below waits for the dialog: what is pressed in it meanwhile is dropped.
+    Input::setHeld(true);
+}
+
 } // namespace
 
 std::filesystem::path FileDialog::documentsDir() {
@@ -231,31 +252,6 @@ std::filesystem::path FileDialog::freeName(const std::filesystem::path& wanted) 
         if (!std::filesystem::exists(std::filesystem::symlink_status(candidate, ec))) return candidate;
     }
 }
-
-namespace {
-
-// Opens the dialog beside the game, or answers at once where none can be shown.
-void choose(bool save, const std::string& defaultName, const std::string& filterName, const std::string& pattern,
-            FileDialog::Done done) {
-    if (current) return; // the dialog that is up has the player's attention
-    OpenDialog dialog;
-    dialog.save = save;
-    dialog.suggested = FileDialog::documentsDir() / defaultName;
-    dialog.defaultName = defaultName;
-    dialog.done = std::move(done);
-    if (useZenity && desktopSession())
-        if (auto program = findProgram("zenity"))
-            dialog.process = DialogProcess::start(*program, dialogArgs(save, dialog.suggested, filterName, pattern));
-    if (!dialog.process) {
-        if (dialog.done) dialog.done(answerOf(dialog, Outcome::Unavailable, {}));
-        return;
-    }
-    current = std::move(dialog);
-    // The window below waits for the dialog: what is pressed in it meanwhile is dropped.
-    Input::setHeld(true);
-}
-
-} // namespace
 
 void FileDialog::chooseSaveFile(const std::string& defaultName, const std::string& filterName,
                                 const std::string& pattern, Done done) {
